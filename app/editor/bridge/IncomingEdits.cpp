@@ -113,6 +113,13 @@ void apply(MarkdownEditor &editor, const Change &change, Hand hand, Pass pass)
         const int end = int(std::clamp<qint64>(edit.removedEnd(), at, length));
         cursor.setPosition(at);
         cursor.setPosition(end, QTextCursor::KeepAnchor);
+        // What another hand takes out, for the writer's history to know it
+        // should it come back beside what the writer took out.
+        QString removedText;
+        if (other && edit.inserted.isEmpty()) {
+            removedText = cursor.selectedText();
+            removedText.replace(QChar(QChar::ParagraphSeparator), u'\n');
+        }
         // Inserted text carries no format of the text around it: the
         // highlighting gives it its own, the marks come next.
         if (edit.inserted.isEmpty())
@@ -145,7 +152,7 @@ void apply(MarkdownEditor &editor, const Change &change, Hand hand, Pass pass)
                  && std::min(selection.anchor, selection.position) == done.insertedEnd())
             typingPoint = done.at;
         if (other)
-            view.noteOtherEdit(done, caret);
+            view.noteOtherEdit(done, caret, removedText);
     }
     QList<TextRange> clear = change.clearMarks;
     QList<TrackedMarks::Mark> set = change.setMarks;

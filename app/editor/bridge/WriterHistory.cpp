@@ -164,6 +164,8 @@ bool WriterHistory::takeInPutBack(Step &step, const Touch &touch)
             here.append(BufferContent{touch.text, {}});
             here.append(place.here.mid(at, place.here.length()));
             place.here = std::move(here);
+            place.outBefore.clear();
+            place.outAfter.clear();
         } else {
             // The other hand takes out again what it put back: the end of
             // the head, the start of the tail; Undo puts it back then.
@@ -178,12 +180,64 @@ bool WriterHistory::takeInPutBack(Step &step, const Touch &touch)
             BufferContent here = place.here.mid(0, touch.at - start);
             here.append(place.here.mid(touchEnd - start, place.here.length()));
             place.here = std::move(here);
+            place.outBefore.clear();
+            place.outAfter.clear();
         }
         for (qsizetype k = i + 1; k < step.places.size(); ++k)
             step.places[k].at += touch.inserted - touch.removed;
         return true;
     }
     return false;
+}
+
+std::optional<WriterHistory::Touch> WriterHistory::takeInReturn(Step &step, const Touch &touch)
+{
+    if (touch.marksOnly || touch.removed > 0 || touch.inserted == 0)
+        return std::nullopt;
+    // Blanks read the same typed anew: a word taken out and typed again
+    // with a blank after it is no sign of that blank coming back.
+    const auto tells = [](QStringView text) {
+        return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return !c.isSpace(); });
+    };
+    const QString &text = touch.text;
+    for (qsizetype i = 0; i < step.places.size(); ++i) {
+        const Place &place = step.places.at(i);
+        const qint64 end = place.at + place.here.length();
+        const QString &outBefore = place.outBefore;
+        const QString &outAfter = place.outAfter;
+        const bool before = touch.at == place.at && !outBefore.isEmpty() && text.size() > outBefore.size()
+                            && text.startsWith(outBefore);
+        const bool after = !before && touch.at == end && !outAfter.isEmpty() && text.size() > outAfter.size()
+                           && text.endsWith(outAfter);
+        if (!before && !after)
+            continue;
+        const QString out = before ? outBefore : outAfter;
+        const QString back = before ? text.mid(out.size()) : text.first(text.size() - out.size());
+        if (!tells(out) || !tells(back))
+            return std::nullopt;
+        Step trial = step;
+        trial.places[i].outBefore.clear();
+        trial.places[i].outAfter.clear();
+        const qint64 outAt = before ? touch.at : touch.at + back.size();
+        const Touch outside{outAt, 0, out.size(), false, out, {}};
+        const Touch putBack{before ? touch.at + out.size() : touch.at, 0, back.size(), false, back, {}};
+        std::optional<Touch> there;
+        if (before) {
+            // What went out before the place comes back before it.
+            there = moveThrough(trial, outside, BufferEdits::Caret::follows);
+            if (!there || !takeInPutBack(trial, putBack))
+                return std::nullopt;
+        } else {
+            if (!takeInPutBack(trial, putBack))
+                return std::nullopt;
+            there = moveThrough(trial, outside, BufferEdits::Caret::staysBefore);
+            if (!there)
+                return std::nullopt;
+        }
+        step = std::move(trial);
+        return there;
+    }
+    return std::nullopt;
 }
 
 std::optional<WriterHistory::Touch> WriterHistory::transform(Step &step, const Touch &touch, BufferEdits::Caret caret)
@@ -195,14 +249,22 @@ std::optional<WriterHistory::Touch> WriterHistory::transform(Step &step, const T
         // A replacement whose text goes in at a place as characters the
         // writer took out there: its removal, then that text put back.
         Step trial = step;
-        const std::optional<Touch> removal = transform(trial, Touch{touch.at, touch.removed, 0, false, {}}, caret);
-        if (removal && takeInPutBack(trial, Touch{touch.at, 0, touch.inserted, false, touch.text})) {
+        const std::optional<Touch> removal =
+            transform(trial, Touch{touch.at, touch.removed, 0, false, {}, touch.removedText}, caret);
+        if (removal && takeInPutBack(trial, Touch{touch.at, 0, touch.inserted, false, touch.text, {}})) {
             step = std::move(trial);
             return removal;
         }
     }
     if (takeInPutBack(step, touch))
         return Touch{};
+    if (std::optional<Touch> there = takeInReturn(step, touch))
+        return there;
+    return moveThrough(step, touch, caret);
+}
+
+std::optional<WriterHistory::Touch> WriterHistory::moveThrough(Step &step, const Touch &touch, BufferEdits::Caret caret)
+{
     const qint64 touchEnd = touch.at + touch.removed;
     // First whether it meets a place at all: a step that cannot be taken
     // back keeps nothing.
@@ -225,9 +287,21 @@ std::optional<WriterHistory::Touch> WriterHistory::transform(Step &step, const T
             return std::nullopt;
         }
     }
+    const bool removalKnown = !touch.marksOnly && touch.removed > 0 && touch.inserted == 0
+                              && touch.removedText.size() == touch.removed;
     qint64 offset = 0;
     for (Place &place : step.places) {
         const qint64 end = place.at + place.here.length();
+        // An edit at a place's edge: what went out beside it before is not
+        // the last change there now.
+        if (!touch.marksOnly && touch.at <= end && touchEnd >= place.at) {
+            place.outBefore.clear();
+            place.outAfter.clear();
+            if (removalKnown && touchEnd == place.at && place.headBack == 0)
+                place.outBefore = touch.removedText;
+            else if (removalKnown && touch.at == end && place.tailBack == 0)
+                place.outAfter = touch.removedText;
+        }
         // Text inserted at a place's edge stays outside it; at an empty
         // place it goes before the place as it goes before a caret that
         // follows it (a replacement that starts there leaves the place
@@ -240,7 +314,7 @@ std::optional<WriterHistory::Touch> WriterHistory::transform(Step &step, const T
         else if (!touch.marksOnly)
             place.at += touch.inserted - touch.removed;
     }
-    const Touch there{touch.at + offset, touch.removed, touch.inserted, touch.marksOnly, touch.text};
+    const Touch there{touch.at + offset, touch.removed, touch.inserted, touch.marksOnly, touch.text, touch.removedText};
     if (step.thereSelection && !touch.marksOnly)
         step.thereSelection =
             BufferEdits::selection(*step.thereSelection, there.at, there.removed, there.inserted, caret);
@@ -317,11 +391,12 @@ void WriterHistory::record(const Change &change, Key key)
     m_typing = key;
 }
 
-void WriterHistory::otherEdit(const BufferEdit &edit, BufferEdits::Caret caret)
+void WriterHistory::otherEdit(const BufferEdit &edit, BufferEdits::Caret caret, const QString &removedText)
 {
     if (edit.removed == 0 && edit.inserted.isEmpty())
         return;
-    const Touch touch{edit.at, edit.removed, edit.inserted.size(), false, edit.inserted};
+    const Touch touch{edit.at, edit.removed, edit.inserted.size(), false, edit.inserted,
+                      removedText.size() == edit.removed ? removedText : QString()};
     transformStack(m_undo, touch, caret);
     transformStack(m_redo, touch, caret);
 }
@@ -360,6 +435,8 @@ bool WriterHistory::takeStepTakenIn(const Change &change, const WriterHistory &s
         std::swap(place.here, place.there);
         place.headBack = 0;
         place.tailBack = 0;
+        place.outBefore.clear();
+        place.outAfter.clear();
         // Taken back here, it puts the caret after its text.
         step.thereSelection.reset();
         to.append(std::move(step));
@@ -392,9 +469,12 @@ std::optional<WriterHistory::Plan> WriterHistory::take(QList<Step> &from, QList<
         place.at += shift;
         shift += place.there.length() - place.here.length();
         std::swap(place.here, place.there);
-        // What another hand put back is on both sides now.
+        // What another hand put back is on both sides now; what went out
+        // beside the place was beside the other side.
         place.headBack = 0;
         place.tailBack = 0;
+        place.outBefore.clear();
+        place.outAfter.clear();
     }
     // The selection the writer had on that side, else the caret after the
     // first place.

@@ -22,7 +22,11 @@
 // says so, and the steps below it go. Another hand putting back right at a
 // place the characters the writer took out there (their Undo, an outside
 // text that holds them again) leaves Undo only what is still missing: the
-// history holds text, not characters, and would write them in twice.
+// history holds text, not characters, and would write them in twice. So
+// does their text that went out right beside a place and comes back there
+// with those characters at its edge (their Undo and Redo of keys the
+// writer's deletion took the last of): the text that went out is what
+// tells it from keys that only happen to read the same.
 namespace velto {
 
 // A stretch of the buffer: its text and the marks on it (offsets in the
@@ -72,8 +76,10 @@ public:
     // Caret): where their keys go on from their last ones it goes before
     // the place, so what comes back never lands between two of their keys;
     // at the writer's caret right after the writer's last key, or where
-    // they start a run, the place stays before it.
-    void otherEdit(const BufferEdit &edit, BufferEdits::Caret caret = BufferEdits::Caret::follows);
+    // they start a run, the place stays before it. `removedText` is what
+    // the edit took out, where the caller knows it.
+    void otherEdit(const BufferEdit &edit, BufferEdits::Caret caret = BufferEdits::Caret::follows,
+                   const QString &removedText = QString());
     // Another hand changed the marks of a range and nothing else.
     void otherMarks(TextRange range);
     // The writer's change shown from another view of the same text (the
@@ -126,6 +132,11 @@ private:
         // then need not write again.
         qint64 headBack = 0;
         qint64 tailBack = 0;
+        // What another hand took out in one edit right before the place
+        // (after it), nothing of it having come back on that side since,
+        // and no edit having met that side.
+        QString outBefore = {};
+        QString outAfter = {};
     };
     struct Step {
         QList<Place> places;
@@ -144,8 +155,9 @@ private:
         qint64 removed = 0;
         qint64 inserted = 0;
         bool marksOnly = false;
-        // The units inserted.
+        // The units inserted, and those removed where they are known.
         QString text;
+        QString removedText = {};
         bool changesNothing() const { return removed == 0 && inserted == 0 && !marksOnly; }
     };
     // Takes in another hand's insertion at a place's edge that reads as the
@@ -153,7 +165,15 @@ private:
     // characters it took in so: answers whether it did (the text on the
     // step's other side is then as it was).
     static bool takeInPutBack(Step &step, const Touch &touch);
+    // Takes in another hand's insertion at a place's edge of the text they
+    // took out right there (`outBefore`, `outAfter`) with the next
+    // characters the writer's step took out on that side: those are put
+    // back, the rest stays outside. Answers the change on the step's other
+    // side, or none when it is not that.
+    static std::optional<Touch> takeInReturn(Step &step, const Touch &touch);
     static std::optional<Touch> transform(Step &step, const Touch &touch, BufferEdits::Caret caret);
+    // The change moving the step's places, with no text put back.
+    static std::optional<Touch> moveThrough(Step &step, const Touch &touch, BufferEdits::Caret caret);
     static void transformStack(QList<Step> &stack, Touch touch, BufferEdits::Caret caret);
     bool mayJoinTyping(const Change &change, Key key) const;
     static std::optional<Plan> take(QList<Step> &from, QList<Step> &to, const Reader &read,

@@ -367,9 +367,9 @@ void CitationTextView::clearHistory()
     tellHistoryChanged();
 }
 
-void CitationTextView::noteOtherEdit(const BufferEdit &edit, BufferEdits::Caret caret)
+void CitationTextView::noteOtherEdit(const BufferEdit &edit, BufferEdits::Caret caret, const QString &removedText)
 {
-    m_history.otherEdit(edit, caret);
+    m_history.otherEdit(edit, caret, removedText);
     tellHistoryChanged();
 }
 

@@ -200,8 +200,10 @@ public:
     bool takingHistoryStep() const { return m_takingStep; }
     // Another hand's edit of the buffer, and another hand's change of the
     // marks of a range: the history moves the writer's steps through them
-    // (`caret`: whether it went in at the writer's caret held there).
-    void noteOtherEdit(const BufferEdit &edit, BufferEdits::Caret caret = BufferEdits::Caret::follows);
+    // (`caret`: whether it went in at the writer's caret held there;
+    // `removedText`: what the edit took out, where known).
+    void noteOtherEdit(const BufferEdit &edit, BufferEdits::Caret caret = BufferEdits::Caret::follows,
+                       const QString &removedText = QString());
     void noteOtherMarks(TextRange range);
     // Where keys typed over the selection go: another hand wrote right at
     // its start, which the selection did not take in, and keys typed there

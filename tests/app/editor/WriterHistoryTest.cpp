@@ -157,8 +157,9 @@ struct Buffer {
     void type(qint64 at, const QString &typed) { write(at, 0, plain(typed), WriterHistory::Key::typing); }
     void other(qint64 at, qint64 length, const QString &inserted, BufferEdits::Caret caret = BufferEdits::Caret::follows)
     {
+        const QString removed = text.mid(at, length);
         replace(at, length, plain(inserted));
-        history.otherEdit({at, length, inserted}, caret);
+        history.otherEdit({at, length, inserted}, caret, removed);
     }
     bool undo()
     {
@@ -307,6 +308,9 @@ TEST(WriterHistoryTest, WhatAnotherHandPutBackWhereTheWriterTookItOutIsNotWritte
         QList<Edit> others;
         const char16_t *undone; // none: Undo refuses
         const char16_t *redone;
+        // The writer takes out [from, 6) of "ab xyz.".
+        qint64 from = 3;
+        BufferEdits::Caret caret = BufferEdits::Caret::staysBefore;
     } cases[] = {
         {"the head of a deletion", false, {{3, 0, u"xy"}}, u"ab xyz.", u"ab xy."},
         {"its tail", false, {{3, 0, u"yz"}}, u"ab xyz.", u"ab yz."},
@@ -321,14 +325,27 @@ TEST(WriterHistoryTest, WhatAnotherHandPutBackWhereTheWriterTookItOutIsNotWritte
         {"other keys typed on from it", false, {{3, 0, u"x"}, {4, 0, u"q"}}, nullptr, nullptr},
         {"other keys that only start as it", false, {{3, 0, u"xq"}}, u"ab xyzxq.", u"ab xq."},
         {"the same keys elsewhere", false, {{0, 0, u"xy"}}, u"xyab xyz.", u"xyab ."},
+        // Their text whose last key the writer took out, all taken out by
+        // them and put back (their Undo and Redo).
+        {"the head, at the end of text taken out before it and put back", false, {{1, 2, u""}, {1, 0, u"b x"}},
+         u"ab xyz.", u"ab x."},
+        {"the tail, at the start of text taken out after it and put back", false, {{3, 1, u""}, {3, 0, u"z."}},
+         u"ab xyz.", u"ab z."},
+        // Keys that only read as it: written twice, never dropped.
+        {"keys typed anew that end as it", false, {{3, 0, u"qx"}}, u"ab qxxyz.", u"ab qx.", 3,
+         BufferEdits::Caret::follows},
+        {"other text than went out before it", false, {{1, 2, u""}, {1, 0, u"c x"}}, u"ac xxyz.", u"ac x.", 3,
+         BufferEdits::Caret::follows},
+        {"a blank after the word that went out before it", false, {{1, 1, u""}, {1, 0, u"b "}}, u"ab  xyz.",
+         u"ab .", 2, BufferEdits::Caret::follows},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         Buffer buffer;
         buffer.text = QStringLiteral("ab xyz.");
-        buffer.write(3, 3, plain(c.typedOver ? QStringLiteral("Q") : QString()));
+        buffer.write(c.from, 6 - c.from, plain(c.typedOver ? QStringLiteral("Q") : QString()));
         for (const Edit &edit : c.others)
-            buffer.other(edit.at, edit.removed, QString::fromUtf16(edit.inserted), BufferEdits::Caret::staysBefore);
+            buffer.other(edit.at, edit.removed, QString::fromUtf16(edit.inserted), c.caret);
         const QString before = buffer.text;
         if (!c.undone) {
             EXPECT_FALSE(buffer.undo());
@@ -605,11 +622,22 @@ TEST(WriterHistoryTest, RandomRunsWithCharactersPutBackNeverWriteOneInTwice)
                 const qint64 missing = place->there.size() - place->head - place->tail;
                 const bool atHead = random() % 2;
                 if (what < 6 && missing > 0) {
-                    // Put back at the start or at the end of what is missing.
+                    // Put back at the start or at the end of what is missing;
+                    // now and then as the edge of text beside the place that
+                    // went out and comes back with them.
                     const qint64 count = 1 + pick(missing - 1);
                     const qint64 from = atHead ? place->head : place->there.size() - place->tail - count;
-                    const qint64 where = atHead ? place->start + place->head : place->end - place->tail;
-                    buffer.other(where, 0, place->there.mid(from, count),
+                    qint64 where = atHead ? place->start + place->head : place->end - place->tail;
+                    QString text = place->there.mid(from, count);
+                    const qint64 beside = std::min<qint64>(1 + pick(2), atHead ? place->start : size - place->end);
+                    if (random() % 3 == 0 && beside > 0 && (atHead ? place->head : place->tail) == 0) {
+                        const qint64 outAt = atHead ? place->start - beside : place->end;
+                        const QString out = buffer.text.mid(outAt, beside);
+                        buffer.other(outAt, beside, QString());
+                        where = outAt;
+                        text = atHead ? out + text : text + out;
+                    }
+                    buffer.other(where, 0, text,
                                  random() % 2 ? BufferEdits::Caret::follows : BufferEdits::Caret::staysBefore);
                     (atHead ? place->head : place->tail) += count;
                     place->end += count;

@@ -1836,6 +1836,53 @@ TEST_F(LiveWindowsTest, AnUndoOfADeletionPutsBackOnlyWhatAnotherHandHasNotPutBac
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
 }
 
+// The first writer types two keys after "box"; away from the chapter, the
+// second writer has not heard of the first writer's Undo of them when, back
+// there before its session is ready, it takes out the last key with the
+// words after it. Joined, the first writer's Redo puts both keys back: the
+// second writer's Undo then puts back only its words, after them, in every
+// copy.
+TEST_F(LiveWindowsTest, AnUndoOfADeletionThatTookTheLastOfKeysAnUndoAndRedoPutBackWritesEveryKeyOnce)
+{
+    CitationTextView &firstView = *first->view->panes().editor()->textView();
+    firstView.setFocus();
+    DocumentViews::of(*first->model).catchUp();
+    firstView.setSelectedRange(TextRange(firstView.editorText().indexOf(u"box") + 3, 0));
+    press(firstView, QStringLiteral("乔乕"));
+    const QString typed = QString(seedText).insert(seedText.indexOf(u"box") + 3, QStringLiteral("乔乕"));
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && second->text() == typed; }, 10000)) << roomText().toStdString();
+    second->model->selectItem(second->notes.id);
+    ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
+    QTest::keyClick(&firstView, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return roomText() == seedText; }, 10000)) << roomText().toStdString();
+
+    second->model->selectItem(second->chapter.id);
+    CitationTextView &view = *second->view->panes().editor()->textView();
+    view.setFocus();
+    ASSERT_EQ(view.editorText(), typed);
+    const qsizetype from = view.editorText().indexOf(u"乔") + 1;
+    view.setSelectedRange(TextRange(from, view.editorText().indexOf(u" she had") - from));
+    QTest::keyClick(&view, Qt::Key_Backspace);
+    ASSERT_FALSE(second->live->liveDocReady());
+    const QString joined = QString(seedText).remove(QStringLiteral(" of seed packets"));
+    ASSERT_TRUE(waitUntil([&] { return second->live->liveDocReady() && allAgree() && first->text() == joined; }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+        << "\nroom: " << roomText().toStdString();
+
+    firstView.setFocus();
+    QTest::keyClick(&firstView, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    const QString redone = QString(joined).insert(joined.indexOf(u"box") + 3, QStringLiteral("乔乕"));
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && second->text() == redone; }, 10000)) << roomText().toStdString();
+    view.setFocus();
+    QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && view.editorText() != redone; }, 10000)) << roomText().toStdString();
+    const QList<MarkdownEditor *> editors = first->editors() + second->editors();
+    for (MarkdownEditor *editor : editors)
+        EXPECT_EQ(editor->textView()->editorText(), typed);
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
 // The first writer's Redo takes a passage holding a remark out of the
 // chapter while the second writer is away from it, and another program
 // makes the same remark on "ferry", just before "left". Back at the chapter
