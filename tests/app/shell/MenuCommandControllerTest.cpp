@@ -3,6 +3,8 @@
 // handler that carries it out, kept current from the model's signals.
 
 #include "support/ShellTestSupport.h"
+#include "tests/app/support/PendingEvents.h"
+#include "tests/app/support/WaitUntil.h"
 
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectModel.h"
@@ -158,9 +160,9 @@ TEST_F(MenuCommandControllerTest, ACommandWithoutHandlerStaysDisabledAndDoesNoth
     EXPECT_FALSE(controller->trigger(C::Bold));
     EXPECT_EQ(bold, 1);
     model.setEditorFocused(true);
-    QTRY_VERIFY(action(C::Bold)->isEnabled());
+    EXPECT_TRUE(velto::testing::waitUntil([&] { return action(C::Bold)->isEnabled(); }, 5000));
     model.setEditorFocused(false);
-    QTRY_VERIFY(!action(C::Bold)->isEnabled());
+    EXPECT_TRUE(velto::testing::waitUntil([&] { return !action(C::Bold)->isEnabled(); }, 5000));
     EXPECT_FALSE(action(C::HeadingsMenu)->isEnabled());
 
     controller->unregisterHandler(C::Bold);
@@ -183,8 +185,8 @@ TEST_F(MenuCommandControllerTest, ManyChangesInOneTurnRefreshOnce)
     for (int i = 0; i < 20; ++i)
         model.setEditorSelection({i % 2 ? chapter.id : folder.id});
     EXPECT_EQ(checks, 0);
-    QTRY_COMPARE(checks, 1);
-    QTest::qWait(1);
+    EXPECT_TRUE(velto::testing::waitUntil([&] { return checks == 1; }, 5000)) << checks;
+    velto::testing::deliverPendingEvents();
     EXPECT_EQ(checks, 1);
 }
 
@@ -215,7 +217,9 @@ TEST_F(MenuCommandControllerTest, ModelCommandsActThroughTheModel)
 
     ASSERT_TRUE(controller->trigger(C::RevisionPass2));
     EXPECT_EQ(model.activeRevisionPass(), 2);
-    QTRY_COMPARE(action(C::RevisionPass2)->text(), QStringLiteral("✓ Pass 2 — Blue"));
+    EXPECT_TRUE(velto::testing::waitUntil(
+        [&] { return action(C::RevisionPass2)->text() == QStringLiteral("✓ Pass 2 — Blue"); }, 5000))
+        << action(C::RevisionPass2)->text().toStdString();
     EXPECT_EQ(action(C::RevisionPass2)->text(), QStringLiteral("✓ Pass 2 — Blue"));
 
     ASSERT_TRUE(controller->trigger(C::ZoomIn));
