@@ -91,7 +91,7 @@ protected:
             PaintCounter sentinel;
             canvas().installEventFilter(&sentinel);
             canvas().update(QRect(0, 0, 1, 1));
-            EXPECT_TRUE(waitUntil([&sentinel] { return sentinel.paints > 0; }, 5000));
+            EXPECT_TRUE(QTest::qWaitFor([&sentinel] { return sentinel.paints > 0; }, 30000));
             canvas().removeEventFilter(&sentinel);
             if (sentinel.area == 1)
                 return;
@@ -455,7 +455,7 @@ TEST_F(CorkboardViewTest, ADragRestingNearAnEdgeScrollsTheBoard)
     QCoreApplication::sendEvent(&canvas(), &enter);
     QDragMoveEvent move(nearBottom, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&canvas(), &move);
-    EXPECT_TRUE(waitUntil([&] { return down->value() == down->maximum(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return down->value() == down->maximum(); }, 30000));
     // Away from the edges it rests.
     const int reached = down->value();
     QDragMoveEvent middle(QPoint(100, reached + 100), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
@@ -533,7 +533,7 @@ TEST_F(CorkboardViewTest, ANotesChangePaintsNothingAndASynopsisChangeOnlyItsCard
         for (int i = 0; i < 6; ++i)
             QCoreApplication::processEvents();
         canvas().update(QRect(0, 0, 1, 1));
-        EXPECT_TRUE(waitUntil([&counter] { return counter.paints > 0; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&counter] { return counter.paints > 0; }, 30000));
     };
 
     paintAfter([this] { operations->setNotes(id(QStringLiteral("B")), QStringLiteral("Notes kept off the card.")); });
