@@ -3,8 +3,6 @@
 // handler that carries it out, kept current from the model's signals.
 
 #include "support/ShellTestSupport.h"
-#include "tests/app/support/PendingEvents.h"
-#include "tests/app/support/WaitUntil.h"
 
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectModel.h"
@@ -160,9 +158,9 @@ TEST_F(MenuCommandControllerTest, ACommandWithoutHandlerStaysDisabledAndDoesNoth
     EXPECT_FALSE(controller->trigger(C::Bold));
     EXPECT_EQ(bold, 1);
     model.setEditorFocused(true);
-    EXPECT_TRUE(velto::testing::waitUntil([&] { return action(C::Bold)->isEnabled(); }, 5000));
+    QTRY_VERIFY(action(C::Bold)->isEnabled());
     model.setEditorFocused(false);
-    EXPECT_TRUE(velto::testing::waitUntil([&] { return !action(C::Bold)->isEnabled(); }, 5000));
+    QTRY_VERIFY(!action(C::Bold)->isEnabled());
     EXPECT_FALSE(action(C::HeadingsMenu)->isEnabled());
 
     controller->unregisterHandler(C::Bold);
@@ -185,8 +183,8 @@ TEST_F(MenuCommandControllerTest, ManyChangesInOneTurnRefreshOnce)
     for (int i = 0; i < 20; ++i)
         model.setEditorSelection({i % 2 ? chapter.id : folder.id});
     EXPECT_EQ(checks, 0);
-    EXPECT_TRUE(velto::testing::waitUntil([&] { return checks == 1; }, 5000)) << checks;
-    velto::testing::deliverPendingEvents();
+    QTRY_COMPARE(checks, 1);
+    QTest::qWait(1);
     EXPECT_EQ(checks, 1);
 }
 
@@ -217,9 +215,7 @@ TEST_F(MenuCommandControllerTest, ModelCommandsActThroughTheModel)
 
     ASSERT_TRUE(controller->trigger(C::RevisionPass2));
     EXPECT_EQ(model.activeRevisionPass(), 2);
-    EXPECT_TRUE(velto::testing::waitUntil(
-        [&] { return action(C::RevisionPass2)->text() == QStringLiteral("✓ Pass 2 — Blue"); }, 5000))
-        << action(C::RevisionPass2)->text().toStdString();
+    QTRY_COMPARE(action(C::RevisionPass2)->text(), QStringLiteral("✓ Pass 2 — Blue"));
     EXPECT_EQ(action(C::RevisionPass2)->text(), QStringLiteral("✓ Pass 2 — Blue"));
 
     ASSERT_TRUE(controller->trigger(C::ZoomIn));
