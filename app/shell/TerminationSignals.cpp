@@ -4,11 +4,15 @@
 
 #include <QSocketNotifier>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <semaphore.h>
 #include <sys/socket.h>
@@ -49,6 +53,54 @@ constexpr int handledSignals[] = {SIGTERM, SIGINT, SIGHUP};
     ::_exit(128 + requestedSignal.load());
 }
 
+// A small file of /proc into `buffer`, ended by a zero; its length.
+size_t readProcFile(const char *path, char *buffer, size_t size)
+{
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return 0;
+    const ssize_t count = ::read(fd, buffer, size - 1);
+    ::close(fd);
+    const size_t length = count > 0 ? size_t(count) : 0;
+    buffer[length] = '\0';
+    return length;
+}
+
+// Every thread of this process: its run delay (the second number of its
+// schedstat) and whether its state (the letter after the command name,
+// which may hold spaces and parentheses) is D, asleep on the disk. A kernel
+// that keeps no run delay gives none: no time is left out then.
+std::vector<EndingClock::Thread> lookAtThreads()
+{
+    std::vector<EndingClock::Thread> threads;
+    DIR *folder = ::opendir("/proc/self/task");
+    if (!folder)
+        return threads;
+    while (const dirent *entry = ::readdir(folder)) {
+        if (entry->d_name[0] < '0' || entry->d_name[0] > '9')
+            continue;
+        char path[320];
+        char text[512];
+        std::snprintf(path, sizeof path, "/proc/self/task/%s/schedstat", entry->d_name);
+        if (readProcFile(path, text, sizeof text) == 0)
+            continue;
+        const char *second = std::strchr(text, ' ');
+        if (!second || second[1] < '0' || second[1] > '9')
+            continue;
+        EndingClock::Thread thread;
+        thread.id = std::atoll(entry->d_name);
+        thread.runDelayNs = std::atoll(second + 1);
+        std::snprintf(path, sizeof path, "/proc/self/task/%s/stat", entry->d_name);
+        if (const size_t length = readProcFile(path, text, sizeof text); length > 0) {
+            const char *end = std::strrchr(text, ')');
+            thread.onDisk = end && size_t(end - text) + 2 < length && end[2] == 'D';
+        }
+        threads.push_back(thread);
+    }
+    ::closedir(folder);
+    return threads;
+}
+
 // Waits for a termination signal, then gives the program its deadlines.
 void watch(TerminationSignals::Deadlines deadlines)
 {
@@ -62,15 +114,32 @@ void watch(TerminationSignals::Deadlines deadlines)
     }
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
+    const auto wallMs = [start] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+    };
+    EndingClock clock;
+    clock.observe(0, lookAtThreads());
     const auto pause = std::chrono::milliseconds(20);
-    while (!answered.load() && Clock::now() < start + std::chrono::milliseconds(deadlines.answerMs)) {
+    constexpr long long lookEveryMs = 100;
+    long long lookedAt = 0;
+    // Looks at the threads again when it is time, then answers whether the
+    // limit is spent.
+    const auto spent = [&](int limitMs, int capMs) {
+        const long long now = wallMs();
+        if (now - lookedAt >= lookEveryMs) {
+            clock.observe(now, lookAtThreads());
+            lookedAt = now;
+        }
+        return clock.isSpent(wallMs(), limitMs, capMs);
+    };
+    while (!answered.load() && !spent(deadlines.answerMs, deadlines.answerCapMs)) {
         if (stopWatching.load())
             return;
         std::this_thread::sleep_for(pause);
     }
     if (!answered.load())
         endNow("the request to end was not taken up in time (the program was not responding)");
-    while (Clock::now() < start + std::chrono::milliseconds(deadlines.endMs)) {
+    while (!spent(deadlines.endMs, deadlines.endCapMs)) {
         if (stopWatching.load())
             return;
         std::this_thread::sleep_for(pause);
@@ -79,6 +148,27 @@ void watch(TerminationSignals::Deadlines deadlines)
 }
 
 } // namespace
+
+void EndingClock::observe(long long wallMs, const std::vector<Thread> &threads)
+{
+    const long long sinceLast = wallMs - m_lookedAt;
+    m_lookedAt = wallMs;
+    for (const Thread &thread : threads) {
+        auto held = m_held.find(thread.id);
+        // A thread first seen, or a new one that took a gone one's number,
+        // counts from now.
+        if (held == m_held.end() || thread.runDelayNs < held->second.firstRunDelayNs)
+            held = m_held.insert_or_assign(thread.id, Held{thread.runDelayNs, 0}).first;
+        else if (thread.onDisk)
+            held->second.onDiskMs += sinceLast;
+        m_heldMs = std::max(m_heldMs, (thread.runDelayNs - held->second.firstRunDelayNs) / 1000000 + held->second.onDiskMs);
+    }
+}
+
+bool EndingClock::isSpent(long long wallMs, long long limitMs, long long capMs) const
+{
+    return wallMs >= capMs || (wallMs >= limitMs && wallMs - m_heldMs >= limitMs);
+}
 
 bool TerminationSignals::requested()
 {

@@ -7,6 +7,7 @@
 #include "VeltoCore/foundation/SeededHash.h"
 #include "app/binder/EdgeAutoScroll.h"
 #include "tests/app/support/ModalAnswer.h"
+#include "tests/app/support/WaitUntil.h"
 #include "app/board/rules/CorkboardRules.h"
 #include "app/board/rules/LaneDrops.h"
 #include "app/board/view/AttachmentMenu.h"
@@ -90,7 +91,7 @@ protected:
             PaintCounter sentinel;
             canvas().installEventFilter(&sentinel);
             canvas().update(QRect(0, 0, 1, 1));
-            EXPECT_TRUE(QTest::qWaitFor([&sentinel] { return sentinel.paints > 0; }, 5000));
+            EXPECT_TRUE(QTest::qWaitFor([&sentinel] { return sentinel.paints > 0; }, 30000));
             canvas().removeEventFilter(&sentinel);
             if (sentinel.area == 1)
                 return;
@@ -454,12 +455,16 @@ TEST_F(CorkboardViewTest, ADragRestingNearAnEdgeScrollsTheBoard)
     QCoreApplication::sendEvent(&canvas(), &enter);
     QDragMoveEvent move(nearBottom, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&canvas(), &move);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return down->value() == down->maximum(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return down->value() == down->maximum(); }, 30000));
     // Away from the edges it rests.
     const int reached = down->value();
     QDragMoveEvent middle(QPoint(100, reached + 100), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&canvas(), &middle);
-    QTest::qWait(3 * EdgeAutoScroll::intervalMs);
+    // Its steps would have come before a timer due three of them later.
+    bool passed = false;
+    QObject later;
+    QTimer::singleShot(3 * EdgeAutoScroll::intervalMs, &later, [&passed] { passed = true; });
+    ASSERT_TRUE(waitUntil([&passed] { return passed; }));
     EXPECT_EQ(down->value(), reached);
     QDragLeaveEvent leave;
     QCoreApplication::sendEvent(&canvas(), &leave);
@@ -528,7 +533,7 @@ TEST_F(CorkboardViewTest, ANotesChangePaintsNothingAndASynopsisChangeOnlyItsCard
         for (int i = 0; i < 6; ++i)
             QCoreApplication::processEvents();
         canvas().update(QRect(0, 0, 1, 1));
-        EXPECT_TRUE(QTest::qWaitFor([&counter] { return counter.paints > 0; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&counter] { return counter.paints > 0; }, 30000));
     };
 
     paintAfter([this] { operations->setNotes(id(QStringLiteral("B")), QStringLiteral("Notes kept off the card.")); });

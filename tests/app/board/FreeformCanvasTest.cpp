@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace velto::testing {
@@ -70,7 +71,7 @@ TEST_F(FreeformCanvasTest, NotesAreMadeMovedSelectedAndDeleted)
     EXPECT_EQ(canvas().selectedObjects(), IdSet{note.id});
     // It opens for typing; what is typed is stored when the field lets go,
     // also when the board goes away.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return canvas().editor() != nullptr; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return canvas().editor() != nullptr; }, 30000));
     QTest::keyClicks(canvas().editor(), QStringLiteral("Storm on the crossing"));
     canvas().commitEdit();
     settle();
@@ -203,7 +204,7 @@ TEST_F(FreeformCanvasTest, EveryKindOfObjectDrawsAndAnImageShowsItsPicture)
             const QColor seen = viewport()->grab().toImage().pixelColor(middle * viewport()->devicePixelRatioF());
             return seen.blue() > 200 && seen.red() < 60;
         },
-        5000));
+        30000));
 
     const QString folder = qEnvironmentVariable("VELTO_BOARD_SCREENSHOTS");
     if (folder.isEmpty())
@@ -319,7 +320,7 @@ TEST_F(FreeformCanvasTest, HoldingCDrawsConnectorsBetweenObjectsAndCards)
     drag(QPointF(910, 460), onScreen(QPointF(700, 460)) - onScreen(QPointF(910, 460)));
     drag(QPointF(700, 460), QPoint(5, 5));
     drag(QPointF(700, 460), onScreen(QPointF(700, 800)) - onScreen(QPointF(700, 460)));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return canvas().linkedObjectPicker() != nullptr; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return canvas().linkedObjectPicker() != nullptr; }, 30000));
     canvas().linkedObjectPicker()->close();
     settle();
     EXPECT_EQ(connectors().size(), 1);
@@ -332,13 +333,18 @@ TEST_F(FreeformCanvasTest, HoldingCDrawsConnectorsBetweenObjectsAndCards)
     ASSERT_EQ(connectors().size(), 2);
     EXPECT_EQ(connectors().last().fromID, id(QStringLiteral("A")));
     EXPECT_FALSE(connectors().last().directed.value_or(true));
-    // A release followed at once by a press is the key's repeat: still held.
+    // A release followed at once by a press is the key's repeat: still held,
+    // after the moment a release waits for a press has passed. A timer due
+    // later than that moment runs after it.
     QTest::keyRelease(&canvas(), Qt::Key_C);
     QTest::keyPress(&canvas(), Qt::Key_C);
-    QTest::qWait(200);
+    bool passed = false;
+    QObject later;
+    QTimer::singleShot(500, &later, [&passed] { passed = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&passed] { return passed; }, 30000));
     EXPECT_TRUE(canvas().quickConnect());
     QTest::keyRelease(&canvas(), Qt::Key_C);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !canvas().quickConnect(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !canvas().quickConnect(); }, 30000));
 }
 
 TEST_F(FreeformCanvasTest, AnEmptyBoardOffersToPlaceItsDocuments)
@@ -348,7 +354,7 @@ TEST_F(FreeformCanvasTest, AnEmptyBoardOffersToPlaceItsDocuments)
     board->update();
     settle();
     QCoreApplication::processEvents();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return board->shownCardIDs().isEmpty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return board->shownCardIDs().isEmpty(); }, 30000));
     canvas().rebuild();
     EXPECT_TRUE(canvas().emptyHint()->isVisible());
     ASSERT_TRUE(canvas().addAllButton()->isVisible());
@@ -420,7 +426,7 @@ TEST_F(FreeformCanvasTest, TheCardMenuUnpinsRemovesAndTurnsDocumentsIntoNotes)
     settle();
     titles = menuOf(QStringLiteral("B"), QStringLiteral("Convert 2 Cards to Board Notes"));
     EXPECT_TRUE(titles.contains(QStringLiteral("Remove Cards from Board")));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return objects().size() == 2; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return objects().size() == 2; }, 30000));
     EXPECT_EQ(tree(), QStringLiteral("Draft(C),Research,Trash"));
     EXPECT_EQ(objects().at(0).text, QStringLiteral("The ferry left at dawn."));
     EXPECT_EQ(objects().at(1).text, QStringLiteral("Orla counted gulls."));

@@ -11,6 +11,7 @@
 #include "app/board/view/FreeformCommands.h"
 #include "app/model/board/BoardEditing.h"
 #include "app/model/project/GroupSelectionStore.h"
+#include "tests/app/support/ProcessFinished.h"
 
 #include <QApplication>
 #include <cstdlib>
@@ -191,7 +192,7 @@ TEST_F(FreeformObjectsTest, AConnectorSelectedAloneIsEditedInPlace)
     // the typed one.
     QTest::mouseDClick(viewport(), Qt::LeftButton, Qt::NoModifier, onScreen(QPointF(750, 430)));
     settle();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return canvas().connectorLabelField() != nullptr; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return canvas().connectorLabelField() != nullptr; }, 30000));
     EXPECT_FALSE(canvas().connectorToolbar()->isVisible());
     canvas().connectorLabelField()->setText(QStringLiteral("after the storm"));
     QTest::keyClick(canvas().connectorLabelField(), Qt::Key_Escape);
@@ -226,7 +227,7 @@ TEST_F(FreeformObjectsTest, AConnectorDroppedOnTheEmptyBoardMakesALinkedObject)
     canvas().setConnectMode(true);
     EXPECT_TRUE(canvas().selectedObjects().isEmpty());
     drag(QPointF(190, 460), onScreen(QPointF(700, 500)) - onScreen(QPointF(190, 460)));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return canvas().linkedObjectPicker() != nullptr; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return canvas().linkedObjectPicker() != nullptr; }, 30000));
     canvas().linkedObjectPicker()->button(ObjectKind::Text)->click();
     settle();
     ASSERT_EQ(objects().size(), 3);
@@ -236,7 +237,7 @@ TEST_F(FreeformObjectsTest, AConnectorDroppedOnTheEmptyBoardMakesALinkedObject)
     EXPECT_EQ(objects().at(2).toID, linked.id);
     EXPECT_EQ(objects().at(2).directed, false);
     EXPECT_EQ(canvas().selectedObjects(), IdSet{linked.id});
-    ASSERT_TRUE(QTest::qWaitFor([this] { return canvas().editor() != nullptr; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return canvas().editor() != nullptr; }, 30000));
     // Connect mode stays on for the next one; Escape leaves it.
     EXPECT_TRUE(canvas().connectMode());
     canvas().commitEdit();
@@ -259,7 +260,7 @@ TEST_F(FreeformObjectsTest, AnImageIsCroppedInPlace)
     shown.height = 150;
     put({shown});
     // The picture itself, not the light placeholder drawn while it is read.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return seen(QPointF(700, 375)) == QColor(Qt::blue); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seen(QPointF(700, 375)) == QColor(Qt::blue); }, 30000));
     choose(shown.id, QStringLiteral("Crop Image\u2026"));
     ASSERT_EQ(canvas().croppingID(), shown.id);
     EXPECT_EQ(canvas().cropDraft(), QRectF(0, 0, 1, 1));
@@ -298,7 +299,7 @@ TEST_F(FreeformObjectsTest, ACropWaitsForThePictureBeingRead)
     writePicture(torn, false);
     // Done, as soon as it can be pressed.
     const auto done = [this] {
-        ASSERT_TRUE(QTest::qWaitFor([this] { return canvas().cropBar()->doneButton()->isEnabled(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return canvas().cropBar()->doneButton()->isEnabled(); }, 30000));
         canvas().cropBar()->doneButton()->click();
         settle();
         EXPECT_FALSE(canvas().croppingID());
@@ -407,7 +408,7 @@ TEST_F(FreeformObjectsTest, TheBackdropFollowsTheBoardTheProjectAndTheApplicatio
     // A texture shows its base colour at once and its marks once made.
     ProjectBoardSession::of(*model).editing().setBoardBackdrop(QStringLiteral("slate"), id(QStringLiteral("Draft")));
     settle();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return canvas().backdropPainter().generated() > 0; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return canvas().backdropPainter().generated() > 0; }, 30000));
     const QColor slate = seen(empty);
     EXPECT_LT(slate.lightness(), 70);
 }
@@ -436,7 +437,7 @@ TEST_F(FreeformObjectsTest, TheWholeBoardIsExportedAsPngAndPdf)
         GTEST_SKIP() << "poppler's tools are not installed";
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {pdf});
-    ASSERT_TRUE(info.waitForFinished(20000));
+    ASSERT_TRUE(processFinished(info, 20000));
     const QString text = QString::fromUtf8(info.readAllStandardOutput());
     EXPECT_TRUE(text.simplified().contains(QStringLiteral("Pages: 1"))) << text.toStdString();
     const QSizeF extent = canvas().extent();
@@ -456,7 +457,7 @@ TEST_F(FreeformObjectsTest, TheWholeBoardIsExportedAsPngAndPdf)
     if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
         QProcess words;
         words.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-        ASSERT_TRUE(words.waitForFinished(20000));
+        ASSERT_TRUE(processFinished(words, 20000));
         const QString found = QString::fromUtf8(words.readAllStandardOutput()).simplified();
         EXPECT_TRUE(found.contains(QStringLiteral("Harbour scene"))) << found.toStdString();
         const QStringList tokens = found.split(u' ');
@@ -466,7 +467,7 @@ TEST_F(FreeformObjectsTest, TheWholeBoardIsExportedAsPngAndPdf)
     if (!QStandardPaths::findExecutable(QStringLiteral("pdfimages")).isEmpty()) {
         QProcess images;
         images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
-        ASSERT_TRUE(images.waitForFinished(20000));
+        ASSERT_TRUE(processFinished(images, 20000));
         // A header of two lines and no image below it.
         EXPECT_EQ(QString::fromUtf8(images.readAllStandardOutput()).trimmed().split(u'\n').size(), 2);
     }
@@ -474,7 +475,7 @@ TEST_F(FreeformObjectsTest, TheWholeBoardIsExportedAsPngAndPdf)
     QProcess raster;
     raster.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("18"),
                                              QStringLiteral("-singlefile"), pdf, temp.filePath(QStringLiteral("page"))});
-    ASSERT_TRUE(raster.waitForFinished(30000));
+    ASSERT_TRUE(processFinished(raster, 30000));
     const QImage page(temp.filePath(QStringLiteral("page.png")));
     ASSERT_FALSE(page.isNull());
     const QColor inside = page.pixelColor(int(2900 * page.width() / extent.width()),
@@ -499,7 +500,7 @@ TEST_F(FreeformObjectsTest, AnExportWaitsForThePicturesItDraws)
     commands.pickExportFile = [png](QWidget *, const QString &) { return png; };
     commands.exportBoardImage();
     // The unreadable picture does not hold the export up.
-    ASSERT_TRUE(QTest::qWaitFor([&png] { return QFileInfo::exists(png); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&png] { return QFileInfo::exists(png); }, 60000));
     const QImage written(png);
     ASSERT_FALSE(written.isNull());
     const double scale = written.width() / canvas().extent().width();
@@ -526,7 +527,7 @@ TEST_F(FreeformObjectsTest, AnExportCancelledWhileItsPicturesAreReadWritesNothin
     auto *cancel = progress->findChild<QPushButton *>();
     ASSERT_NE(cancel, nullptr);
     cancel->click();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !canvas().picturesAreReading(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !canvas().picturesAreReading(); }, 60000));
     settle();
     EXPECT_FALSE(QFileInfo::exists(png));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

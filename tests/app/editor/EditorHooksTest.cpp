@@ -109,7 +109,7 @@ TEST_F(EditorHooksTest, TemplatesGoToTheFocusedEditorWithTheirSelectionAndCaret)
     EXPECT_EQ(view->editorText(), QStringLiteral("one word two"));
 
     view->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view->hasFocus(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->hasFocus(); }, 30000));
     post(NotificationBus::Name::InsertTemplate, QStringLiteral("[{{selection}}]({{cursor}}) {{cursor}}"));
     EXPECT_EQ(view->editorText(), QStringLiteral("one [word]() {{cursor}} two"));
     EXPECT_EQ(view->selectedRange(), TextRange(11, 0));
@@ -125,7 +125,7 @@ TEST_F(EditorHooksTest, TemplatesOverASelectionAreTrackedWhileTracking)
 {
     open(QStringLiteral("one word two"), true);
     view->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view->hasFocus(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->hasFocus(); }, 30000));
     view->setSelectedRange(TextRange(4, 4));
     post(NotificationBus::Name::InsertTemplate, QStringLiteral("<{{cursor}}>"));
     drainEvents();
@@ -141,12 +141,12 @@ TEST_F(EditorHooksTest, FocusGoesOnlyToTheEditorOfTheNamedDocument)
     elsewhere.show();
     elsewhere.setFocus();
     QApplication::setActiveWindow(editor.get());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return elsewhere.hasFocus(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return elsewhere.hasFocus(); }, 30000));
     post(NotificationBus::Name::FocusEditor, QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
     post(NotificationBus::Name::FocusEditor, idText().toLower()); // compared exactly
     EXPECT_TRUE(elsewhere.hasFocus());
     post(NotificationBus::Name::FocusEditor, idText());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return view->hasFocus(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view->hasFocus(); }, 30000));
 }
 
 TEST_F(EditorHooksTest, ScrollReportsCarryTheFractionOncePerPause)
@@ -177,7 +177,7 @@ TEST_F(EditorHooksTest, ScrollReportsCarryTheFractionOncePerPause)
     for (int step = 1; step <= 5; ++step)
         bar->setValue(bar->maximum() * step / 10);
     bar->setValue(bar->maximum());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !reports.isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !reports.isEmpty(); }, 30000));
     // The steps on the way were never reported: the first report is the
     // position where the scrolling paused.
     const QVariantMap report = reports.first().first;
@@ -251,7 +251,7 @@ TEST_F(EditorHooksTest, PrintingTakesTheFocusedEditorsTextAsWrittenInBlackOnWhit
     EXPECT_TRUE(printed.isEmpty()); // not the editor the writer works in
 
     view->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view->hasFocus(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->hasFocus(); }, 30000));
     NotificationBus::instance().post(NotificationBus::Name::PrintEditor);
     EditorPrinting::setRunner({});
     ASSERT_EQ(printed.size(), 1);

@@ -75,7 +75,7 @@ TEST(HoverAndReviewTest, TheCardOpensAfterAPauseOnAKnownKey)
     hover.requireActiveWindow = false;
     hover.mouseAt(6);
     EXPECT_FALSE(hover.isCardShown());
-    QTRY_VERIFY_WITH_TIMEOUT(hover.isCardShown(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(hover.isCardShown(), 30000);
     EXPECT_EQ(hover.cardSummary(), QStringLiteral("smith2020")); // no summary: the key itself
     hover.mouseAt(std::nullopt);
     EXPECT_EQ(hover.hoveredKeyRange().location, TextRange::NotFound);

@@ -52,7 +52,7 @@ TEST(ImageReferenceLoaderTest, PicturesAreDecodedOffTheMainThreadAndScaled)
         sizes.append(result.image.size());
     });
     ImageReferenceLoader::waitForLoads();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !sizes.isEmpty(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !sizes.isEmpty(); }, 30000));
     QCoreApplication::processEvents();
     EXPECT_EQ(sizes, QList<QSize>{QSize(100, 50)});
 

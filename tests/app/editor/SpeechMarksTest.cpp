@@ -12,7 +12,9 @@
 #include "app/editor/spelling/SpellChecker.h"
 #include "app/editor/view/CitationTextView.h"
 #include "support/EditorTestSupport.h"
+#include "VeltoCore/foundation/BackgroundWork.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,6 +26,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -305,34 +308,50 @@ TEST(SpeechMarksTest, FocusDimmingPaintsAgainOnlyTheParagraphsTheFocusLeavesAndE
     // painted first.
     editor.coordinator().runPendingWork();
     // The spelling dictionary loads on a worker at the first paint and the
-    // whole view is painted again once it is there, with its marks: a pause
-    // without paints says nothing while it is still loading (on a busy
-    // machine it can take longer than the pause), so it is waited for first.
+    // whole view is painted again once it is there, with its marks: the
+    // paints looked at below begin once that load has ended and its paint
+    // has been delivered.
     const auto dictionaryReady = [&] {
         SpellCheckController *spelling = editor.spelling();
         return !spelling || !spelling->isEnabled()
                || (SpellChecker::isLoaded() && SpellChecker::shared().isReady(spelling->dictionary()));
     };
-    const auto settle = [&] {
-        for (int i = 0; i < 600 && !dictionaryReady(); ++i)
-            QTest::qWait(50);
-        ASSERT_TRUE(dictionaryReady());
-        for (int i = 0; i < 30 && !(QTest::qWait(100), painted.take()).isEmpty(); ++i) {
+    // What was already on its way arrives: the event loop runs until a turn
+    // of it finds nothing to do.
+    const auto deliverPendingEvents = [] {
+        QAbstractEventDispatcher *loop = QCoreApplication::eventDispatcher();
+        for (int turn = 0; turn < 100 && loop->processEvents(QEventLoop::AllEvents); ++turn) {
         }
+    };
+    const auto settle = [&] {
+        ASSERT_TRUE(QTest::qWaitFor(dictionaryReady, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([] { return BackgroundWork::waitForDone(0); }, 30000));
+        deliverPendingEvents();
+        painted.take();
+    };
+    // What is painted until it holds `done`, and then whatever else was
+    // already on its way.
+    const auto paintedUntil = [&](const std::function<bool(const QRegion &)> &done) {
+        QRegion region;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                region += painted.take();
+                return done(region);
+            },
+            30000))
+            << region.boundingRect().top() << " " << region.boundingRect().bottom();
+        deliverPendingEvents();
+        return region + painted.take();
     };
     // The paragraphs below the caret are laid out at idle: until they are,
     // their places (the bands looked at below) are only estimates.
-    for (int i = 0; i < 100 && view->editorLayout()->hasPendingBlocks(); ++i)
-        QTest::qWait(20);
-    ASSERT_FALSE(view->editorLayout()->hasPendingBlocks());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->editorLayout()->hasPendingBlocks(); }, 30000));
     settle();
 
     // A key typed inside the focus: the focus stays, and only the text
     // around the key is painted again, not the dimmed rest.
     QTest::keyClicks(view, QStringLiteral("x"));
-    QTest::qWait(50);
-    const QRegion typed = painted.take();
-    EXPECT_FALSE(typed.isEmpty());
+    const QRegion typed = paintedUntil([](const QRegion &region) { return !region.isEmpty(); });
     EXPECT_TRUE(QRegion(bandOf(2).adjusted(0, -4, 0, 4)).contains(typed.boundingRect())) << typed.boundingRect().top();
     EXPECT_FALSE(typed.intersects(bandOf(6))) << typed.boundingRect().top() << " " << bandOf(6).top();
 
@@ -340,10 +359,9 @@ TEST(SpeechMarksTest, FocusDimmingPaintsAgainOnlyTheParagraphsTheFocusLeavesAndE
     // one it entered shows, and those between are not painted again.
     settle();
     caretInto(5);
-    QTest::qWait(50);
-    const QRegion moved = painted.take();
-    EXPECT_TRUE(moved.contains(bandOf(2).center()));
-    EXPECT_TRUE(moved.contains(bandOf(5).center()));
+    const QRegion moved = paintedUntil([&](const QRegion &region) {
+        return region.contains(bandOf(2).center()) && region.contains(bandOf(5).center());
+    });
     EXPECT_FALSE(moved.contains(bandOf(3).center()));
     EXPECT_FALSE(moved.contains(bandOf(8).center()));
     owned.reset();

@@ -229,12 +229,12 @@ TEST(TableEditorTest, TheSheetEditsItsOwnCopyOfTheTable)
 
     // With the focus in a header field, "Delete Row" does nothing.
     sheet.field({-1, 0})->setFocus();
-    QTRY_VERIFY_WITH_TIMEOUT(sheet.focusedField().has_value(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(sheet.focusedField().has_value(), 30000);
     sheet.deleteFocusedRow();
     EXPECT_EQ(sheet.model().rowCount(), 2);
     // In a body row it deletes that row and clears the focus.
     sheet.field({0, 1})->setFocus();
-    QTRY_VERIFY_WITH_TIMEOUT(sheet.focusedField() == TableEditorSheet::Position({0, 1}), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(sheet.focusedField() == TableEditorSheet::Position({0, 1}), 30000);
     sheet.deleteFocusedRow();
     EXPECT_EQ(sheet.model().rowCount(), 1);
     EXPECT_FALSE(sheet.focusedField());

@@ -3,6 +3,7 @@
 // editor takes the editor in and gives it back.
 
 #include "VeltoCore/foundation/SeededHash.h"
+#include "tests/app/support/WaitUntil.h"
 #include "support/WholeWindow.h"
 #include "tests/app/support/DarkPalette.h"
 
@@ -104,7 +105,7 @@ TEST_F(CorkboardWiringTest, TheBindersTabGoesToTheBoardOrTheOutlineAndArrowsFoll
     CorkboardPane *pane = content()->corkboardPane();
     ASSERT_NE(pane, nullptr);
     // Once the board has its place in the window.
-    ASSERT_TRUE(QTest::qWaitFor([pane] { return ArrowKeyRouter::isOnScreen(&pane->board()); }, 5000));
+    ASSERT_TRUE(velto::testing::waitUntil([pane] { return ArrowKeyRouter::isOnScreen(&pane->board()); }, 5000));
     binderList()->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(binderList(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), pane->board().canvas());
@@ -123,7 +124,7 @@ TEST_F(CorkboardWiringTest, TheBindersTabGoesToTheBoardOrTheOutlineAndArrowsFoll
     QCoreApplication::processEvents();
     OutlineView *outline = content()->findChild<OutlineView *>(QStringLiteral("outline"));
     ASSERT_NE(outline, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([outline] { return ArrowKeyRouter::isOnScreen(outline); }, 5000));
+    ASSERT_TRUE(velto::testing::waitUntil([outline] { return ArrowKeyRouter::isOnScreen(outline); }, 5000));
     binderList()->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(binderList(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), outline->list());
@@ -159,7 +160,7 @@ TEST_F(CorkboardWiringTest, ADocumentFromATemplateStaysOnTheBoardWithItsTitleOpe
     const std::optional<BinderItem> templateItem = model().itemWithID(*scene);
     ASSERT_TRUE(templateItem);
     pane->board().newDocumentFromTemplate(*templateItem);
-    ASSERT_TRUE(QTest::qWaitFor([pane] { return pane->board().canvas()->renameField() != nullptr; }, 5000));
+    ASSERT_TRUE(velto::testing::waitUntil([pane] { return pane->board().canvas()->renameField() != nullptr; }, 5000));
     EXPECT_EQ(content()->modeRaw(), QStringLiteral("corkboard"));
     const std::optional<QUuid> made = model().primarySelectionID();
     ASSERT_TRUE(made);

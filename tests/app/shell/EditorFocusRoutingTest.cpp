@@ -5,6 +5,7 @@
 // stay the editor's, and the key of a command that is off types nothing.
 
 #include "support/WholeWindow.h"
+#include "tests/app/support/WaitUntil.h"
 
 #include "app/board/view/FreeformCanvas.h"
 #include "app/model/binder/BinderOperations.h"
@@ -251,7 +252,7 @@ TEST_F(EditorFocusRoutingTest, NextAndPreviousDocumentAndTheJournalPutTheCaretWh
     // words land in its body.
     focus(binderList());
     ASSERT_TRUE(commands().trigger(C::TodaysJournalEntry));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->textView()->hasFocus(); }, 5000))
+    ASSERT_TRUE(velto::testing::waitUntil([&] { return editor->textView()->hasFocus(); }, 5000))
         << "the keyboard stayed out of today's entry";
     const std::optional<QUuid> entry = model().primarySelectionID();
     ASSERT_TRUE(entry && *entry != sample::arrival);

@@ -8,6 +8,7 @@
 #include "support/WholeWindow.h"
 
 #include "app/window/state/DeferredStep.h"
+#include "tests/app/support/PendingEvents.h"
 
 namespace velto::testing {
 namespace {
@@ -15,11 +16,32 @@ namespace {
 class PanelsKeepWidthWindowTest : public WholeWindowFixture {
 protected:
     // The writer drags the window to `width`; its panels follow once the
-    // width settles.
-    void resizeTo(int width)
+    // width settles. Answers whether it did.
+    [[nodiscard]] bool resizeTo(int width)
     {
         window->resize(width, window->height());
-        QTest::qWait(TimerDeferredStep::settleMilliseconds + 200);
+        return settledAt(width);
+    }
+    // Waits until the window is `width` wide and its content has settled at
+    // that width (the panels have followed it, or not), then lets the frame
+    // those panels asked for arrive.
+    [[nodiscard]] bool settledAt(int width)
+    {
+        const bool settled = waitUntil(
+            [&] { return window->width() == width && content()->narrowState().lastWidth == content()->width(); },
+            TimerDeferredStep::settleMilliseconds * 10);
+        deliverFrame();
+        return settled;
+    }
+    // A new frame reaches the window from the window system in a later turn
+    // of the event loop, after the layout that asked for it.
+    static void deliverFrame() { deliverPendingEvents(); }
+    // The window's width once it is `expected`, or whatever it is when the
+    // wait gives up.
+    int widthOnceItIs(int expected)
+    {
+        waitUntil([&] { return window->width() == expected; });
+        return window->width();
     }
     // A menu command, as chosen in the menu or by its key.
     void choose(CommandId id)
@@ -28,7 +50,7 @@ protected:
         ASSERT_NE(command, nullptr);
         ASSERT_TRUE(command->isEnabled());
         command->trigger();
-        QTest::qWait(50);
+        deliverFrame();
     }
     bool binderShown() const { return model().showBinder() && content()->sidebarShown(); }
     int centre() const { return window->geometry().center().x(); }
@@ -39,9 +61,8 @@ TEST_F(PanelsKeepWidthWindowTest, PanelsTheWindowsWidthHidesAndBringsBackKeepTha
     prefs.setBool(QString::fromUtf8(WindowSettings::Keys::autoHidePanels), true);
     model().setShowBinder(true);
     model().setShowInspector(true);
-    QTest::qWait(50);
-    resizeTo(1200);
-    ASSERT_EQ(window->width(), 1200);
+    deliverFrame();
+    ASSERT_TRUE(resizeTo(1200));
     ASSERT_TRUE(model().showInspector());
     ASSERT_TRUE(binderShown());
 
@@ -62,12 +83,11 @@ TEST_F(PanelsKeepWidthWindowTest, PanelsTheWindowsWidthHidesAndBringsBackKeepTha
     };
     for (const auto &step : steps) {
         SCOPED_TRACE(step.width);
-        resizeTo(step.width);
-        QTRY_COMPARE(model().showInspector(), step.inspector);
-        QTRY_COMPARE(binderShown(), step.binder);
+        ASSERT_TRUE(resizeTo(step.width));
+        EXPECT_EQ(model().showInspector(), step.inspector);
+        EXPECT_EQ(binderShown(), step.binder);
         // Whatever the panels do, the window keeps the writer's width, and
         // its minimum lets the writer narrow it further.
-        QTest::qWait(100);
         EXPECT_EQ(window->width(), step.width);
         EXPECT_LE(window->minimumSize().width(), step.width);
     }
@@ -81,29 +101,26 @@ TEST_F(PanelsKeepWidthWindowTest, TheWidthAWritersColumnTakesHidesNoOtherPanel)
     prefs.setBool(QString::fromUtf8(WindowSettings::Keys::autoHidePanels), true);
     model().setShowBinder(true);
     model().setShowInspector(true);
-    QTest::qWait(50);
-    resizeTo(1100);
-    ASSERT_EQ(window->width(), 1100);
+    deliverFrame();
+    ASSERT_TRUE(resizeTo(1100));
     ASSERT_TRUE(binderShown());
 
     choose(CommandId::ShowInspector);
     ASSERT_FALSE(model().showInspector());
-    QTest::qWait(TimerDeferredStep::settleMilliseconds + 200);
-    EXPECT_EQ(window->width(), 760);
+    EXPECT_TRUE(settledAt(760)) << window->width();
     EXPECT_TRUE(binderShown()) << "the inspector's width took the binder with it";
     // Shown again, it widens the window as far as the 800-wide screen
     // lets it: narrow for the inspector, which stays all the same.
     choose(CommandId::ShowInspector);
-    QTest::qWait(TimerDeferredStep::settleMilliseconds + 200);
-    EXPECT_EQ(window->width(), 800);
+    EXPECT_TRUE(settledAt(800)) << window->width();
     EXPECT_TRUE(model().showInspector());
     EXPECT_TRUE(binderShown());
 
     // The writer's own narrowing is judged as before.
-    resizeTo(1100);
+    ASSERT_TRUE(resizeTo(1100));
     ASSERT_TRUE(model().showInspector());
-    resizeTo(990);
-    QTRY_VERIFY(!model().showInspector());
+    ASSERT_TRUE(resizeTo(990));
+    EXPECT_FALSE(model().showInspector());
     EXPECT_EQ(window->width(), 990);
     EXPECT_TRUE(binderShown());
 }
@@ -114,61 +131,59 @@ TEST_F(PanelsKeepWidthWindowTest, TheWritersBinderAndRightColumnMoveTheWindowsSi
     model().setShowInspector(false);
     model().setShowAssistant(false);
     model().setShowBinder(false);
-    QTest::qWait(50);
+    deliverFrame();
     window->setGeometry(60, window->y(), 640, window->height());
-    QTest::qWait(50);
-    ASSERT_EQ(window->geometry().x(), 60);
-    ASSERT_EQ(window->width(), 640);
+    ASSERT_TRUE(waitUntil([&] { return window->geometry().x() == 60 && window->width() == 640; }))
+        << window->geometry().x() << " " << window->width();
     const int startCentre = centre();
 
     // Shown, the binder widens the window around its centre; hidden, it
     // gives the width back.
     choose(CommandId::ShowBinder);
     ASSERT_TRUE(binderShown());
-    EXPECT_EQ(window->width(), 800);
+    EXPECT_EQ(widthOnceItIs(800), 800);
     // Kept on the 800-wide screen (give or take the offscreen frame's margin).
     EXPECT_NEAR(window->geometry().x(), 0, 2);
     choose(CommandId::ShowBinder);
     ASSERT_FALSE(binderShown());
-    EXPECT_EQ(window->width(), 640) << "the panes' minimum";
+    EXPECT_EQ(widthOnceItIs(640), 640) << "the panes' minimum";
 
     model().setBinderColumnWidth(100);
     window->setGeometry(60, window->y(), 640, window->height());
-    QTest::qWait(50);
+    ASSERT_TRUE(waitUntil([&] { return window->geometry().x() == 60; })) << window->geometry().x();
     choose(CommandId::ShowBinder);
-    EXPECT_EQ(window->width(), 740);
+    EXPECT_EQ(widthOnceItIs(740), 740);
     EXPECT_NEAR(centre(), startCentre, 1);
     choose(CommandId::ShowBinder);
-    EXPECT_EQ(window->width(), 640);
+    EXPECT_EQ(widthOnceItIs(640), 640);
     EXPECT_NEAR(centre(), startCentre, 1);
 
     // The right-hand column cannot grow the window past the screen: it
     // becomes as wide as the screen, and narrows by the column again.
     choose(CommandId::ShowBinder);
-    ASSERT_EQ(window->width(), 740);
+    ASSERT_EQ(widthOnceItIs(740), 740);
     choose(CommandId::ShowInspector);
     ASSERT_TRUE(model().showInspector());
-    EXPECT_EQ(window->width(), 800);
+    EXPECT_EQ(widthOnceItIs(800), 800);
     EXPECT_NEAR(window->geometry().x(), 0, 2);
     EXPECT_LE(window->minimumSize().width(), 800);
 
     // Another panel in a column already shown, or the preview, keeps the
     // width.
     model().setShowAssistant(true);
-    QTest::qWait(50);
+    deliverFrame();
     ASSERT_FALSE(model().showInspector());
     EXPECT_EQ(window->width(), 800);
     model().setShowPreview(true);
-    QTest::qWait(50);
+    deliverFrame();
     EXPECT_EQ(window->width(), 800);
     model().setShowPreview(false);
-    QTest::qWait(50);
+    deliverFrame();
     EXPECT_EQ(window->width(), 800);
 
     // Hiding the column gives its width back, down to the panes' minimum.
     model().setShowAssistant(false);
-    QTest::qWait(50);
-    EXPECT_EQ(window->width(), 640);
+    EXPECT_EQ(widthOnceItIs(640), 640);
 }
 
 } // namespace

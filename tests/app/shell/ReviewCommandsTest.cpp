@@ -3,6 +3,7 @@
 // writer types in.
 
 #include "support/ShellTestSupport.h"
+#include "tests/app/support/WaitUntil.h"
 #include "tests/app/support/ProjectModelTestSupport.h"
 #include "tests/app/window/WindowTestSupport.h"
 
@@ -60,7 +61,7 @@ protected:
         QApplication::setActiveWindow(window.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         view->setFocus();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return view->hasFocus() && model->isEditorFocused(); }, 5000));
+        ASSERT_TRUE(velto::testing::waitUntil([&] { return view->hasFocus() && model->isEditorFocused(); }, 5000));
     }
 
     void TearDown() override

@@ -18,6 +18,7 @@
 #include "app/window/ClosingPromptDialog.h"
 #include "app/window/RootWindow.h"
 #include "tests/foundation/support/SmallDisk.h"
+#include "tests/app/support/PendingEvents.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -300,12 +301,12 @@ TEST_F(VeltoApplicationTest, WithQuickCaptureInTheTrayTheProgramOutlivesItsLastW
     app->setStaysWithoutWindows([&] { return inTray; });
     app->launch(LaunchRequest{{project}}, true); // the last run's projects stay closed
     editArrival(QStringLiteral("Written as the window closed.\n"));
+    // Told after the application was: had it quit, it would be quitting by then.
+    bool allClosed = false;
+    QObject::connect(&app->windows(), &DocumentWindowFactory::allWindowsClosed, [&allClosed] { allClosed = true; });
     windows().first()->close();
-    ASSERT_TRUE(waitUntil([&] {
-        const QList<RootWindow *> shown = windows(); // one list: two calls would give two
-        return std::none_of(shown.cbegin(), shown.cend(), [](RootWindow *w) { return w->isVisible(); });
-    }));
-    QTest::qWait(50);
+    ASSERT_TRUE(waitUntil([&] { return allClosed; }));
+    EXPECT_FALSE(app->isQuitting());
     EXPECT_EQ(exits, 0); // still running, in the tray
     EXPECT_EQ(readFile(arrivalFile()), "Written as the window closed.\n");
     // Closed as any window is: the project is not reopened next time.
@@ -351,8 +352,8 @@ TEST_F(VeltoApplicationTest, AProjectOpensAtItsSavedWidthWithItsRightPanelShown)
     ASSERT_EQ(windows().size(), 1);
     RootWindow *window = windows().first();
     ASSERT_TRUE(window->model().showInspector());
-    QTest::qWait(0);
-    QCoreApplication::processEvents();
+    // The opening's last fitting, and any frame it asked for, arrive.
+    deliverPendingEvents();
     EXPECT_EQ(window->width(), saved.width());
 }
 
@@ -379,7 +380,12 @@ TEST_F(VeltoApplicationTest, ALaunchOnAProjectThatCannotOpenSaysWhyAndOpensNothi
     ASSERT_TRUE(writeFile(project + QStringLiteral("/velto.json"), "{ not json"));
 
     app->launch(LaunchRequest{{project}}, false);
-    QTest::qWait(LaunchReopen::attemptDelaysMs[1] + LaunchReopen::settleMs);
+    // Whatever the launch set off has run its course: no reopening of the
+    // last session's projects is under way, and no window is still opening.
+    WindowManager &manager = app->windowManager();
+    ASSERT_TRUE(waitUntil([&] { return !manager.launchReopenPending() && manager.pending().isEmpty(); },
+                          LaunchReopen::deadlineMs * 4));
+    deliverPendingEvents();
     ASSERT_EQ(windows().size(), 1);
     const ProjectModel &model = windows().first()->model();
     EXPECT_TRUE(model.isEmpty());

@@ -5,9 +5,12 @@
 
 #include "support/WholeWindow.h"
 #include "tests/app/support/ModalAnswer.h"
+#include "tests/app/support/PendingEvents.h"
 
 #include "VeltoCore/model/ProjectManifest.h"
 #include "app/model/binder/BinderOperations.h"
+#include "app/model/project/ProjectStorage.h"
+#include "app/model/storage/WriteLane.h"
 #include "app/model/sync/ProjectSyncHost.h"
 #include "app/shell/menus/CommandTable.h"
 #include "app/shell/menus/MenuAccelerators.h"
@@ -74,6 +77,17 @@ protected:
         const QJsonObject manifest = QJsonDocument::fromJson(model().currentManifest().encode().value()).object();
         return QJsonDocument(manifest.value(QStringLiteral("items")).toArray()).toJson(QJsonDocument::Compact);
     }
+    // Everything given to the disk so far has been written, and what
+    // followed from it too.
+    [[nodiscard]] bool allWritten()
+    {
+        return waitUntil(
+            [&] {
+                deliverPendingEvents();
+                return window->storage().writeLane().pending() == 0;
+            },
+            30000);
+    }
     void viewOnly()
     {
         model().syncHost().setServerRole(QStringLiteral("view"));
@@ -85,7 +99,7 @@ TEST_F(ViewLinkWindowTest, EveryCommandLeavesTheBinderAndTheFilesAsTheyWere)
 {
     select(sample::letters);
     model().saveAll();
-    QTest::qWait(300);
+    ASSERT_TRUE(allWritten());
     viewOnly();
     // Commands that end the window or the program, or open another one.
     const QSet<CommandId> leaving{CommandId::Quit,          CommandId::CloseWindow,   CommandId::NewWindow,
@@ -133,7 +147,7 @@ TEST_F(ViewLinkWindowTest, EveryCommandLeavesTheBinderAndTheFilesAsTheyWere)
                     widget->close();
             QTest::qWait(20);
             model().saveAll();
-            QCoreApplication::processEvents();
+            EXPECT_TRUE(allWritten());
             if (binder() != binderBefore)
                 changing << title + QStringLiteral(" (binder)");
             const QString files = differences(filesBefore, filesOf(project));
@@ -158,7 +172,7 @@ TEST_F(ViewLinkWindowTest, EveryOtherWayToChangeTheProjectIsRefusedWithTheViewNo
 {
     select(sample::letters);
     model().saveAll();
-    QTest::qWait(300);
+    ASSERT_TRUE(allWritten());
     viewOnly();
     const QByteArray binderBefore = binder();
     const std::map<QString, QByteArray> filesBefore = filesOf(project);
@@ -188,9 +202,10 @@ TEST_F(ViewLinkWindowTest, EveryOtherWayToChangeTheProjectIsRefusedWithTheViewNo
         const std::optional<QUuid> shownBefore =
             model().transientNotice() ? std::optional<QUuid>(model().transientNotice()->id) : std::nullopt;
         attempt();
-        QTest::qWait(100);
-        ASSERT_TRUE(model().transientNotice().has_value());
-        EXPECT_NE(model().transientNotice()->id, shownBefore);
+        ASSERT_TRUE(waitUntil([&] {
+            return model().transientNotice() && model().transientNotice()->id != shownBefore;
+        })) << "no new notice";
+        EXPECT_TRUE(allWritten());
         EXPECT_EQ(model().transientNotice()->text, model().syncHost().viewOnlyText());
         EXPECT_EQ(binder(), binderBefore);
         EXPECT_EQ(differences(filesBefore, filesOf(project)), QString());

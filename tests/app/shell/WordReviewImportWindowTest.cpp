@@ -5,7 +5,9 @@
 
 #include "support/WholeWindow.h"
 #include "tests/app/support/ModalAnswer.h"
+#include "tests/app/support/PendingEvents.h"
 
+#include "VeltoCore/foundation/BackgroundWork.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
 #include "app/model/compile/tools/ToolContext.h"
 #include "app/review/WordReviewImportWindow.h"
@@ -211,7 +213,9 @@ TEST_F(WordReviewImportWindowTest, KeysMeantForTheFilePanelNeverCancelAndACancel
     ASSERT_TRUE(model().transientNotice());
     EXPECT_EQ(model().transientNotice()->text,
               QStringLiteral("Import cancelled \u2014 nothing came in from \u201CArrival reviewed.docx\u201D"));
-    QTest::qWait(2500); // the slow converter ends; its outcome is dropped
+    // The slow converter ends, and its outcome, sent to the window, is dropped.
+    ASSERT_TRUE(waitUntil([] { return BackgroundWork::waitForDone(0); }, 30000));
+    deliverPendingEvents();
     EXPECT_FALSE(model().isErrorPresented()) << model().errorMessage().toStdString();
     EXPECT_EQ(model().documentText(sample::arrival), before);
 }

@@ -2,6 +2,7 @@
 // worker: it must come soon enough for its Cancel to matter.
 
 #include "app/window/OpeningProgress.h"
+#include "tests/app/support/WaitUntil.h"
 
 #include <QProgressDialog>
 #include <QTest>
@@ -24,7 +25,7 @@ TEST(OpeningProgressTest, TheDialogComesWellBeforeQtsDefaultFourSeconds)
     EXPECT_FALSE(dialog->isVisible());
     // Shown by the dialog's own timer at 400 ms; before the fix it kept
     // Qt's default of four seconds, which this bound stays well below.
-    EXPECT_TRUE(QTest::qWaitFor([&dialog] { return dialog->isVisible(); }, 3000));
+    EXPECT_TRUE(velto::testing::waitUntil([&dialog] { return dialog->isVisible(); }, 3000));
     EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
 }
 

@@ -28,6 +28,7 @@
 // starved machine the X server, the window manager, the program and the X
 // tools run late, and a limit is there only for one that hangs.
 
+#include "tests/app/support/ProcessFinished.h"
 #include "tests/app/support/WorkDeadline.h"
 
 #include <QByteArray>
@@ -543,16 +544,7 @@ private:
     }
 
     // Waits for a process to end (false when it did not in time).
-    static bool finished(QProcess &process, int timeoutMs)
-    {
-        WorkDeadline deadline(timeoutMs);
-        while (process.state() != QProcess::NotRunning) {
-            if (deadline.hasExpired())
-                return false;
-            process.waitForFinished(100);
-        }
-        return true;
-    }
+    static bool finished(QProcess &process, int timeoutMs) { return processFinished(process, timeoutMs); }
 
     // Openbox with its usual focus and mouse behaviour but no key bindings
     // of its own, so that every shortcut a test presses reaches the program.

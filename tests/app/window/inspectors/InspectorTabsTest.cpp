@@ -4,6 +4,7 @@
 // every tab drawn light and dark.
 
 #include "InspectorTestSupport.h"
+#include "tests/app/support/WaitUntil.h"
 
 #include "VeltoCore/foundation/SeededHash.h"
 #include "app/binder/BinderMenus.h"
@@ -118,10 +119,10 @@ TEST_F(InspectorTabsTest, ASuggestionKeptBesideTheTextOpensItsReview)
     auto view = inspect(chapter, InspectorTab::review);
     QPushButton *open = button(*view);
     ASSERT_NE(open, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return open->isVisibleTo(view.get()); }, 5000));
+    ASSERT_TRUE(velto::testing::waitUntil([&] { return open->isVisibleTo(view.get()); }, 5000));
     open->click();
     EXPECT_TRUE(review.windowState().isReviewingChanges());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !open->isVisibleTo(view.get()); }, 5000));
+    EXPECT_TRUE(velto::testing::waitUntil([&] { return !open->isVisibleTo(view.get()); }, 5000));
     review.windowState().setReviewingChanges(false);
 }
 
