@@ -826,3 +826,52 @@ TEST(MarkupMerge, StrayMarksAreCountedInAnyTextAndThoseBothCopiesWroteAreNoTear)
     EXPECT_EQ(MarkupMerge::merge(base, local, remote),
               QStringLiteral("Run it ~> now.\n\nThen the gem ~> 2.1.\n"));
 }
+
+// Every highlight over letters of "left the" with every suggested deletion
+// or replacement over other letters overlapping them, joined either way
+// round: side by side, the remark once, and Accept and Reject give what
+// the suggestion's copy gives, the highlight changing neither.
+TEST(MarkupMerge, GeneratedHighlightsAndSuggestionsOverOverlappingLettersKeepBoth)
+{
+    const QString base = QStringLiteral("The ferry left the quay.\n");
+    const qsizetype at = base.indexOf(u"left the");
+    const qsizetype ends[] = {0, 1, 3, 4, 5, 8};
+    QList<std::pair<qsizetype, qsizetype>> stretches;
+    for (const qsizetype from : ends)
+        for (const qsizetype to : ends)
+            if (from < to && base.at(at + from) != u' ' && base.at(at + to - 1) != u' ')
+                stretches.append({at + from, at + to});
+    const QString remark = QStringLiteral("{>>C: \u4E00<<}");
+    const auto over = [&](std::pair<qsizetype, qsizetype> stretch, const QString &construct) {
+        return QString(base).replace(stretch.first, stretch.second - stretch.first, construct);
+    };
+    for (const auto &marked : std::as_const(stretches)) {
+        const QString highlighted = over(marked, QStringLiteral("{==%1==}").arg(base.mid(marked.first, marked.second - marked.first)) + remark);
+        for (const auto &changed : std::as_const(stretches)) {
+            if (changed == marked || changed.second <= marked.first || marked.second <= changed.first)
+                continue;
+            const QString words = base.mid(changed.first, changed.second - changed.first);
+            for (const QString &change : {QStringLiteral("{--%1--}").arg(words),
+                                          QStringLiteral("{~~%1~>\u6E00~~}{>>@C<<}").arg(words)}) {
+                const QString suggested = over(changed, change);
+                for (const bool highlightFirst : {true, false}) {
+                    const std::optional<QString> joined =
+                        MarkupMerge::merge(base, highlightFirst ? highlighted : suggested,
+                                           highlightFirst ? suggested : highlighted,
+                                           CharacterMerge::Overlaps::keepEveryWord);
+                    ASSERT_TRUE(joined) << highlighted.toStdString() << " with " << suggested.toStdString();
+                    const auto context = [&] {
+                        return highlighted.toStdString() + " with " + suggested.toStdString() + " gave "
+                            + joined->toStdString();
+                    };
+                    EXPECT_TRUE(readsSideBySide(*joined)) << context();
+                    EXPECT_EQ(joined->count(remark), 1) << context();
+                    EXPECT_EQ(CriticMarkup::accept(*joined), CriticMarkup::accept(suggested)) << context();
+                    EXPECT_EQ(CriticMarkup::reject(*joined), base) << context();
+                    if (HasFailure())
+                        return;
+                }
+            }
+        }
+    }
+}
