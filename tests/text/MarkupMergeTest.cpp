@@ -569,7 +569,9 @@ void expectSideBySide(const QString &base, const QString &local, const QString &
 // suggestion, then the comment (the highlight goes: nothing is left to
 // mark), never the suggestion inside the highlight, where the editor and
 // Accept or Reject could not read it. Constructs over overlapping words
-// stand side by side too, the later over the words past the first.
+// stand side by side too, the later over the words past the first; a
+// suggestion over words a highlight marks takes them whole, the highlight
+// keeping the rest.
 TEST(MarkupMerge, ConstructsBothCopiesWroteOverTheSameWordsStandSideBySide)
 {
     const QString base = QStringLiteral("Nobody met her. She had expected that, the way cold water stings.");
@@ -594,7 +596,7 @@ TEST(MarkupMerge, ConstructsBothCopiesWroteOverTheSameWordsStandSideBySide)
         // Overlapping words, a key typed beside each.
         {QStringLiteral("Nobody met her. She had expected that, 踐the way {~~cold water~>踑~~}{>>@Claude<<} stings."),
          QStringLiteral("Nobody met her. She had expected that, the {==way cold==}%1 water stings.踓").arg(comment),
-         QStringLiteral("Nobody met her. She had expected that, 踐the {==way cold==}%1 {~~water~>踑~~}{>>@Claude<<} "
+         QStringLiteral("Nobody met her. She had expected that, 踐the {==way==}%1 {~~cold water~>踑~~}{>>@Claude<<} "
                         "stings.踓")
              .arg(comment)},
         {QStringLiteral("Nobody {--met her.--}{>>@Claude<<} She had expected that, the way cold water stings.踐"),
@@ -744,5 +746,132 @@ TEST(MarkupMerge, KeysTypedOnStayTogetherWhereACommentWentAndOneWithTheSameRemar
             << c.name;
         EXPECT_EQ(MarkupMerge::merge(base, over, c.typed, CharacterMerge::Overlaps::keepEveryWord), c.expected)
             << c.name << ", the other way round";
+    }
+}
+
+// One copy commented on words while the other suggested deleting or
+// replacing some of them and some beside them ("left" marked, "lef"
+// suggested deleted). Joined either way round, the suggestion stands whole
+// over its own words, so Accept takes them out and Reject keeps them, and
+// the highlight marks the words of its own outside it (a piece on each side
+// where the suggestion lies inside), its remark after its last piece, or
+// after the suggestion where that takes all its words. Neither is written
+// into the other, nor lost, nor is a comment of the base's beside them.
+TEST(MarkupMerge, AHighlightAndASuggestionOverOverlappingWordsStandApartEachWhole)
+{
+    const QString base = QStringLiteral("The ferry left the quay.\n");
+    const QString why = QStringLiteral("{>>C: \u4E00<<}");
+    const struct {
+        const char *name;
+        QString highlighted, suggested, joined;
+    } cases[] = {
+        {"a deletion of the highlight's first letters", QStringLiteral("The ferry {==left==}%1 the quay.\n"),
+         QStringLiteral("The ferry {--lef--}t the quay.\n"), QStringLiteral("The ferry {--lef--}{==t==}%1 the quay.\n")},
+        {"a deletion inside the highlight", QStringLiteral("The ferry {==left==}%1 the quay.\n"),
+         QStringLiteral("The ferry l{--ef--}t the quay.\n"),
+         QStringLiteral("The ferry {==l==}{--ef--}{==t==}%1 the quay.\n")},
+        {"a deletion reaching past the highlight", QStringLiteral("The ferry {==lef==}%1t the quay.\n"),
+         QStringLiteral("The ferry l{--eft--} the quay.\n"), QStringLiteral("The ferry {==l==}%1{--eft--} the quay.\n")},
+        {"a deletion from before the highlight", QStringLiteral("The ferry {==left the==}%1 quay.\n"),
+         QStringLiteral("The {--ferry left--} the quay.\n"),
+         QStringLiteral("The {--ferry left--} {==the==}%1 quay.\n")},
+        {"a replacement of the highlight's last words", QStringLiteral("The ferry {==left the==}%1 quay.\n"),
+         QStringLiteral("The ferry lef{~~t the~>\u6E00~~}{>>@C<<} quay.\n"),
+         QStringLiteral("The ferry {==lef==}%1{~~t the~>\u6E00~~}{>>@C<<} quay.\n")},
+        {"a deletion holding all the highlight's words", QStringLiteral("The ferry {==lef==}%1t the quay.\n"),
+         QStringLiteral("The ferry {--left--} the quay.\n"), QStringLiteral("The ferry {--left--}%1 the quay.\n")},
+    };
+    for (const auto &c : cases) {
+        const QString highlighted = c.highlighted.arg(why);
+        const QString joined = c.joined.arg(why);
+        EXPECT_EQ(MarkupMerge::merge(base, highlighted, c.suggested, CharacterMerge::Overlaps::keepEveryWord), joined)
+            << c.name;
+        EXPECT_EQ(MarkupMerge::merge(base, c.suggested, highlighted, CharacterMerge::Overlaps::keepEveryWord), joined)
+            << c.name << ", the other way round";
+        // With a comment of the base's before them, which both copies keep.
+        const auto withRemark = [](QString text) {
+            return text.replace(0, 3, QStringLiteral("{==The==}{>>C: x<<}"));
+        };
+        EXPECT_EQ(MarkupMerge::merge(withRemark(base), withRemark(highlighted), withRemark(c.suggested),
+                                     CharacterMerge::Overlaps::keepEveryWord),
+                  withRemark(joined))
+            << c.name << ", beside a comment of the base";
+    }
+}
+
+// A text's stray review marks are counted in any text: closing marks a
+// join left with no opening one, an opening one never closed, marks of one
+// construct written into another. Plain words that read as marks, written
+// into both copies, are no torn markup: the copies still merge.
+TEST(MarkupMerge, StrayMarksAreCountedInAnyTextAndThoseBothCopiesWroteAreNoTear)
+{
+    const struct {
+        QString text;
+        qsizetype stray;
+    } texts[] = {
+        {QStringLiteral("The ferry left the quay."), 0},
+        {QStringLiteral("The ferry left the quay==}."), 1},
+        {QStringLiteral("The ferry==}{>>C: x<<} left the quay."), 1},
+        {QStringLiteral("The {==ferry left the quay."), 1},
+        {QStringLiteral("The ferry --} left ~~} the <<} quay."), 3},
+        {QStringLiteral("The ferry {=={--lef--}t==}{>>C: x<<} the quay."), 2},
+        {QStringLiteral("The ferry {--lef--}{==t==}{>>C: x<<} the quay."), 0},
+    };
+    for (const auto &each : texts)
+        EXPECT_EQ(MarkupMerge::strayDelimiters(each.text), each.stray) << each.text.toStdString();
+
+    const QString base = QStringLiteral("Run it.\n\nThen the gem.\n");
+    const QString local = QStringLiteral("Run it ~> now.\n\nThen the gem.\n");
+    const QString remote = QStringLiteral("Run it.\n\nThen the gem ~> 2.1.\n");
+    EXPECT_EQ(MarkupMerge::merge(base, local, remote),
+              QStringLiteral("Run it ~> now.\n\nThen the gem ~> 2.1.\n"));
+}
+
+// Every highlight over letters of "left the" with every suggested deletion
+// or replacement over other letters overlapping them, joined either way
+// round: side by side, the remark once, and Accept and Reject give what
+// the suggestion's copy gives, the highlight changing neither.
+TEST(MarkupMerge, GeneratedHighlightsAndSuggestionsOverOverlappingLettersKeepBoth)
+{
+    const QString base = QStringLiteral("The ferry left the quay.\n");
+    const qsizetype at = base.indexOf(u"left the");
+    const qsizetype ends[] = {0, 1, 3, 4, 5, 8};
+    QList<std::pair<qsizetype, qsizetype>> stretches;
+    for (const qsizetype from : ends)
+        for (const qsizetype to : ends)
+            if (from < to && base.at(at + from) != u' ' && base.at(at + to - 1) != u' ')
+                stretches.append({at + from, at + to});
+    const QString remark = QStringLiteral("{>>C: \u4E00<<}");
+    const auto over = [&](std::pair<qsizetype, qsizetype> stretch, const QString &construct) {
+        return QString(base).replace(stretch.first, stretch.second - stretch.first, construct);
+    };
+    for (const auto &marked : std::as_const(stretches)) {
+        const QString highlighted = over(marked, QStringLiteral("{==%1==}").arg(base.mid(marked.first, marked.second - marked.first)) + remark);
+        for (const auto &changed : std::as_const(stretches)) {
+            if (changed == marked || changed.second <= marked.first || marked.second <= changed.first)
+                continue;
+            const QString words = base.mid(changed.first, changed.second - changed.first);
+            for (const QString &change : {QStringLiteral("{--%1--}").arg(words),
+                                          QStringLiteral("{~~%1~>\u6E00~~}{>>@C<<}").arg(words)}) {
+                const QString suggested = over(changed, change);
+                for (const bool highlightFirst : {true, false}) {
+                    const std::optional<QString> joined =
+                        MarkupMerge::merge(base, highlightFirst ? highlighted : suggested,
+                                           highlightFirst ? suggested : highlighted,
+                                           CharacterMerge::Overlaps::keepEveryWord);
+                    ASSERT_TRUE(joined) << highlighted.toStdString() << " with " << suggested.toStdString();
+                    const auto context = [&] {
+                        return highlighted.toStdString() + " with " + suggested.toStdString() + " gave "
+                            + joined->toStdString();
+                    };
+                    EXPECT_TRUE(readsSideBySide(*joined)) << context();
+                    EXPECT_EQ(joined->count(remark), 1) << context();
+                    EXPECT_EQ(CriticMarkup::accept(*joined), CriticMarkup::accept(suggested)) << context();
+                    EXPECT_EQ(CriticMarkup::reject(*joined), base) << context();
+                    if (HasFailure())
+                        return;
+                }
+            }
+        }
     }
 }

@@ -131,9 +131,10 @@ constexpr QStringView delimiters[] = {u"{++", u"++}", u"{--", u"--}", u"{~~", u"
 
 qsizetype strayDelimiters(const QString &text)
 {
-    if (!CriticMarkup::hasMarkup(text))
-        return 0;
-    const QList<Span> spans = CriticMarkup::spans(text);
+    // A text with no opening mark holds no construct, but may hold the
+    // closing marks of one a join tore ("==}" left where its opening went):
+    // every one of them is stray.
+    const QList<Span> spans = CriticMarkup::hasMarkup(text) ? CriticMarkup::spans(text) : QList<Span>();
     QList<TextRange> marks = CriticMarkup::delimiterRanges(spans);
     QList<TextRange> nested;
     for (const Span &span : spans)
@@ -169,6 +170,14 @@ qsizetype strayDelimiters(const QString &text)
         }
     }
     return stray;
+}
+
+qsizetype strayAJoinMayHold(const QString &base, const QString &local, const QString &remote)
+{
+    const qsizetype inLocal = strayDelimiters(local);
+    const qsizetype inRemote = strayDelimiters(remote);
+    const qsizetype inBase = inLocal > 0 && inRemote > 0 ? strayDelimiters(base) : 0;
+    return std::max({inLocal, inRemote, inLocal + inRemote - inBase});
 }
 
 namespace {
@@ -387,6 +396,24 @@ struct Fresh {
     qsizetype to = 0;
 };
 
+// The stretches of `stretches` (the constructs of `text`) whose construct
+// `text` holds more often than the base does.
+QList<UnitRange> placesOfConstructsTheBaseLacks(const QString &base, const QString &text,
+                                                const QList<TextRange> &stretches)
+{
+    const QHash<QStringView, QList<TextRange>> inBase = enclosuresByText(base);
+    QHash<QStringView, qsizetype> inText;
+    for (const TextRange &range : stretches)
+        ++inText[QStringView(text).mid(range.location, range.length)];
+    QList<UnitRange> places;
+    for (const TextRange &range : stretches) {
+        const QStringView construct = QStringView(text).mid(range.location, range.length);
+        if (inText.value(construct) > inBase.value(construct).size())
+            places.append({range.location, range.end()});
+    }
+    return places;
+}
+
 // The review constructs of `text` the base lacks, each written over words
 // the base holds as plain text (a new comment, a new suggestion), by their
 // text; a construct the base had and this copy changed is left to the
@@ -399,10 +426,13 @@ QHash<QStringView, QList<Fresh>> newConstructs(const QString &base, const QStrin
         return found;
     // What each was written over, read off a diff where it is one
     // character: a diff of its own letters finds some of them in the
-    // base's words around it ("Claude" in "cold").
-    QList<UnitRange> places;
-    for (const TextRange &range : stretches)
-        places.append({range.location, range.end()});
+    // base's words around it ("Claude" in "cold"). A construct the base
+    // holds as often, unchanged, stays as it is, matched to itself: stood in
+    // for too, it differs from the base, and a diff joins it with a new one
+    // near it into one change written over its marks.
+    const QList<UnitRange> places = placesOfConstructsTheBaseLacks(base, text, stretches);
+    if (places.isEmpty())
+        return found;
     const QList<GainedStretch> gained = gainedStretches(base, text, places, &changedUnits);
     for (const GainedStretch &each : gained) {
         const TextRange range(each.place.first, each.place.second - each.place.first);
@@ -509,6 +539,65 @@ QString besideOverSameWords(const QString &base, QStringView first, const Fresh 
     const qsizetype lead = words.data() - past.data();
     return first.toString() + past.left(lead).toString() + overWords(later.toString(), words)
         + past.mid(lead + words.size()).toString();
+}
+
+// A highlight one side wrote and a suggested deletion or replacement the
+// other side wrote over overlapping but different words ("left" marked,
+// "lef" suggested deleted): the change stands whole over its own words,
+// since Accept and Reject read them, and the highlight keeps the words of
+// its own outside them, before the change, after it, or a piece on each
+// side, its remark after its last piece (after the change where none is
+// left). Every word once, nothing inside another construct, so any reader
+// of the markup reads both. Nothing where the two are of other kinds or
+// over the same words, which `besideOverSameWords` joins.
+std::optional<QString> highlightBesideChange(const QString &base, QStringView one, const Fresh &inOne,
+                                             QStringView other, const Fresh &inOther)
+{
+    if (inOne.from == inOther.from && inOne.to == inOther.to)
+        return std::nullopt;
+    const auto leading = [](QStringView construct) -> std::optional<Span> {
+        const QList<CriticMarkup::Node> nodes = CriticMarkup::tree(construct.toString());
+        if (nodes.isEmpty() || !nodes.first().children.isEmpty())
+            return std::nullopt;
+        return nodes.first().span;
+    };
+    const std::optional<Span> first = leading(one);
+    const std::optional<Span> second = leading(other);
+    if (!first || !second)
+        return std::nullopt;
+    const auto isChange = [](Kind kind) { return kind == Kind::deletion || kind == Kind::substitution; };
+    const bool oneMarks = first->kind == Kind::highlight && isChange(second->kind);
+    if (!oneMarks && !(second->kind == Kind::highlight && isChange(first->kind)))
+        return std::nullopt;
+    const QStringView highlight = oneMarks ? one : other;
+    const Span &marked = oneMarks ? *first : *second;
+    const Fresh &inHighlight = oneMarks ? inOne : inOther;
+    const QStringView change = oneMarks ? other : one;
+    const Fresh &inChange = oneMarks ? inOther : inOne;
+    const QStringView remarks = highlight.mid(marked.nsRange.end());
+
+    // The words of the highlight on one side of the change, marked again,
+    // the blanks at their ends outside the marks.
+    const auto piece = [&](qsizetype from, qsizetype to, bool last) {
+        if (from >= to)
+            return QString();
+        const QStringView words = QStringView(base).mid(from, to - from);
+        const QStringView kept = words.trimmed();
+        if (kept.isEmpty())
+            return words.toString();
+        const qsizetype lead = kept.data() - words.data();
+        return words.left(lead).toString() + QStringLiteral("{==") + kept.toString() + QStringLiteral("==}")
+            + (last ? remarks.toString() : QString()) + words.mid(lead + kept.size()).toString();
+    };
+    const auto holdsWords = [&](qsizetype from, qsizetype to) {
+        return from < to && !QStringView(base).mid(from, to - from).trimmed().isEmpty();
+    };
+    const bool after = holdsWords(inChange.to, inHighlight.to);
+    const bool before = holdsWords(inHighlight.from, inChange.from);
+    QString joined = piece(inHighlight.from, inChange.from, !after) + change.toString();
+    if (!before && !after)
+        joined += remarks.toString();
+    return joined + piece(inChange.to, inHighlight.to, true);
 }
 
 // The copies joined with every construct either wrote over the base's
@@ -678,8 +767,12 @@ std::optional<QString> mergeWithConstructsWhole(const QString &base, const QStri
         // What either typed among the words stands after them, the other
         // side's first, as keys typed where the other wrote a construct do.
         const OverSameWords &pair = pairs.at(whole.pairedWith);
-        back.append({each.at, besideOverSameWords(base, first.construct, first.fresh, later.construct, later.fresh)
-                                  + pair.typedInRemote + pair.typedInLocal});
+        const std::optional<QString> apart =
+            highlightBesideChange(base, first.construct, first.fresh, later.construct, later.fresh);
+        back.append({each.at,
+                     apart.value_or(besideOverSameWords(base, first.construct, first.fresh, later.construct,
+                                                        later.fresh))
+                         + pair.typedInRemote + pair.typedInLocal});
     }
     for (qsizetype i = 1; i < back.size(); ++i) {
         const Whole &before = *placed.at(i - 1).whole;
@@ -761,7 +854,7 @@ std::optional<QString> merge(const QString &base, const QString &local, const QS
     // in the stretch it replaced; kept whole, the construct stands beside
     // them. (A construct both copies gained, typed into on both sides, is
     // left as the join of the two makes it.)
-    const qsizetype strayInCopies = merged ? std::max(strayDelimiters(local), strayDelimiters(remote)) : 0;
+    const qsizetype strayInCopies = merged ? strayAJoinMayHold(base, local, remote) : 0;
     qsizetype strayInMerged = merged ? strayDelimiters(*merged) : 0;
     const bool stray = merged && strayInMerged > strayInCopies;
     const bool writtenInto = merged && !stray && !sharesConstructs

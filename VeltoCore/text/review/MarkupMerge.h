@@ -28,8 +28,16 @@ std::optional<QString> merge(const QString &base, const QString &local, const QS
 // sides, a comment, a highlighted passage): pieces of one that no longer
 // parses, or one written into another. The parser reads a construct inside
 // a highlight as the highlight's child, but no hand writes one so: a join
-// that puts one side's construct inside the other's has nested them.
+// that puts one side's construct inside the other's has nested them. A
+// text holding closing marks alone, or an opening mark never closed, holds
+// that many.
 qsizetype strayDelimiters(const QString &text);
+
+// How many stray delimiters a join of two copies may hold and still have
+// torn nothing itself: what either copy holds, and where both hold some
+// (plain words that read as marks, "~>" written in each), those of both
+// together, the base's counted once.
+qsizetype strayAJoinMayHold(const QString &base, const QString &local, const QString &remote);
 
 // The review constructs of the text as whole stretches, marks included; a
 // change and the remark written directly after it are one stretch.

@@ -211,8 +211,7 @@ std::optional<QString> constructsKeptWhole(const QString &base, const QString &w
     // a place where both put in marks, the writer's go first, and two
     // constructs over one word end inside each other. The markup merge
     // puts them side by side over the word.
-    const qsizetype strayInCopies =
-        std::max(MarkupMerge::strayDelimiters(wanted), MarkupMerge::strayDelimiters(current));
+    const qsizetype strayInCopies = MarkupMerge::strayAJoinMayHold(base, wanted, current);
     if (MarkupMerge::strayDelimiters(LocalTextEdit::rebase(base, wanted, current)) <= strayInCopies)
         return std::nullopt;
     std::optional<QString> joined = MarkupMerge::merge(base, wanted, current, CharacterMerge::Overlaps::keepEveryWord);

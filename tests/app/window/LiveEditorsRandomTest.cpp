@@ -1798,6 +1798,54 @@ TEST_F(LiveWindowsTest, KeysTypedOnStayTogetherWhereTheOtherWriterTypedOverARema
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
 }
 
+// The in-app endpoint of the first window comments on "left" while the
+// second writer, whose window has not yet heard of it, suggests deleting
+// "lef" with changes tracked. Every copy and every editor holds both side
+// by side, each whole: the deletion over its letters, the comment over the
+// letter left of its word, never one inside the other, nor one dropped.
+TEST_F(LiveWindowsTest, ACommentAndASuggestedDeletionOverOverlappingWordsStandApartEachWhole)
+{
+    ReportHolder reports;
+    reports.openThrough(*second->live, ownerLink(server, project));
+    second->model->selectItem(second->notes.id);
+    ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
+    second->model->selectItem(second->chapter.id);
+    ASSERT_TRUE(waitUntil([&] { return second->live->liveDocReady() && allAgree(); }, 10000));
+    second->model->setTrackingChanges(true);
+
+    reports.hold();
+    const QString seed = first->text();
+    const std::optional<QString> commented =
+        WorkspaceServices::insertComment(seed, TextRange(seed.indexOf(u"left"), 4), QStringLiteral("Claude"),
+                                         first->clock.now(), QStringLiteral("Why?"));
+    ASSERT_TRUE(commented);
+    ASSERT_FALSE(LocalMCPProjects::applyLiveEdit(*first->model, first->chapter.id, seed, *commented));
+    ASSERT_TRUE(waitUntil([&] { return reports.holdsReportWith(u"{==left==}"); }, 10000)) << roomText().toStdString();
+
+    CitationTextView &view = *second->view->panes().editor()->textView();
+    view.setFocus();
+    DocumentViews::of(*second->model).catchUp();
+    view.setSelectedRange(TextRange(view.editorText().indexOf(u"left"), 3));
+    QTest::keyClick(&view, Qt::Key_Backspace);
+    ASSERT_TRUE(second->text().contains(u"ferry {--lef--}")) << second->text().toStdString();
+    const QString deletion = second->text().mid(second->text().indexOf(u"{--lef--}"),
+                                                second->text().indexOf(u"t Orla") - second->text().indexOf(u"{--lef--}"));
+    reports.release();
+
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && view.editorText().contains(u"lef{==t==}"); }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+        << "\nroom: " << roomText().toStdString() << "\nshown: " << view.editorText().toStdString();
+    const QString remark = commented->mid(commented->indexOf(u"left==}") + 7,
+                                          commented->indexOf(u" Orla") - commented->indexOf(u"left==}") - 7);
+    const QString expected = QString(seed).replace(QStringLiteral("left"), deletion + QStringLiteral("{==t==}") + remark);
+    EXPECT_EQ(first->text(), expected);
+    // Each editor shows the deletion as struck letters, its marks hidden.
+    for (MarkdownEditor *editor : first->editors() + second->editors())
+        EXPECT_EQ(editor->textView()->editorText(), QString(expected).replace(deletion, QStringLiteral("lef")));
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
 // The second writer deletes the first writer's keys and their own after
 // them; the in-app endpoint of the first window puts the first writer's keys
 // back where they stood. The second writer's Undo puts back only their own

@@ -128,6 +128,43 @@ TEST(LiveJoin, AChangeMadeOnTheRoomsNewerTextKeepsTwoConstructsOverOneWordApart)
     }
 }
 
+// The writer commented on words while another writer in the room
+// suggested deleting or replacing some of them, or the other way round;
+// the writer's change, made on the room's newer text, keeps both whole
+// side by side, never one inside the other, nor one of them dropped: the
+// suggestion over its own words, the highlight over the rest of its own.
+// So too where the base holds another comment, which the rebase and the
+// join once read as written over by the new ones.
+TEST(LiveJoin, AChangeMadeOnTheRoomsNewerTextKeepsAHighlightAndASuggestionOverOverlappingWordsApart)
+{
+    const QString plain = QStringLiteral("The ferry left the quay.\n");
+    const QString remarked = QStringLiteral("The {==ferry==}{>>C: x<<} left the quay.\n");
+    const QString why = QStringLiteral("{>>C: \u4E00<<}");
+    const struct {
+        const char *name;
+        QString highlighted, suggested, expected;
+    } cases[] = {
+        {"a deletion of its first letters", QStringLiteral("left==}%1 the"), QStringLiteral("{--lef--}t the"),
+         QStringLiteral("{--lef--}{==t==}%1 the")},
+        {"a deletion inside it", QStringLiteral("left==}%1 the"), QStringLiteral("l{--ef--}t the"),
+         QStringLiteral("{==l==}{--ef--}{==t==}%1 the")},
+        {"a replacement reaching past it", QStringLiteral("lef==}%1t the"),
+         QStringLiteral("l{~~eft the~>\u6E00~~}{>>@C<<}"), QStringLiteral("{==l==}%1{~~eft the~>\u6E00~~}{>>@C<<}")},
+    };
+    for (const QString &base : {plain, remarked}) {
+        const auto over = [&](const QString &words) {
+            return QString(base).replace(QStringLiteral("left the"), words);
+        };
+        for (const auto &c : cases) {
+            const QString highlighted = over(QStringLiteral("{==") + c.highlighted.arg(why));
+            const QString expected = over(c.expected.arg(why));
+            EXPECT_EQ(constructsKeptWhole(base, highlighted, over(c.suggested)), expected) << c.name;
+            EXPECT_EQ(constructsKeptWhole(base, over(c.suggested), highlighted), expected)
+                << c.name << ", the other way round";
+        }
+    }
+}
+
 // One writer deleted two letters of "left" while the other took out the
 // passage holding a remark and another hand made the same remark on
 // "ferry", just before those letters. A shortest diff of the other side's
