@@ -566,6 +566,31 @@ QList<ChangedStretch> changedStretchesReadingNew(const QString &base, const Foun
     return stretches;
 }
 
+// Where text put in right after the unit before `start` of `base` goes
+// when the diff of their change reads that unit as taken out though it
+// stands in `current` still: a shortest diff may keep another unit of the
+// stretch instead (a blank of the words they took out beside it, for the
+// writer's key the text was typed on from) and read the unit as written
+// anew among their text, where the writer's next key would land apart
+// from it. A unit the base and `current` each hold once is that unit, and
+// the text goes on right after it; nullopt elsewhere.
+std::optional<qsizetype> afterTheUnitItFollows(const QString &base, const QString &current,
+                                               const QList<ChangedStretch> &theirs, qsizetype start)
+{
+    if (start <= 0 || start > base.size() || base[start - 1].isSurrogate())
+        return std::nullopt;
+    const bool takenOut = std::any_of(theirs.cbegin(), theirs.cend(), [&](const ChangedStretch &stretch) {
+        return stretch.from < start && start <= stretch.to;
+    });
+    const QChar unit = base[start - 1];
+    if (!takenOut || base.count(unit) != 1)
+        return std::nullopt;
+    const qsizetype there = current.indexOf(unit);
+    if (there < 0 || current.indexOf(unit, there + 1) >= 0)
+        return std::nullopt;
+    return there + 1;
+}
+
 QString movedPast(const QString &base, const QString &wanted, const QString &current,
                   const std::function<bool(qsizetype)> &goesOnFromTheirLast)
 {
@@ -695,7 +720,10 @@ QString movedPast(const QString &base, const QString &wanted, const QString &cur
                 && goesOnFromTheirLast(stretch.currentFrom))
                 insertAt = stretch.currentTo;
         }
-        insertAt = movedWith(start).value_or(insertAt);
+        if (const std::optional<qsizetype> moved = movedWith(start))
+            insertAt = *moved;
+        else if (const std::optional<qsizetype> after = afterTheUnitItFollows(base, current, theirs, start))
+            insertAt = *after;
         // Keys, not marks: a construct of the writer's own put in beside
         // theirs is placed as the constructs are.
         if (!piece.inserted.contains(u'{') && !piece.inserted.contains(u'}'))

@@ -260,6 +260,11 @@ TEST(LocalTextEdit, AChangeMovesPastAnotherWritersInsteadOfUndoingIt)
         {"one abcdXYZWVUT two", "one abcdeXYZWVUT two", "one aXYZWVUTQbcd two", "one aXYZWVUTQbcde two"},
         {"one abcdXYZWVUT two", "one abcdeXYZWVUT two", "one aQXYZWVUTbcd two", "one aQXYZWVUTbcde two"},
         {"one abcdXYZWVUT two", "one abcdeXYZWVUT two", "one aXYZWVUTbcdtwo", "one aXYZWVUTbcdetwo"},
+        // Their key put in before mine and the words after mine taken out:
+        // a shortest diff keeps a blank of those words and reads my key as
+        // written anew after theirs. My next key still goes on after mine.
+        {"and it Q. By the time she reached it.", "and it QR. By the time she reached it.", "and it K Qeached it.",
+         "and it K QReached it."},
         // Both took the same suggestion: its words once.
         {"a{++X++}b", "aXb", "aXb", "aXb"},
         {"a{++X++}b", "aXb", "aXbY", "aXbY"},
@@ -513,6 +518,41 @@ TEST(YDocSession, AnEditMadeOnAnOlderTextKeepsTheRemoteChangeAndIsReported)
     settle();
     EXPECT_EQ(plain.texts.size(), reports + 1);
     EXPECT_EQ(plain.session->currentText(), u"zero one two three!");
+}
+
+// The owner types a burst over a word; the first key reaches the session
+// before another writer's change made on the text without it (a key put in
+// at the same place, the words after it taken out), the next ones after
+// it: the burst stays whole, after their key.
+TEST(YDocSession, ABurstTypedOverAWordStaysWholeBesideAKeyPutInAtItsStart)
+{
+    PlainSession plain;
+    ASSERT_TRUE(plain.start().ok());
+    const QString start = u"and it stung. By the time she reached it."_qs;
+    plain.session->applyLocalEdit(QString(), start);
+    settle();
+    crdt::Doc other(1);
+    plain.pushMessage(YWireMessage::syncStep1(QByteArray()));
+    ASSERT_TRUE(other.applyUpdate(messageOf(plain.line->sent.back()).payload).ok());
+    plain.pushMessage(YWireMessage::syncStep2(*other.encodeStateAsUpdate(QByteArray())));
+
+    QString typed = QString(start).replace(7, 5, u"Q"_qs);
+    plain.session->applyLocalEdit(start, typed, LocalTextEdit{7, 5, u"Q"_qs});
+    settle();
+    const QByteArray before = other.stateVector();
+    other.transact([&] {
+        other.text().insert(7, u"K "_qs, crdt::Attributes{{u"author"_qs, QJsonValue(u"Bo"_qs)}});
+        other.text().remove(9, 24);
+    });
+    plain.pushMessage(YWireMessage::update(*other.encodeStateAsUpdate(before)));
+    ASSERT_EQ(plain.session->currentText(), u"and it K Qeached it.");
+    for (const QChar key : u"RS"_qs) {
+        const QString next = QString(typed).insert(typed.indexOf(u'.'), key);
+        plain.session->applyLocalEdit(typed, next, LocalTextEdit{std::uint64_t(typed.indexOf(u'.')), 0, QString(key)});
+        typed = next;
+    }
+    settle();
+    EXPECT_EQ(plain.session->currentText(), u"and it K QRSeached it.");
 }
 
 // A local change goes out as its own transaction's update, as a Yjs client

@@ -1030,6 +1030,17 @@ protected:
         return second->live->liveDocReady() && second->live->liveDoc()->relative() == u"Draft/notes.md";
     }
 
+    // The second window's chapter session opened again through `reports`,
+    // which can then hold the room's reports to it back.
+    void reopenSecondThrough(ReportHolder &reports)
+    {
+        reports.openThrough(*second->live, ownerLink(server, project));
+        second->model->selectItem(second->notes.id);
+        ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
+        second->model->selectItem(second->chapter.id);
+        ASSERT_TRUE(waitUntil([&] { return second->live->liveDocReady() && allAgree(); }, 10000));
+    }
+
     // Once the first writer's editor shows `seen`, it types "R" after
     // "ferry" in the same paragraph, so the texts are joined character by
     // character, not line by line.
@@ -1751,11 +1762,7 @@ TEST_F(LiveWindowsTest, KeysTypedOnAtABurstTheOtherWriterMovedGoOnAfterIt)
 TEST_F(LiveWindowsTest, KeysTypedOnStayTogetherWhereTheOtherWriterTypedOverARemarkAndOneWithItsWordsCame)
 {
     ReportHolder reports;
-    reports.openThrough(*second->live, ownerLink(server, project));
-    second->model->selectItem(second->notes.id);
-    ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
-    second->model->selectItem(second->chapter.id);
-    ASSERT_TRUE(waitUntil([&] { return second->live->liveDocReady() && allAgree(); }, 10000));
+    ASSERT_NO_FATAL_FAILURE(reopenSecondThrough(reports));
     const auto remarked = [&](const QString &text, const QString &word) {
         return WorkspaceServices::insertComment(text, TextRange(text.indexOf(word), word.size()),
                                                 QStringLiteral("Claude"), first->clock.now(), QStringLiteral("Why?"))
@@ -1806,11 +1813,7 @@ TEST_F(LiveWindowsTest, KeysTypedOnStayTogetherWhereTheOtherWriterTypedOverARema
 TEST_F(LiveWindowsTest, ACommentAndASuggestedDeletionOverOverlappingWordsStandApartEachWhole)
 {
     ReportHolder reports;
-    reports.openThrough(*second->live, ownerLink(server, project));
-    second->model->selectItem(second->notes.id);
-    ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
-    second->model->selectItem(second->chapter.id);
-    ASSERT_TRUE(waitUntil([&] { return second->live->liveDocReady() && allAgree(); }, 10000));
+    ASSERT_NO_FATAL_FAILURE(reopenSecondThrough(reports));
     second->model->setTrackingChanges(true);
 
     reports.hold();
@@ -1842,6 +1845,48 @@ TEST_F(LiveWindowsTest, ACommentAndASuggestedDeletionOverOverlappingWordsStandAp
     // Each editor shows the deletion as struck letters, its marks hidden.
     for (MarkdownEditor *editor : first->editors() + second->editors())
         EXPECT_EQ(editor->textView()->editorText(), QString(expected).replace(deletion, QStringLiteral("lef")));
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
+// The second writer types over the end of a paragraph; while their window
+// has not heard of it, the in-app endpoint of the first window puts a key
+// in right before the second writer's first key and the first writer takes
+// out the line break and words after it. The keys the second writer types
+// on stay right after their first, the other hand's key before them all.
+TEST_F(LiveWindowsTest, KeysTypedOnStayWithTheirFirstWhereAnotherHandPutAKeyBeforeItAndTheWordsAfterItWent)
+{
+    ReportHolder reports;
+    ASSERT_NO_FATAL_FAILURE(reopenSecondThrough(reports));
+    CitationTextView &secondView = *second->view->panes().editor()->textView();
+    secondView.setFocus();
+    const qsizetype from = secondView.editorText().indexOf(u"stung");
+    secondView.setSelectedRange(TextRange(from, secondView.editorText().indexOf(u"\n", from) - from));
+    press(secondView, QStringLiteral("湀"));
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(u"it 湀\n\nBy"); }, 10000));
+
+    reports.hold();
+    const QString seen = first->text();
+    ASSERT_FALSE(LocalMCPProjects::applyLiveEdit(*first->model, first->chapter.id, seen,
+                                                 QString(seen).insert(seen.indexOf(u"湀"), QStringLiteral("踄 "))));
+    CitationTextView &firstView = *first->view->panes().editor()->textView();
+    firstView.setFocus();
+    DocumentViews::of(*first->model).catchUp();
+    const qsizetype after = firstView.editorText().indexOf(u"湀") + 1;
+    firstView.setSelectedRange(TextRange(after, firstView.editorText().indexOf(u"eached") - after));
+    QTest::keyClick(&firstView, Qt::Key_Backspace);
+    ASSERT_TRUE(waitUntil([&] { return reports.holdsReportWith(u"it 踄 湀eached"); }, 10000)) << roomText().toStdString();
+
+    secondView.setFocus();
+    press(secondView, QStringLiteral("湁湂"));
+    ASSERT_TRUE(secondView.editorText().contains(u"it 湀湁湂\n\nBy")) << secondView.editorText().toStdString();
+    reports.release();
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && secondView.editorText() == roomText(); }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+        << "\nroom: " << roomText().toStdString();
+    for (MarkdownEditor *editor : first->editors() + second->editors())
+        EXPECT_TRUE(editor->textView()->editorText().contains(u"still it 踄 湀湁湂eached the cottage"))
+            << editor->textView()->editorText().toStdString();
     EXPECT_TRUE(first->conflicts.isEmpty());
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
 }
