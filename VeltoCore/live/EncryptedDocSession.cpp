@@ -113,6 +113,11 @@ bool EncryptedDocSession::continuesAnothersRun(qsizetype at)
     return at >= 0 && m_document->text().continuesAnothersRun(std::uint64_t(at));
 }
 
+bool EncryptedDocSession::followsOwnLatest(qsizetype at)
+{
+    return at >= 0 && m_document->text().followsOwnLatest(std::uint64_t(at));
+}
+
 QByteArray EncryptedDocSession::encodedState()
 {
     return m_document->encodeStateAsUpdate().value_or(QByteArray());

@@ -79,8 +79,9 @@ void LiveDocSession::applyLocalEdit(const QString &basedOn, const QString &text,
         // this by edits: the next report gives the whole text.
         const std::optional<QString> again = joinAgain ? joinAgain(current) : std::nullopt;
         doApplyLocalText(again ? *again
-                               : LocalTextEdit::rebase(basedOn, text, current,
-                                                       [this](qsizetype at) { return continuesAnothersRun(at); }));
+                               : LocalTextEdit::rebase(
+                                     basedOn, text, current, [this](qsizetype at) { return continuesAnothersRun(at); },
+                                     [this](qsizetype at) { return followsOwnLatest(at); }));
         ++m_localChangesApplied;
         m_editsSinceReport.reset();
         deliverSharedText();
@@ -412,12 +413,14 @@ bool changesReviewMarkup(const QString &base, const QString &wanted)
 }
 
 QString movedPast(const QString &base, const QString &wanted, const QString &current,
-                  const std::function<bool(qsizetype)> &goesOnFromTheirLast);
+                  const std::function<bool(qsizetype)> &goesOnFromTheirLast,
+                  const std::function<bool(qsizetype)> &goesOnFromOwnLast);
 
 } // namespace
 
 QString LocalTextEdit::rebase(const QString &base, const QString &wanted, const QString &current,
-                              const std::function<bool(qsizetype)> &goesOnFromTheirLast)
+                              const std::function<bool(qsizetype)> &goesOnFromTheirLast,
+                              const std::function<bool(qsizetype)> &goesOnFromOwnLast)
 {
     if (base == wanted)
         return current;
@@ -429,24 +432,25 @@ QString LocalTextEdit::rebase(const QString &base, const QString &wanted, const 
     // character where both hold it alike), it is made once; what each side
     // typed beside it or inside it moves as any other change.
     if (!changesReviewMarkup(base, wanted))
-        return movedPast(base, wanted, current, goesOnFromTheirLast);
+        return movedPast(base, wanted, current, goesOnFromTheirLast, goesOnFromOwnLast);
     const QList<SharedStretch> shared = sharedConstructs(base, wanted, current);
     const std::optional<QString> writtenBase =
         shared.isEmpty() ? std::nullopt : baseWithWrittenIntoBoth(base, shared);
     if (!writtenBase)
-        return movedPast(base, wanted, current, goesOnFromTheirLast);
+        return movedPast(base, wanted, current, goesOnFromTheirLast, goesOnFromOwnLast);
     const QString stoodCurrent = withSharedStandIns(current, shared, &SharedStretch::inOther);
     const WrittenBackPlaces inCurrent(stoodCurrent, shared, &SharedStretch::inOther);
-    const std::function<bool(qsizetype)> goesOn =
-        goesOnFromTheirLast
-            ? std::function<bool(qsizetype)>([&](qsizetype at) { return goesOnFromTheirLast(inCurrent(at)); })
-            : std::function<bool(qsizetype)>();
+    const auto inStoodCurrent = [&](const std::function<bool(qsizetype)> &asked) {
+        return asked ? std::function<bool(qsizetype)>([&](qsizetype at) { return asked(inCurrent(at)); })
+                     : std::function<bool(qsizetype)>();
+    };
     const QString moved =
-        movedPast(*writtenBase, withSharedStandIns(wanted, shared, &SharedStretch::inOne), stoodCurrent, goesOn);
+        movedPast(*writtenBase, withSharedStandIns(wanted, shared, &SharedStretch::inOne), stoodCurrent,
+                  inStoodCurrent(goesOnFromTheirLast), inStoodCurrent(goesOnFromOwnLast));
     // Each mark once, or the result is no join of the two.
     if (std::optional<QString> result = withSharedWrittenBack(moved, current, shared, &SharedStretch::inOther))
         return *std::move(result);
-    return movedPast(base, wanted, current, goesOnFromTheirLast);
+    return movedPast(base, wanted, current, goesOnFromTheirLast, goesOnFromOwnLast);
 }
 
 namespace {
@@ -592,7 +596,8 @@ std::optional<qsizetype> afterTheUnitItFollows(const QString &base, const QStrin
 }
 
 QString movedPast(const QString &base, const QString &wanted, const QString &current,
-                  const std::function<bool(qsizetype)> &goesOnFromTheirLast)
+                  const std::function<bool(qsizetype)> &goesOnFromTheirLast,
+                  const std::function<bool(qsizetype)> &goesOnFromOwnLast)
 {
     const Found inBase = current.contains(u'{') || wanted.contains(u'{') ? constructsByText(base) : Found();
     const QList<ChangedStretch> theirs =
@@ -638,7 +643,9 @@ QString movedPast(const QString &base, const QString &wanted, const QString &cur
     // side of the construct they were typed on: before one typed before it,
     // after one typed after it; typed among plain words, to the side their
     // neighbour there stands on. Typed between two letters the construct
-    // holds, they were typed inside it and stay.
+    // holds, they were typed inside it and stay; typed on from the writer's
+    // latest key, which the room put inside their construct made at once
+    // (before its closing marks), they stay after that key.
     std::optional<QList<UnitRange>> constructsOfCurrent;
     std::optional<QList<UnitRange>> constructsOfBase;
     const auto containing = [](const QList<UnitRange> &constructs, qsizetype at, bool edges) -> const UnitRange * {
@@ -678,7 +685,7 @@ QString movedPast(const QString &base, const QString &wanted, const QString &cur
         };
         const bool leftIn = keptInIt(start - 1);
         const bool rightIn = keptInIt(start);
-        if (leftIn && rightIn)
+        if (leftIn && (rightIn || (goesOnFromOwnLast && goesOnFromOwnLast(at))))
             return at;
         return rightIn ? construct->first : construct->second;
     };

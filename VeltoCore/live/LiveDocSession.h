@@ -64,10 +64,15 @@ struct LocalTextEdit {
     // A review construct both gained that `base` lacks is made once, its
     // marks whole, with what each typed beside it or inside it. Keys typed
     // outside the constructs of `base`, or at the edge of one, stay outside
-    // those of `current`, on the side they were typed on; texts this change
-    // puts in where the others took text out keep their order.
+    // those of `current`, on the side they were typed on, unless
+    // `goesOnFromOwnLast` tells that the text before their place in
+    // `current` is this writer's latest key: a construct the others made
+    // at once took that key in (the room put it before their marks), and
+    // the keys typed on from it stay after it, the run whole. Texts this
+    // change puts in where the others took text out keep their order.
     static QString rebase(const QString &base, const QString &wanted, const QString &current,
-                          const std::function<bool(qsizetype)> &goesOnFromTheirLast = {});
+                          const std::function<bool(qsizetype)> &goesOnFromTheirLast = {},
+                          const std::function<bool(qsizetype)> &goesOnFromOwnLast = {});
     // The edit as the pieces that make it on a text whose replaced stretch
     // is `replaced`, last first: a replacement that keeps a stretch of what
     // it replaces (its new text stands whole in it) is the removals around
@@ -156,6 +161,9 @@ protected:
     // Whether the shared text's character at `at` is another writer's,
     // put in right after their own one before it.
     virtual bool continuesAnothersRun(qsizetype) { return false; }
+    // Whether the shared text's character before `at` is the latest this
+    // session put in.
+    virtual bool followsOwnLatest(qsizetype) { return false; }
     virtual void deliverSharedText() = 0;
     virtual QByteArray encodedState() = 0;
     void markResumed() { m_resumed = true; }

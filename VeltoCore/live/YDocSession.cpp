@@ -51,6 +51,11 @@ bool YDocSession::continuesAnothersRun(qsizetype at)
     return at >= 0 && m_document->text().continuesAnothersRun(std::uint64_t(at));
 }
 
+bool YDocSession::followsOwnLatest(qsizetype at)
+{
+    return at >= 0 && m_document->text().followsOwnLatest(std::uint64_t(at));
+}
+
 QByteArray YDocSession::encodedState()
 {
     return m_document->encodeStateAsUpdate().value_or(QByteArray());

@@ -53,6 +53,7 @@ protected:
     void doStop(std::function<void()> done) override;
     QString sharedText() override { return currentText(); }
     bool continuesAnothersRun(qsizetype at) override;
+    bool followsOwnLatest(qsizetype at) override;
     void deliverSharedText() override;
     QByteArray encodedState() override;
 

@@ -776,6 +776,61 @@ TEST(YDocSession, AKeyMadeOnAnOlderTextGoesAfterTheRunItFollowed)
     }
 }
 
+// A writer typed a burst at the end of a word while another hand, not yet
+// knowing its first key, put a comment over the word: the room orders that
+// key and the comment's closing marks by id, the lower first. The keys
+// typed on, made on the text before the comment, follow the first: inside
+// the marks when the room put it there, after them otherwise; the burst
+// stays whole. Typed on from a word's last letter, not the writer's latest
+// key, the keys go after the other hand's marks.
+TEST(YDocSession, KeysTypedOnFromAKeyTheRoomPutInsideAConstructMadeAtOnceFollowIt)
+{
+    const QString seed = u"The ferry left.\n"_qs;
+    const QString first = u"\u4E1E"_qs;
+    const QString rest = u"\u4E1F\u4E20\u4E21\u4E22"_qs;
+    const struct {
+        const char *name;
+        std::uint64_t other;
+        QString sentFirst;
+        QString expected;
+    } cases[] = {
+        {"the room put the first key inside", 0xFFFFFFFFu, first,
+         u"The {==ferry\u4E1E\u4E1F\u4E20\u4E21\u4E22==}{>>C: Why?<<} left.\n"_qs},
+        {"the room put the first key after", 0, first,
+         u"The {==ferry==}{>>C: Why?<<}\u4E1E\u4E1F\u4E20\u4E21\u4E22 left.\n"_qs},
+        {"typed on from the word", 0xFFFFFFFFu, QString(),
+         u"The {==ferry==}{>>C: Why?<<}\u4E1F\u4E20\u4E21\u4E22 left.\n"_qs},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        PlainSession plain;
+        ASSERT_TRUE(plain.start().ok());
+        plain.session->applyLocalEdit(QString(), seed);
+        settle();
+        crdt::Doc other(c.other);
+        plain.pushMessage(YWireMessage::syncStep1(QByteArray()));
+        ASSERT_TRUE(other.applyUpdate(messageOf(plain.line->sent.back()).payload).ok());
+        plain.pushMessage(YWireMessage::syncStep2(*other.encodeStateAsUpdate(QByteArray())));
+        const QByteArray otherKnew = other.stateVector();
+        constexpr qsizetype end = 9; // after "ferry"
+        QString known = seed;
+        if (!c.sentFirst.isEmpty()) {
+            const QString typed = QString(known).insert(end, c.sentFirst);
+            plain.session->applyLocalEdit(known, typed, LocalTextEdit{end, 0, c.sentFirst});
+            settle();
+            known = typed;
+        }
+        // The comment, made on the text without the writer's keys.
+        LocalTextEdit::between(seed, u"The {==ferry==}{>>C: Why?<<} left.\n"_qs)->applyTo(other, u"Bo"_qs);
+        plain.pushMessage(YWireMessage::update(*other.encodeStateAsUpdate(otherKnew)));
+        const qsizetype caret = end + c.sentFirst.size();
+        plain.session->applyLocalEdit(known, QString(known).insert(caret, rest),
+                                      LocalTextEdit{std::uint64_t(caret), 0, rest});
+        settle();
+        EXPECT_EQ(plain.session->currentText(), c.expected);
+    }
+}
+
 // Another hand's change that puts markup at two places far apart (a
 // review's suggestion and comment) while a writer types between them: the
 // writer's keys stay where they were typed, whole, and the change's text

@@ -33,6 +33,11 @@ bool Text::followsAnothersLatest(std::uint64_t index) const
     return m_core->textFollowsAnothersLatest(m_type, index);
 }
 
+bool Text::followsOwnLatest(std::uint64_t index) const
+{
+    return m_core->textFollowsOwnLatest(m_type, index);
+}
+
 bool Text::continuesAnothersRun(std::uint64_t index) const
 {
     return m_core->textContinuesAnothersRun(m_type, index);

@@ -75,6 +75,9 @@ public:
     // Whether the text right before `index` is the latest another client
     // put in: their next key, maybe on its way, goes right there too.
     bool followsAnothersLatest(std::uint64_t index) const;
+    // Whether the text right before `index` is the latest this client put
+    // in: its writer's next key typed on from it goes right there.
+    bool followsOwnLatest(std::uint64_t index) const;
     // Whether the character at `index` is another client's, put in right
     // after their own one before it: their keys going on from their last.
     bool continuesAnothersRun(std::uint64_t index) const;

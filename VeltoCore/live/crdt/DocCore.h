@@ -144,6 +144,7 @@ public:
     bool textInsert(Type *type, std::uint64_t index, QStringView chunk, const std::optional<Attributes> &attributes);
     bool textRemove(Type *type, std::uint64_t index, std::uint64_t length);
     bool textFollowsAnothersLatest(Type *type, std::uint64_t index);
+    bool textFollowsOwnLatest(Type *type, std::uint64_t index);
     bool textContinuesAnothersRun(Type *type, std::uint64_t index);
     QString textString(const Type *type) const;
     std::vector<DeltaOp> textDelta(const Type *type) const;

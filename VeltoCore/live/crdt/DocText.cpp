@@ -423,21 +423,36 @@ bool DocCore::textRemove(Type *type, std::uint64_t index, std::uint64_t length)
     return true;
 }
 
-bool DocCore::textFollowsAnothersLatest(Type *type, std::uint64_t index)
+namespace {
+
+// Whether the text right before `index` of the type is the latest its
+// client put in, past the marks that close its attributes (made after it,
+// in the same transaction); `own` tells whose it is to be.
+bool followsLatest(DocCore &core, Type *type, std::uint64_t index, bool own)
 {
     if (index == 0 || index > type->index.visibleLength())
         return false;
     const ItemIndex::Hit hit = type->index.locate(index);
-    if (!hit.item || hit.offset != hit.item->length || clients[hit.item->id.client].id == clientID)
+    if (!hit.item || hit.offset != hit.item->length || (core.clients[hit.item->id.client].id == core.clientID) != own)
         return false;
-    // Their latest text, past the marks that close its attributes (made
-    // after it, in the same transaction).
-    const std::vector<Item *> &structs = clients[hit.item->id.client].structs;
+    const std::vector<Item *> &structs = core.clients[hit.item->id.client].structs;
     for (auto item = structs.crbegin(); item != structs.crend(); ++item) {
         if ((*item)->kind != Kind::Format)
             return *item == hit.item;
     }
     return false;
+}
+
+} // namespace
+
+bool DocCore::textFollowsAnothersLatest(Type *type, std::uint64_t index)
+{
+    return followsLatest(*this, type, index, false);
+}
+
+bool DocCore::textFollowsOwnLatest(Type *type, std::uint64_t index)
+{
+    return followsLatest(*this, type, index, true);
 }
 
 bool DocCore::textContinuesAnothersRun(Type *type, std::uint64_t index)
