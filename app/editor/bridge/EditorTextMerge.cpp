@@ -254,11 +254,25 @@ bool followEdit(MarkdownEditor &editor, const MarkdownEditor &source, const QStr
         std::min(mine ? mine->location : shown.size(), theirs ? theirs->location : edited.size()), 0, shorter);
     const qsizetype knownSuffix = std::max<qsizetype>(
         0, std::min(shown.size() - (mine ? mine->end() : 0), edited.size() - (theirs ? theirs->end() : 0)));
-    const qsizetype prefix = TextDifference::commonPrefix(shown, edited, knownPrefix);
+    qsizetype prefix = TextDifference::commonPrefix(shown, edited, knownPrefix);
     if (prefix == shown.size() && prefix == edited.size())
         return false; // marks alone changed: the stored text tells how
     const qsizetype limit = shorter - prefix;
-    const qsizetype suffix = TextDifference::commonSuffix(shown, edited, limit, std::min(knownSuffix, limit));
+    qsizetype suffix = TextDifference::commonSuffix(shown, edited, limit, std::min(knownSuffix, limit));
+    // Keys typed before text that repeats their last ones (a word and a
+    // blank typed before a blank) read the same put in a few places later.
+    // Taken where the source's caret says they were typed, the keys typed
+    // on next go on from them here as they do there: one run, one step.
+    if (shown.size() - suffix == prefix) {
+        const qsizetype length = edited.size() - shown.size();
+        const QTextCursor caret = source.textView()->textCursor();
+        const qsizetype start = caret.position() - length;
+        if (!caret.hasSelection() && start >= 0 && start < prefix
+            && QStringView(shown).mid(start, prefix - start) == QStringView(edited).mid(start + length, prefix - start)) {
+            suffix += prefix - start;
+            prefix = start;
+        }
+    }
     const QString removed = shown.mid(prefix, shown.size() - suffix - prefix);
     const QString inserted = edited.mid(prefix, edited.size() - suffix - prefix);
     // Tracked changes live in the buffers as marks the text does not carry:

@@ -414,6 +414,11 @@ void CitationTextView::recordWriterChange(qint64 position, const QString &oldTex
 {
     BufferContent before{oldText, oldMarks};
     BufferContent after{newText, newMarks};
+    // The writer's selection before it, where Undo puts it back. An edit
+    // shown from the other pane was made at that pane's caret, not at this
+    // one's: its Undo here puts the caret where the edit was.
+    const std::optional<BufferEdits::Selection> selectionBefore =
+        m_shownFrom ? std::nullopt : std::optional<BufferEdits::Selection>(m_selectionBefore);
     // Where the text and the marks stayed the same at the ends is no part
     // of the change: a command's edits far apart are places of their own.
     qint64 head = 0;
@@ -435,11 +440,11 @@ void CitationTextView::recordWriterChange(qint64 position, const QString &oldTex
     const qint64 at = position + head;
     constexpr qint64 splitFrom = 256;
     if (before.length() + after.length() < splitFrom || before.text == after.text) {
-        if (m_shownFrom && m_history.takeStepTakenIn({at, before, after, m_selectionBefore}, *m_shownFrom)) {
+        if (m_shownFrom && m_history.takeStepTakenIn({at, before, after, selectionBefore}, *m_shownFrom)) {
             tellHistoryChanged();
             return;
         }
-        m_history.record({at, before, after, m_selectionBefore}, m_key);
+        m_history.record({at, before, after, selectionBefore}, m_key);
         tellHistoryChanged();
         return;
     }
@@ -478,7 +483,7 @@ void CitationTextView::recordWriterChange(qint64 position, const QString &oldTex
         }
     }
     if (places.isEmpty()) {
-        m_history.record({at, before, after, m_selectionBefore}, WriterHistory::Key::none);
+        m_history.record({at, before, after, selectionBefore}, WriterHistory::Key::none);
         tellHistoryChanged();
         return;
     }
@@ -490,7 +495,7 @@ void CitationTextView::recordWriterChange(qint64 position, const QString &oldTex
             m_history.joinNext();
         first = false;
         m_history.record({at + place->first.location, before.mid(place->first.location, place->first.end()),
-                          after.mid(place->second.location, place->second.end()), m_selectionBefore},
+                          after.mid(place->second.location, place->second.end()), selectionBefore},
                          WriterHistory::Key::none);
     }
     tellHistoryChanged();

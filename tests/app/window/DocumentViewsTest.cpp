@@ -236,6 +236,53 @@ TEST_F(DocumentViewsTest, ARunOfKeysTheOtherPaneTookInBatchesIsOneStepThereToo)
     }
 }
 
+// Words typed in one pane are taken back by Undo in the other, whose caret
+// was elsewhere when they came: its caret goes where the words were, so the
+// writer types on there, as after Undo in the pane they were typed in.
+TEST_F(DocumentViewsTest, UndoInThePaneThatShowedTheWordsPutsItsCaretWhereTheyWere)
+{
+    const auto [main, split] = splitOnOne();
+    ASSERT_NE(split, nullptr);
+    for (const qint64 splitCaret : {qint64(0), qint64(6)}) {
+        SCOPED_TRACE(splitCaret);
+        text(split).setSelectedRange(TextRange(splitCaret, 0));
+        typeAt(main, 19, QStringLiteral(" Alpha"));
+        text(split).setFocus();
+        DocumentViews::of(*model).catchUp();
+        QTest::keyClick(&text(split), Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_EQ(model->documentText(one.id), QStringLiteral("First chapter text.\n"));
+        EXPECT_EQ(caret(split), 19);
+        QTest::keyClicks(&text(split), QStringLiteral("!"));
+        EXPECT_EQ(model->documentText(one.id), QStringLiteral("First chapter text.!\n"));
+        // Back to the text the next row starts from, by the history.
+        QTest::keyClick(&text(split), Qt::Key_Z, Qt::ControlModifier);
+        DocumentViews::of(*model).catchUp();
+        ASSERT_EQ(model->documentText(one.id), QStringLiteral("First chapter text.\n"));
+    }
+}
+
+// A run of keys typed before a blank, taken by the other pane in batches:
+// the first batch reads the same put in after that blank, yet the other
+// pane takes it where it was typed, so the batches after it go on from it
+// and one Undo there takes the whole run back.
+TEST_F(DocumentViewsTest, ARunTypedBeforeABlankIsOneStepInTheOtherPaneToo)
+{
+    const auto [main, split] = splitOnOne();
+    ASSERT_NE(split, nullptr);
+    text(main).setFocus();
+    text(main).setSelectedRange(TextRange(5, 0));
+    for (const QString &batch : {QStringLiteral(" Al"), QStringLiteral("pha")}) {
+        QTest::keyClicks(&text(main), batch);
+        DocumentViews::of(*model).catchUp();
+    }
+    ASSERT_EQ(text(split).editorText(), QStringLiteral("First Alpha chapter text.\n"));
+    text(split).setFocus();
+    QTest::keyClick(&text(split), Qt::Key_Z, Qt::ControlModifier);
+    DocumentViews::of(*model).catchUp();
+    EXPECT_EQ(model->documentText(one.id), QStringLiteral("First chapter text.\n"));
+    EXPECT_EQ(text(main).editorText(), text(split).editorText());
+}
+
 // Two Undos in one pane, quicker than the other pane shows edits: the other
 // takes both steps back too, though they lie apart, and Redo there puts
 // back the last undone first.
