@@ -19,9 +19,18 @@ namespace velto::testing {
 namespace {
 
 // Where the writer clicks, in the coordinates of the window as it first opens:
-// the editor alone, and the left pane of a split editor.
+// the editor alone, and the two panes of a split editor.
 const QPoint editorPlace(700, 440);
 const QPoint leftPane(470, 440);
+const QPoint rightPane(960, 440);
+
+// The pane the writer types in.
+enum class Pane { alone, left, right };
+
+std::string paneName(Pane pane)
+{
+    return pane == Pane::alone ? "one pane" : pane == Pane::left ? "left of split panes" : "right of split panes";
+}
 
 class TypingSurvivesEndToEndTest : public EndToEndFixture {
 protected:
@@ -30,9 +39,9 @@ protected:
     QString journals() const { return session.home() + QStringLiteral("/XDG_STATE_HOME/Velto/Typing"); }
 
     // Opens a fresh copy of the sample (nothing an earlier round left meets
-    // it) with the editor on Arrival taking the keys: alone, or the left
-    // pane of a split editor.
-    std::optional<QString> openFreshCopy(bool split)
+    // it) with the editor on Arrival taking the keys: alone, or one pane of
+    // a split editor.
+    std::optional<QString> openFreshCopy(Pane pane)
     {
         project = temp.filePath(QStringLiteral("copy%1/Sample.velto").arg(++m_copies));
         if (!QDir().mkpath(QFileInfo(project).path()) || !copySampleProject(project))
@@ -40,14 +49,14 @@ protected:
         const std::optional<QString> window = openSample();
         if (!window || !session.clickAt(*window, editorPlace))
             return std::nullopt;
-        if (!split)
+        if (pane == Pane::alone)
             return window;
         const QString preferences = session.home() + QStringLiteral("/XDG_CONFIG_HOME/Velto/Writer/preferences.json");
         const QRegularExpression splitOnArrival(QStringLiteral("splitDoc\\W+") + firstChapterID());
         if (!session.pressKeys(*window, QStringLiteral("ctrl+alt+backslash"))
             || !waitUntil([&] { return splitOnArrival.match(QString::fromUtf8(ProjectFiles::read(preferences))).hasMatch(); },
                           60000)
-            || !session.clickAt(*window, leftPane))
+            || !session.clickAt(*window, pane == Pane::left ? leftPane : rightPane))
             return std::nullopt;
         return window;
     }
@@ -135,13 +144,14 @@ TEST_F(TypingSurvivesEndToEndTest, WordsTypedRightBeforeALogoutAreInTheFileAtThe
     const QByteArray original = ProjectFiles::document(project, firstChapterID());
     ASSERT_TRUE(original.endsWith("would be.\n"));
     struct Round {
-        bool split;
+        Pane pane;
         int pauseMs; // between the last key and the signal
     };
-    const Round rounds[] = {{false, 0}, {false, 3}, {false, 30}, {true, 0}, {true, 3}, {true, 30}};
+    const Round rounds[] = {{Pane::alone, 0}, {Pane::alone, 3}, {Pane::alone, 30}, {Pane::left, 0},
+                            {Pane::left, 3},  {Pane::left, 30}, {Pane::right, 0}, {Pane::right, 30}};
     for (const Round &round : rounds) {
-        SCOPED_TRACE((round.split ? "split panes, " : "one pane, ") + std::to_string(round.pauseMs) + " ms");
-        const std::optional<QString> window = openFreshCopy(round.split);
+        SCOPED_TRACE(paneName(round.pane) + ", " + std::to_string(round.pauseMs) + " ms");
+        const std::optional<QString> window = openFreshCopy(round.pane);
         ASSERT_TRUE(window);
         ASSERT_TRUE(session.pressKeys(*window, QStringLiteral("ctrl+End")));
         ASSERT_TRUE(session.waitForQuiet());
@@ -159,25 +169,31 @@ TEST_F(TypingSurvivesEndToEndTest, WordsTypedRightBeforeALogoutAreInTheFileAtThe
 
 // Typing at the end of the last line, before the file's final line break,
 // and a kill before the save: the next opening brings it back on that line,
-// typed in one pane or in two.
+// typed in one pane or in either of two.
 TEST_F(TypingSurvivesEndToEndTest, TypingAtTheEndOfTheLastLineComesBackThereAfterAKill)
 {
     const QString original = text();
     ASSERT_TRUE(original.endsWith(QStringLiteral("would be.\n")));
     const QString words = QStringLiteral(" Zed wrote");
-    for (const bool split : {false, true}) {
-        SCOPED_TRACE(split ? "split panes" : "one pane");
-        const std::optional<QString> window = openFreshCopy(split);
+    int checked = 0;
+    for (const Pane pane : {Pane::alone, Pane::left, Pane::right}) {
+        SCOPED_TRACE(paneName(pane));
+        const std::optional<QString> window = openFreshCopy(pane);
         ASSERT_TRUE(window);
         ASSERT_TRUE(session.pressKeys(*window, QStringList{QStringLiteral("ctrl+End"), QStringLiteral("Left")}));
         ASSERT_TRUE(session.waitForQuiet());
+        // Only this round's journal counts.
+        ASSERT_TRUE(QDir(journals()).removeRecursively());
         ASSERT_TRUE(session.typeInto(*window, words));
         // Journalled, not yet saved (the save waits for a second's pause).
         ASSERT_TRUE(waitUntil([&] { return !QDir(journals()).isEmpty(QDir::Files); }, 30000));
         session.program().kill();
         ASSERT_TRUE(session.program().waitForFinished(10000));
-        if (text().contains(words))
-            GTEST_SKIP() << "the save came before the kill";
+        if (text().contains(words)) {
+            std::cout << paneName(pane) << ": the save came before the kill" << std::endl;
+            continue;
+        }
+        ++checked;
 
         ASSERT_TRUE(session.startProgram(QStringLiteral(VELTO_BINARY), {project}));
         ASSERT_TRUE(session.waitForWindow(QStringLiteral("^Sample$")));
@@ -186,6 +202,8 @@ TEST_F(TypingSurvivesEndToEndTest, TypingAtTheEndOfTheLastLineComesBackThereAfte
                                                                           << text().right(80).toStdString();
         EXPECT_EQ(session.terminateProgram(), 0);
     }
+    if (checked == 0)
+        GTEST_SKIP() << "every save came before the kill";
 }
 
 // velto-mcp, as an assistant's client runs it: one request line in, one
