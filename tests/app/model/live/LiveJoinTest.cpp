@@ -196,3 +196,69 @@ TEST(LiveJoin, ADeletionBesideARemarkMadeAgainWhereAnotherWasTakenOutStaysDelete
     for (const auto &join : joins)
         EXPECT_EQ(join.joined.toStdString(), expected.toStdString()) << join.name;
 }
+
+// Both copies hold one review construct the base lacks where it stands:
+// another hand's insertion both took in at one place, one of them having
+// taken out what stood right before it, or one the base held elsewhere and
+// both now hold at one new place (a passage around it was taken out on
+// one side and put back with Undo on the other). Every join of the copies
+// makes it once, its marks whole, each key once: accepting it gives both
+// writers' words with the insertion, rejecting it their words without.
+TEST(LiveJoin, AConstructBothCopiesHoldWhereTheBaseHasNoneIsJoinedOnce)
+{
+    const QString tag = QStringLiteral("{>>@Claude<<}");
+    const struct {
+        const char *name;
+        QString base, local, remote, accepted, rejected;
+    } cases[] = {
+        {"one took out the letter before it",
+         QStringLiteral("Nobody met her. The key was under the third stone.\n"),
+         QStringLiteral("Nobody met her. The ke{++\u8E00++} was under the third stone.\n"),
+         QStringLiteral("Nobody met her. T\u4E00he ke\u4E01\u4E02y{++\u8E00++} was under the third stone.\n"),
+         QStringLiteral("Nobody met her. T\u4E00he ke\u4E01\u4E02\u8E00 was under the third stone.\n"),
+         QStringLiteral("Nobody met her. T\u4E00he ke\u4E01\u4E02 was under the third stone.\n")},
+        {"one took out the word and blank before it",
+         QStringLiteral("The ferry left Orla on the quay.\n"),
+         QStringLiteral("The ferry left Orla {++\u8E00 ++}") + tag + QStringLiteral("the quay.\n"),
+         QStringLiteral("The ferry left Orla on {++\u8E00 ++}") + tag + QStringLiteral("the quay.\u4E00\n"),
+         QStringLiteral("The ferry left Orla \u8E00 the quay.\u4E00\n"),
+         QStringLiteral("The ferry left Orla the quay.\u4E00\n")},
+        {"the base held it elsewhere",
+         QStringLiteral("The ferry left Orla on the quay. The key was {++\u8E00++}under the third stone.\n"),
+         QStringLiteral("The ferry {++\u8E00++}left Orla on the quay. The key was under the third stone.\n"),
+         QStringLiteral("The ferry {++\u8E00++}left Orla on the quay. The key was under the third stone.\n"),
+         QStringLiteral("The ferry \u8E00left Orla on the quay. The key was under the third stone.\n"),
+         QStringLiteral("The ferry left Orla on the quay. The key was under the third stone.\n")},
+        {"the base held it elsewhere, with its author, keys typed beside it",
+         QStringLiteral("The ferry left Orla on the quay. The key was under the third {++\u8E00++}") + tag
+             + QStringLiteral("stone.\n"),
+         QStringLiteral("The fe\u6E00\u6E01rry {++\u8E00++}") + tag
+             + QStringLiteral("left Orla on the quay. The key was under the third stone.\n"),
+         QStringLiteral("The f\u4E00erry {++\u8E00++}") + tag
+             + QStringLiteral("left Orla on the quay. The key was under the third stone.\n"),
+         QStringLiteral("The f\u4E00e\u6E00\u6E01rry \u8E00left Orla on the quay. The key was under the third stone.\n"),
+         QStringLiteral("The f\u4E00e\u6E00\u6E01rry left Orla on the quay. The key was under the third stone.\n")},
+    };
+    const QString path = QStringLiteral("Draft/chapter.md");
+    for (const auto &c : cases) {
+        const struct {
+            const char *name;
+            std::optional<QString> joined;
+        } joins[] = {
+            {"markup merge", MarkupMerge::merge(c.base, c.local, c.remote)},
+            {"keep-every-word markup merge",
+             MarkupMerge::merge(c.base, c.local, c.remote, CharacterMerge::Overlaps::keepEveryWord)},
+            {"rebase", LocalTextEdit::rebase(c.base, c.local, c.remote)},
+            {"rebase the other way", LocalTextEdit::rebase(c.base, c.remote, c.local)},
+            {"carried-on join", joinCarriedOn(c.base, std::nullopt, c.local, c.remote, path)},
+        };
+        for (const auto &join : joins) {
+            ASSERT_TRUE(join.joined) << c.name << ", " << join.name;
+            const QString &joined = *join.joined;
+            EXPECT_EQ(CriticMarkup::accept(joined), c.accepted) << c.name << ", " << join.name << ": " << joined.toStdString();
+            EXPECT_EQ(CriticMarkup::reject(joined), c.rejected) << c.name << ", " << join.name << ": " << joined.toStdString();
+            EXPECT_EQ(joined.count(QStringLiteral("{++")), 1) << c.name << ", " << join.name << ": " << joined.toStdString();
+            EXPECT_EQ(MarkupMerge::strayDelimiters(joined), 0) << c.name << ", " << join.name;
+        }
+    }
+}
