@@ -262,3 +262,55 @@ TEST(LiveJoin, AConstructBothCopiesHoldWhereTheBaseHasNoneIsJoinedOnce)
         }
     }
 }
+
+// Every place at a word's edge of a short text, an insertion both copies
+// hold there, on its own or with its author: where both just took it in,
+// where one also took out the letter before or after it, where each typed
+// a key beside it, and where the base held it at the text's start or end.
+// The markup merge and the rebase each way make it once, marks whole,
+// every key once.
+TEST(LiveJoin, GeneratedInsertionsBothCopiesHoldAreJoinedOnce)
+{
+    const QString text = QStringLiteral("The key was under the third stone.\n");
+    const QString key = QStringLiteral("\u8E00");
+    int failures = 0;
+    for (const QString &insertion :
+         {QStringLiteral("{++\u8E00++}"), QStringLiteral("{++\u8E00 ++}{>>@Claude<<}")}) {
+        for (qsizetype at = 0; at < text.size(); ++at) {
+            if (at > 0 && !text.at(at - 1).isSpace() && !text.at(at).isSpace())
+                continue;
+            for (int shape = 0; shape < 5; ++shape) {
+                QString base = text;
+                QString local = QString(text).insert(at, insertion);
+                QString remote = local;
+                if (shape == 1 && at > 0)
+                    local.remove(at - 1, 1);
+                else if (shape == 2)
+                    local.remove(at + insertion.size(), 1);
+                else if (shape == 3) {
+                    local.insert(at + insertion.size(), u'\u6E00');
+                    remote.insert(at, u'\u4E00');
+                } else if (shape == 4)
+                    base.insert(at < text.size() / 2 ? text.size() - 1 : 0, insertion);
+                const struct {
+                    const char *name;
+                    std::optional<QString> joined;
+                } joins[] = {
+                    {"markup merge", MarkupMerge::merge(base, local, remote, CharacterMerge::Overlaps::keepEveryWord)},
+                    {"rebase", LocalTextEdit::rebase(base, local, remote)},
+                    {"rebase the other way", LocalTextEdit::rebase(base, remote, local)},
+                };
+                for (const auto &join : joins) {
+                    const QString joined = join.joined.value_or(QString());
+                    const bool once = joined.count(key) == 1 && joined.count(QStringLiteral("{++")) == 1
+                                      && MarkupMerge::strayDelimiters(joined) == 0
+                                      && joined.count(u'\u4E00') == remote.count(u'\u4E00')
+                                      && joined.count(u'\u6E00') == local.count(u'\u6E00');
+                    if (!once && ++failures <= 5)
+                        ADD_FAILURE() << join.name << ", shape " << shape << ": " << joined.toStdString();
+                }
+            }
+        }
+    }
+    EXPECT_EQ(failures, 0);
+}
