@@ -228,14 +228,43 @@ QList<GainedStretch> gainedStretches(const QString &base, const QString &text, c
     return gained;
 }
 
+QList<UnitRange> stretchesHeldElsewhere(const QString &base, const QString &text,
+                                        const QList<std::pair<UnitRange, UnitRange>> &held,
+                                        const ChangesOf &changes)
+{
+    const QList<QChar> marks = unusedMarks(held.size(), {base, text});
+    if (held.isEmpty() || marks.isEmpty())
+        return {};
+    QList<StoodInStretch> inText;
+    QList<StoodInStretch> inBase;
+    for (qsizetype i = 0; i < held.size(); ++i) {
+        const auto &[place, basePlace] = held.at(i);
+        inText.append({place.first, place.second - place.first, marks.at(i)});
+        inBase.append({basePlace.first, basePlace.second - basePlace.first, marks.at(i)});
+    }
+    const QString stoodText = withStandIns(text, std::move(inText));
+    const QList<ChangedUnits> changed = changes(withStandIns(base, std::move(inBase)), stoodText);
+    QList<UnitRange> elsewhere;
+    for (qsizetype i = 0; i < held.size(); ++i) {
+        const qsizetype at = stoodText.indexOf(marks.at(i));
+        if (std::any_of(changed.cbegin(), changed.cend(),
+                        [at](const ChangedUnits &each) { return each.text.first <= at && at < each.text.second; }))
+            elsewhere.append(held.at(i).first);
+    }
+    return elsewhere;
+}
+
 namespace {
 
-// The units of the base both wrote a stretch over: where the two meet, or
-// the one place both wrote it at; nullopt when they wrote it apart.
+// The units of the base both wrote a stretch over: where the two overlap,
+// or the one place where they meet (one wrote it over the units right
+// before or after the place the other wrote it at, or over units around
+// it: a writer took out what stood beside it); nullopt when they wrote it
+// apart.
 std::optional<UnitRange> writtenOverByBoth(const UnitRange &overInOne, const UnitRange &overInOther)
 {
     const UnitRange both(std::max(overInOne.first, overInOther.first), std::min(overInOne.second, overInOther.second));
-    if (both.first < both.second || (overInOne.first == overInOne.second && overInOne == overInOther))
+    if (both.first <= both.second)
         return both;
     return std::nullopt;
 }

@@ -78,6 +78,18 @@ struct GainedStretch {
 QList<GainedStretch> gainedStretches(const QString &base, const QString &text, const QList<UnitRange> &places,
                                      const ChangesOf &changes);
 
+// Of stretches `text` holds that the base holds too (`held`: each one's
+// place in the text and the place of the same stretch in the base, each
+// text once in both), those `text` holds elsewhere than the base: with each
+// stood in for by one mark in both, `changes` finds that mark taken out of
+// the base and put in again. A passage around such a stretch was taken out
+// or put back on one side of it (another writer's change, an Undo), so the
+// stretch now stands where the base does not hold it, as one just written
+// there would.
+QList<UnitRange> stretchesHeldElsewhere(const QString &base, const QString &text,
+                                        const QList<std::pair<UnitRange, UnitRange>> &held,
+                                        const ChangesOf &changes);
+
 // A stretch two texts each gained whole that the base lacks (the same
 // construct written into both), its place in each and the units of the
 // base each wrote it over. Alike in both, `mark` stands in for it in all

@@ -358,22 +358,32 @@ Found constructsByText(const QString &text)
     return found;
 }
 
-// The constructs a text holds once that the base lacks, and the units of
-// the base each was written over.
+// The constructs a text holds once that the base lacks, or holds once
+// where the base holds it once elsewhere, and the units of the base each
+// was written over.
 QList<GainedStretch> gainedConstructs(const QString &base, const QString &text, const Found &inText,
                                       const Found &inBase)
 {
-    QList<UnitRange> places;
-    for (auto it = inText.cbegin(); it != inText.cend(); ++it)
-        if (it->size() == 1 && !inBase.contains(it.key()))
-            places.append(it->first());
-    std::sort(places.begin(), places.end());
-    return gainedStretches(base, text, places, [](const QString &from, const QString &to) {
-        QList<ChangedUnits> changes;
+    const auto changes = [](const QString &from, const QString &to) {
+        QList<ChangedUnits> changed;
         for (const ChangedStretch &stretch : changedStretches(from, to))
-            changes.append({{stretch.from, stretch.to}, {stretch.currentFrom, stretch.currentTo}});
-        return changes;
-    });
+            changed.append({{stretch.from, stretch.to}, {stretch.currentFrom, stretch.currentTo}});
+        return changed;
+    };
+    QList<UnitRange> places;
+    QList<std::pair<UnitRange, UnitRange>> heldByBase;
+    for (auto it = inText.cbegin(); it != inText.cend(); ++it) {
+        if (it->size() != 1)
+            continue;
+        const auto there = inBase.constFind(it.key());
+        if (there == inBase.cend())
+            places.append(it->first());
+        else if (there->size() == 1)
+            heldByBase.append({it->first(), there->first()});
+    }
+    places += stretchesHeldElsewhere(base, text, heldByBase, changes);
+    std::sort(places.begin(), places.end());
+    return gainedStretches(base, text, places, changes);
 }
 
 // A review construct both texts gained that the base lacks (another

@@ -202,16 +202,26 @@ QList<ChangedUnits> changedUnits(const QString &base, const QString &text)
     return changes;
 }
 
-// The constructs a copy holds once that the base lacks, and the units of
-// the base each was written over.
+// The constructs a copy holds once that the base lacks, or holds once
+// where the base holds it once elsewhere, and the units of the base each
+// was written over.
 QList<GainedStretch> gainedConstructs(const QString &base, const QString &copy,
                                       const QHash<QStringView, QList<TextRange>> &inBase)
 {
     const QHash<QStringView, QList<TextRange>> inCopy = enclosuresByText(copy);
     QList<UnitRange> places;
-    for (auto it = inCopy.cbegin(); it != inCopy.cend(); ++it)
-        if (it->size() == 1 && !inBase.contains(it.key()))
-            places.append({it->first().location, it->first().end()});
+    QList<std::pair<UnitRange, UnitRange>> heldByBase;
+    for (auto it = inCopy.cbegin(); it != inCopy.cend(); ++it) {
+        if (it->size() != 1)
+            continue;
+        const UnitRange place(it->first().location, it->first().end());
+        const auto there = inBase.constFind(it.key());
+        if (there == inBase.cend())
+            places.append(place);
+        else if (there->size() == 1)
+            heldByBase.append({place, {there->first().location, there->first().end()}});
+    }
+    places += stretchesHeldElsewhere(base, copy, heldByBase, &changedUnits);
     std::sort(places.begin(), places.end());
     return gainedStretches(base, copy, places, &changedUnits);
 }

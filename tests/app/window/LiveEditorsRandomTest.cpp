@@ -2052,5 +2052,48 @@ TEST_F(LiveWindowsTest, TheSameCommentTakenInByBothCopiesWhileBothWritersTypeThe
     sameCommentBothWaysWhileTyping(QStringLiteral("一丁七"), u"with two", u"the cottage");
 }
 
+// Another program suggests a word of its own before "left" in the first
+// writer's file while the second writer is at the notes, and a review
+// import brings the second writer's chapter the very same insertion. Back
+// there, the second writer takes out the blank before it before its
+// session is ready. The room's text and the second writer's both hold the
+// insertion: joined, it is there once, its marks whole, the blank out.
+TEST_F(LiveWindowsTest, AnInsertionBothCopiesTookInIsThereOnceWhereTheWriterTookOutTheBlankBeforeIt)
+{
+    second->model->selectItem(second->notes.id);
+    ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
+    const QString insertion = QStringLiteral("{++\u8E03 ++}{>>@Claude<<}");
+    const auto inserted = [&](const QString &text) { return QString(text).insert(text.indexOf(u"left"), insertion); };
+    writeTheFile(*first, inserted);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(insertion); }, 10000)) << roomText().toStdString();
+    const QString imported = inserted(second->text());
+    {
+        const DocumentTextEvents::OutsideEdit outside(*second->model);
+        second->model->setDocumentText(imported, second->chapter.id);
+    }
+
+    second->model->selectItem(second->chapter.id);
+    CitationTextView &view = *second->view->panes().editor()->textView();
+    view.setFocus();
+    DocumentViews::of(*second->model).catchUp();
+    const qsizetype key = view.editorText().indexOf(u'\u8E03');
+    ASSERT_GT(key, 0) << view.editorText().toStdString();
+    view.setSelectedRange(TextRange(key, 0));
+    QTest::keyClick(&view, Qt::Key_Backspace);
+    ASSERT_FALSE(second->live->liveDocReady());
+
+    ASSERT_TRUE(waitUntil([&] { return second->live->liveDocReady() && allAgree(); }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+        << "\nroom: " << roomText().toStdString();
+    EXPECT_EQ(first->text(), QString(imported).remove(imported.indexOf(insertion) - 1, 1));
+    const QList<MarkdownEditor *> editors = first->editors() + second->editors();
+    for (MarkdownEditor *editor : editors)
+        EXPECT_EQ(editor->textView()->editorText().count(u'\u8E03'), 1) << editor->textView()->editorText().toStdString();
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
 } // namespace
 } // namespace velto::testing

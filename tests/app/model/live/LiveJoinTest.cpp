@@ -196,3 +196,121 @@ TEST(LiveJoin, ADeletionBesideARemarkMadeAgainWhereAnotherWasTakenOutStaysDelete
     for (const auto &join : joins)
         EXPECT_EQ(join.joined.toStdString(), expected.toStdString()) << join.name;
 }
+
+// Both copies hold one review construct the base lacks where it stands:
+// another hand's insertion both took in at one place, one of them having
+// taken out what stood right before it, or one the base held elsewhere and
+// both now hold at one new place (a passage around it was taken out on
+// one side and put back with Undo on the other). Every join of the copies
+// makes it once, its marks whole, each key once: accepting it gives both
+// writers' words with the insertion, rejecting it their words without.
+TEST(LiveJoin, AConstructBothCopiesHoldWhereTheBaseHasNoneIsJoinedOnce)
+{
+    const QString tag = QStringLiteral("{>>@Claude<<}");
+    const struct {
+        const char *name;
+        QString base, local, remote, accepted, rejected;
+    } cases[] = {
+        {"one took out the letter before it",
+         QStringLiteral("Nobody met her. The key was under the third stone.\n"),
+         QStringLiteral("Nobody met her. The ke{++\u8E00++} was under the third stone.\n"),
+         QStringLiteral("Nobody met her. T\u4E00he ke\u4E01\u4E02y{++\u8E00++} was under the third stone.\n"),
+         QStringLiteral("Nobody met her. T\u4E00he ke\u4E01\u4E02\u8E00 was under the third stone.\n"),
+         QStringLiteral("Nobody met her. T\u4E00he ke\u4E01\u4E02 was under the third stone.\n")},
+        {"one took out the word and blank before it",
+         QStringLiteral("The ferry left Orla on the quay.\n"),
+         QStringLiteral("The ferry left Orla {++\u8E00 ++}") + tag + QStringLiteral("the quay.\n"),
+         QStringLiteral("The ferry left Orla on {++\u8E00 ++}") + tag + QStringLiteral("the quay.\u4E00\n"),
+         QStringLiteral("The ferry left Orla \u8E00 the quay.\u4E00\n"),
+         QStringLiteral("The ferry left Orla the quay.\u4E00\n")},
+        {"the base held it elsewhere",
+         QStringLiteral("The ferry left Orla on the quay. The key was {++\u8E00++}under the third stone.\n"),
+         QStringLiteral("The ferry {++\u8E00++}left Orla on the quay. The key was under the third stone.\n"),
+         QStringLiteral("The ferry {++\u8E00++}left Orla on the quay. The key was under the third stone.\n"),
+         QStringLiteral("The ferry \u8E00left Orla on the quay. The key was under the third stone.\n"),
+         QStringLiteral("The ferry left Orla on the quay. The key was under the third stone.\n")},
+        {"the base held it elsewhere, with its author, keys typed beside it",
+         QStringLiteral("The ferry left Orla on the quay. The key was under the third {++\u8E00++}") + tag
+             + QStringLiteral("stone.\n"),
+         QStringLiteral("The fe\u6E00\u6E01rry {++\u8E00++}") + tag
+             + QStringLiteral("left Orla on the quay. The key was under the third stone.\n"),
+         QStringLiteral("The f\u4E00erry {++\u8E00++}") + tag
+             + QStringLiteral("left Orla on the quay. The key was under the third stone.\n"),
+         QStringLiteral("The f\u4E00e\u6E00\u6E01rry \u8E00left Orla on the quay. The key was under the third stone.\n"),
+         QStringLiteral("The f\u4E00e\u6E00\u6E01rry left Orla on the quay. The key was under the third stone.\n")},
+    };
+    const QString path = QStringLiteral("Draft/chapter.md");
+    for (const auto &c : cases) {
+        const struct {
+            const char *name;
+            std::optional<QString> joined;
+        } joins[] = {
+            {"markup merge", MarkupMerge::merge(c.base, c.local, c.remote)},
+            {"keep-every-word markup merge",
+             MarkupMerge::merge(c.base, c.local, c.remote, CharacterMerge::Overlaps::keepEveryWord)},
+            {"rebase", LocalTextEdit::rebase(c.base, c.local, c.remote)},
+            {"rebase the other way", LocalTextEdit::rebase(c.base, c.remote, c.local)},
+            {"carried-on join", joinCarriedOn(c.base, std::nullopt, c.local, c.remote, path)},
+        };
+        for (const auto &join : joins) {
+            ASSERT_TRUE(join.joined) << c.name << ", " << join.name;
+            const QString &joined = *join.joined;
+            EXPECT_EQ(CriticMarkup::accept(joined), c.accepted) << c.name << ", " << join.name << ": " << joined.toStdString();
+            EXPECT_EQ(CriticMarkup::reject(joined), c.rejected) << c.name << ", " << join.name << ": " << joined.toStdString();
+            EXPECT_EQ(joined.count(QStringLiteral("{++")), 1) << c.name << ", " << join.name << ": " << joined.toStdString();
+            EXPECT_EQ(MarkupMerge::strayDelimiters(joined), 0) << c.name << ", " << join.name;
+        }
+    }
+}
+
+// Every place at a word's edge of a short text, an insertion both copies
+// hold there, on its own or with its author: where both just took it in,
+// where one also took out the letter before or after it, where each typed
+// a key beside it, and where the base held it at the text's start or end.
+// The markup merge and the rebase each way make it once, marks whole,
+// every key once.
+TEST(LiveJoin, GeneratedInsertionsBothCopiesHoldAreJoinedOnce)
+{
+    const QString text = QStringLiteral("The key was under the third stone.\n");
+    const QString key = QStringLiteral("\u8E00");
+    int failures = 0;
+    for (const QString &insertion :
+         {QStringLiteral("{++\u8E00++}"), QStringLiteral("{++\u8E00 ++}{>>@Claude<<}")}) {
+        for (qsizetype at = 0; at < text.size(); ++at) {
+            if (at > 0 && !text.at(at - 1).isSpace() && !text.at(at).isSpace())
+                continue;
+            for (int shape = 0; shape < 5; ++shape) {
+                QString base = text;
+                QString local = QString(text).insert(at, insertion);
+                QString remote = local;
+                if (shape == 1 && at > 0)
+                    local.remove(at - 1, 1);
+                else if (shape == 2)
+                    local.remove(at + insertion.size(), 1);
+                else if (shape == 3) {
+                    local.insert(at + insertion.size(), u'\u6E00');
+                    remote.insert(at, u'\u4E00');
+                } else if (shape == 4)
+                    base.insert(at < text.size() / 2 ? text.size() - 1 : 0, insertion);
+                const struct {
+                    const char *name;
+                    std::optional<QString> joined;
+                } joins[] = {
+                    {"markup merge", MarkupMerge::merge(base, local, remote, CharacterMerge::Overlaps::keepEveryWord)},
+                    {"rebase", LocalTextEdit::rebase(base, local, remote)},
+                    {"rebase the other way", LocalTextEdit::rebase(base, remote, local)},
+                };
+                for (const auto &join : joins) {
+                    const QString joined = join.joined.value_or(QString());
+                    const bool once = joined.count(key) == 1 && joined.count(QStringLiteral("{++")) == 1
+                                      && MarkupMerge::strayDelimiters(joined) == 0
+                                      && joined.count(u'\u4E00') == remote.count(u'\u4E00')
+                                      && joined.count(u'\u6E00') == local.count(u'\u6E00');
+                    if (!once && ++failures <= 5)
+                        ADD_FAILURE() << join.name << ", shape " << shape << ": " << joined.toStdString();
+                }
+            }
+        }
+    }
+    EXPECT_EQ(failures, 0);
+}
