@@ -525,6 +525,12 @@ void LiveCoEditing::startLiveDocumentSession(const QString &path, const QUuid &i
 
 void LiveCoEditing::openSession(const QString &path, quint64 generation)
 {
+    // An open the writer turned away from meanwhile goes no further: the
+    // editor is looked at again, and a session still wanted opens afresh.
+    if (generation != m_generation) {
+        finishOpen(path, generation, nullptr);
+        return;
+    }
     // The last session of this document is still handing over its
     // document: this one opens once it has it.
     const auto agreed = m_agreed.constFind(path);
@@ -853,8 +859,13 @@ void LiveCoEditing::stopSession(KeptDocument kept, Ending ending)
         m_liveDoc.reset();
         old->stop();
     }
-    if (!m_liveDocConnecting)
-        ++m_generation; // late reports of the old session count no more
+    // Late reports of the old session count no more. An open under way is
+    // given up too, even if the document is wanted again before it ends:
+    // what it was to join the room's text with (the text it started from,
+    // the last session's document it carries on from, what went by the
+    // ordinary push) is gone with this stop, and without it the room's text
+    // would be joined on the wrong base.
+    ++m_generation;
     if (hadSession)
         emit sessionChanged();
 }

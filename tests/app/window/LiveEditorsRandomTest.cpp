@@ -20,8 +20,10 @@
 #include "tests/cloud/support/CloudTestServer.h"
 #include "tests/cloud/support/ServerProjectFixture.h"
 
+#include "VeltoCore/cloud/CloudLiveDoc.h"
 #include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/foundation/DocumentWriteLock.h"
+#include "VeltoCore/live/LiveDoc.h"
 #include "VeltoCore/mcp/WorkspaceServices.h"
 #include "VeltoCore/sync/ServerSyncCoordinator.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
@@ -1092,6 +1094,7 @@ protected:
     }
 
     void sameCommentBothWaysWhileTyping(const QString &firstKeys, QStringView from, QStringView to);
+    void secondComesBackAfterItsLastKeysWereTypedOver(bool awayAgainWhileOpening);
 
     CloudTestServer server;
     TestProject project;
@@ -1141,11 +1144,34 @@ TEST_F(LiveWindowsTest, TheChaptersSessionStaysWhileTheSplitPaneShowsItAndItsKey
 
 // The second writer's last keys reached the room, but it turned to the
 // notes before the room's text told so; meanwhile the first writer typed
-// over them and another hand wrote into the second's chapter. Back there,
-// the second writer's window joins the room: the keys typed over stay
-// gone, the other hand's words are there once, nothing is set aside.
-TEST_F(LiveWindowsTest, AWriterWhoComesBackJoinsTheRoomWithNothingSetAsideNorTakenBack)
+// over them and another hand wrote into the second's chapter. Back there
+// (straight back, or away again and back while the chapter's session was
+// opening), the second writer's window joins the room: the keys typed over
+// stay gone, the other hand's words are there once, nothing is set aside.
+void LiveWindowsTest::secondComesBackAfterItsLastKeysWereTypedOver(bool awayAgainWhileOpening)
 {
+    // The second window's opens, held back from the network while
+    // `holding` is set, as a busy network thread keeps them waiting.
+    struct Held {
+        bool holding = false;
+        std::function<void()> open;
+    };
+    const auto held = std::make_shared<Held>();
+    if (awayAgainWhileOpening) {
+        second->live->setOpener([held, link = ownerLink(server, project)](
+                                    LiveDocRequest request, QObject *context,
+                                    std::function<void(std::shared_ptr<LiveDocSession>)> done) {
+            auto open = [request = std::move(request), context, done = std::move(done), link]() mutable {
+                LiveDoc::open(std::move(request), CloudLiveDoc::servicesFor(link, std::nullopt), context,
+                              std::move(done));
+            };
+            if (held->holding)
+                held->open = std::move(open);
+            else
+                open();
+        });
+    }
+
     typeAfterBring(*second, *second->view->panes().editor(), QStringLiteral("QQ"));
     second->model->selectItem(second->notes.id);
     ASSERT_TRUE(waitUntil([&] {
@@ -1160,7 +1186,17 @@ TEST_F(LiveWindowsTest, AWriterWhoComesBackJoinsTheRoomWithNothingSetAsideNorTak
     changed.insert(current.indexOf(u"Nobody"), QStringLiteral("S "));
     ASSERT_FALSE(LocalMCPProjects::applyLiveEdit(*second->model, second->chapter.id, current, changed));
 
-    second->model->selectItem(second->chapter.id);
+    if (awayAgainWhileOpening) {
+        held->holding = true;
+        second->model->selectItem(second->chapter.id);
+        ASSERT_TRUE(waitUntil([&] { return bool(held->open); }, 10000));
+        second->model->selectItem(second->notes.id);
+        held->holding = false;
+        second->model->selectItem(second->chapter.id);
+        std::exchange(held->open, {})();
+    } else {
+        second->model->selectItem(second->chapter.id);
+    }
     ASSERT_TRUE(waitUntil([&] { return second->live->liveDocReady() && allAgree(); }, 10000))
         << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
         << "\nroom: " << roomText().toStdString();
@@ -1170,6 +1206,19 @@ TEST_F(LiveWindowsTest, AWriterWhoComesBackJoinsTheRoomWithNothingSetAsideNorTak
     EXPECT_EQ(text.count(u"S Nobody"), 1) << text.toStdString();
     EXPECT_TRUE(first->conflicts.isEmpty());
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
+TEST_F(LiveWindowsTest, AWriterWhoComesBackJoinsTheRoomWithNothingSetAsideNorTakenBack)
+{
+    secondComesBackAfterItsLastKeysWereTypedOver(false);
+}
+
+// An open the writer turned away from is given up: the next one carries on
+// from the last session's document, as the first would have, not from
+// inputs the turn away had cleared.
+TEST_F(LiveWindowsTest, AWriterWhoTurnsAwayAndBackWhileTheSessionOpensJoinsTheRoomAsOnComingStraightBack)
+{
+    secondComesBackAfterItsLastKeysWereTypedOver(true);
 }
 
 // While the second writer is at the notes, the first types over the end of
