@@ -9,9 +9,11 @@
 #include <QProcess>
 #include <QSet>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <csignal>
 #include <mutex>
 #include <sys/prctl.h>
@@ -27,6 +29,10 @@ namespace {
 constexpr qint64 maxPicturePixels = qint64(256) * 1024 * 1024 / 4;
 
 std::atomic<int> timeLimitMs{defaultTimeLimitMs};
+// A worker that has not ended this many times its limit on the wall clock,
+// and a minute at the least, is ended whatever it ran.
+constexpr qint64 wallCapTimes = 10;
+constexpr qint64 wallCapLeastMs = 60'000;
 
 struct Workers {
     QMutex mutex;
@@ -74,15 +80,30 @@ std::optional<QByteArray> runWorker(const QStringList &arguments, const QByteArr
         return std::nullopt;
     stopWorkersAtQuit();
 
+    // A PDF that makes the library spin keeps the worker on the processor,
+    // so the limit is on the worker's own processor time: the kernel ends it
+    // there. On a machine with more to run than processors, or short of
+    // memory, a worker waits its turn and for the pages of its program far
+    // longer than it runs; that wait is no spinning, and counted on the wall
+    // clock it lost the picture for good (it is not read again until its
+    // file changes). The wall clock ends only a worker that neither runs nor
+    // finishes, at many times the limit.
+    const int limitMs = timeLimitMs.load();
+    const rlim_t processorSeconds = rlim_t((qint64(limitMs) + 999) / 1000);
+    const int wallCapMs = int(std::clamp<qint64>(qint64(limitMs) * wallCapTimes, wallCapLeastMs,
+                                                 std::numeric_limits<int>::max()));
     QProcess worker;
     worker.setProgram(program);
     worker.setArguments(arguments);
     worker.setProcessChannelMode(QProcess::SeparateChannels);
     worker.setStandardErrorFile(QProcess::nullDevice());
-    worker.setChildProcessModifier([] {
-        // Ends with the program, and holds only so much memory (a
-        // sanitizer build reserves its shadow memory beyond any such limit).
+    worker.setChildProcessModifier([processorSeconds] {
+        // Ends with the program, runs for so long and holds only so much
+        // memory (a sanitizer build reserves its shadow memory beyond any
+        // such limit).
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        const rlimit processor{processorSeconds, processorSeconds};
+        ::setrlimit(RLIMIT_CPU, &processor);
 #if !defined(__SANITIZE_ADDRESS__)
         const rlimit memory{workerMemoryBytes, workerMemoryBytes};
         ::setrlimit(RLIMIT_AS, &memory);
@@ -104,7 +125,7 @@ std::optional<QByteArray> runWorker(const QStringList &arguments, const QByteArr
         if (shared.stopped)
             return std::nullopt;
         worker.start(QIODevice::ReadWrite);
-        if (!worker.waitForStarted(timeLimitMs.load()))
+        if (!worker.waitForStarted(wallCapMs))
             return std::nullopt;
         pid = worker.processId();
         shared.running.insert(pid);
@@ -112,7 +133,7 @@ std::optional<QByteArray> runWorker(const QStringList &arguments, const QByteArr
     worker.write(pdf);
     worker.closeWriteChannel();
     QByteArray output;
-    const bool finished = worker.waitForFinished(timeLimitMs.load());
+    const bool finished = worker.waitForFinished(wallCapMs);
     {
         QMutexLocker locker(&shared.mutex);
         shared.running.remove(pid);

@@ -11,10 +11,10 @@ namespace velto {
 // shown as a picture (images in the text, pictures on boards), every page
 // where a scanned PDF's text is read. A PDF from a
 // project someone sent may make the PDF library spin for ever, so the page
-// is drawn by a worker process (velto-pdf-page) under a time limit and a
-// memory limit; a worker that runs out of time is killed and the picture is
-// missing, and quitting ends every worker at once. Every call is safe on a
-// worker thread; a file that is missing, not a regular file, too large or
+// is drawn by a worker process (velto-pdf-page) under a limit on its
+// processor time and a memory limit; a worker that runs out of time is
+// killed and the picture is missing, and quitting ends every worker at
+// once. Every call is safe on a worker thread; a file that is missing, not a regular file, too large or
 // not a readable PDF gives a null image or an empty size, never a crash or
 // a hang. Pictures are drawn on white so a page without a background does
 // not show through to whatever is behind it.
@@ -22,7 +22,7 @@ namespace PdfFirstPage {
 
 // The largest PDF file read from disk, in bytes.
 inline constexpr qint64 maxFileBytes = 256LL * 1024 * 1024;
-// How long one page may take to draw, by default.
+// How long one page may take to draw on the processor, by default.
 inline constexpr int defaultTimeLimitMs = 15'000;
 
 // True when the path names a PDF by its extension (any letter case).
@@ -50,7 +50,8 @@ int pageCount(const QByteArray &bytes);
 // `maxMegabytes`; the picture carries the resolution it was drawn at.
 QImage renderPage(const QByteArray &bytes, int index, int dotsPerInch, int maxMegabytes);
 
-// The time one drawing may take from now on (tests shorten it).
+// The processor time one drawing may take from now on, in whole seconds
+// rounded up (tests shorten it).
 void setTimeLimit(int milliseconds);
 // Ends every running worker and refuses new drawings: the program quits.
 // Done by itself when the application is about to quit.

@@ -78,6 +78,27 @@ TEST_F(MarkdownEditorTest, NothingTheWriterDidNotTypeReachesTheDocument)
     EXPECT_EQ(store.switches, QList<QUuid>{id});
 }
 
+// A test that ends at a failed check closes its editor and drops its store
+// without running the event loop: the write the editor queued as it closed
+// runs in whatever test comes next, and must reach nothing of the store.
+TEST(MarkdownEditorClosing, TheWriteQueuedAsTheEditorClosesReachesNothingOnceItsStoreIsGone)
+{
+    {
+        DocumentStore store;
+        auto editor = std::make_unique<MarkdownEditor>(store.inputs(store.add(QStringLiteral("Words."))));
+        editor->show();
+        QTest::keyClick(editor->textView(), Qt::Key_X);
+        ASSERT_EQ(store.writes.size(), 1);
+        editor.reset();
+    }
+    DocumentStore next;
+    const QUuid id = next.add(QStringLiteral("Other words."));
+    drainEvents();
+    EXPECT_EQ(next.texts.value(id), QStringLiteral("Other words."));
+    EXPECT_TRUE(next.writes.isEmpty());
+    EXPECT_TRUE(next.switches.isEmpty());
+}
+
 TEST_F(MarkdownEditorTest, ItsOwnEchoIsNotReloaded)
 {
     const QUuid id = store.add(QStringLiteral("Hello world"));

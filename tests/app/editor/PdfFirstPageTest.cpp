@@ -12,8 +12,12 @@
 #include <QTimer>
 
 #include <atomic>
+#include <chrono>
+#include <csignal>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace velto;
 
@@ -161,6 +165,50 @@ TEST(PdfFirstPageTest, APdfThatNeverFinishesIsGivenUpAndTheNextOneIsDrawn)
     // Workers that ended, drawn or given up, are forgotten: their process
     // numbers soon belong to other processes, which quitting would end.
     EXPECT_EQ(PdfFirstPage::runningWorkers(), 0);
+}
+
+// A worker the machine holds back (here stopped outright, as a machine
+// short of processors or of memory stops it for a while) past its limit on
+// the wall clock is no PDF that never finishes: it draws once let run.
+TEST(PdfFirstPageTest, AWorkerHeldBackPastItsLimitStillDraws)
+{
+    QTemporaryDir dir;
+    const QString good = writePdfTestFile(dir, QStringLiteral("good.pdf"), a4PdfWithSquare());
+    PdfFirstPage::setTimeLimit(1000);
+    std::atomic<pid_t> drawingThread{0};
+    std::atomic<bool> done{false};
+    QImage drawn;
+    std::thread drawing([&] {
+        drawingThread = pid_t(::syscall(SYS_gettid));
+        drawn = PdfFirstPage::renderFitting(good, 200);
+        done = true;
+    });
+    // The worker is the drawing thread's child: stopped as soon as it runs
+    // the worker program.
+    const auto runsTheWorker = [](qint64 pid) {
+        QFile command(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        return command.open(QIODevice::ReadOnly) && command.readAll().contains("velto-pdf-page");
+    };
+    pid_t worker = 0;
+    while (worker == 0 && !done) {
+        if (const pid_t thread = drawingThread.load()) {
+            QFile children(QStringLiteral("/proc/self/task/%1/children").arg(thread));
+            if (children.open(QIODevice::ReadOnly))
+                if (const qint64 child = children.readAll().trimmed().split(' ').value(0).toLongLong();
+                    child > 0 && runsTheWorker(child))
+                    worker = pid_t(child);
+        }
+    }
+    // Held past its limit on the wall clock, having run next to nothing (a
+    // worker that ended before it was seen was not held back).
+    if (worker != 0 && ::kill(worker, SIGSTOP) == 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        ::kill(worker, SIGCONT);
+    }
+    drawing.join();
+    PdfFirstPage::setTimeLimit(PdfFirstPage::defaultTimeLimitMs);
+    ASSERT_FALSE(drawn.isNull());
+    EXPECT_EQ(QColor(drawn.pixel(10, 10)), QColor(Qt::black));
 }
 
 TEST(PdfFirstPageTest, QuittingEndsADrawingThatWouldNeverFinish)

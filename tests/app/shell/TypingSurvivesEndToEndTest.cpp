@@ -1,12 +1,16 @@
 // The real program under a private X server: what the writer types is on
 // disk within about a second however steadily they type, so a crash (a kill
-// mid-burst) loses only the last moment; and the writer's Undo takes back
-// the writer's own typing, never a comment an assistant added meanwhile.
+// mid-burst) loses only the last moment and the next opening brings the
+// journalled rest back where it was typed; a logout right after the last key
+// leaves every word in the file; and the writer's Undo takes back the
+// writer's own typing, never a comment an assistant added meanwhile.
 
 #include "tests/app/shell/support/EndToEndFixture.h"
 #include "tests/app/support/WorkDeadline.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <algorithm>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -14,12 +18,48 @@
 namespace velto::testing {
 namespace {
 
-// Where the writer clicks, in the coordinates of the window as it first opens.
+// Where the writer clicks, in the coordinates of the window as it first opens:
+// the editor alone, and the two panes of a split editor.
 const QPoint editorPlace(700, 440);
+const QPoint leftPane(470, 440);
+const QPoint rightPane(960, 440);
+
+// The pane the writer types in.
+enum class Pane { alone, left, right };
+
+std::string paneName(Pane pane)
+{
+    return pane == Pane::alone ? "one pane" : pane == Pane::left ? "left of split panes" : "right of split panes";
+}
 
 class TypingSurvivesEndToEndTest : public EndToEndFixture {
 protected:
     QString text() const { return QString::fromUtf8(ProjectFiles::document(project, firstChapterID())); }
+    // Where the program keeps the typing it has not saved yet.
+    QString journals() const { return session.home() + QStringLiteral("/XDG_STATE_HOME/Velto/Typing"); }
+
+    // Opens a fresh copy of the sample (nothing an earlier round left meets
+    // it) with the editor on Arrival taking the keys: alone, or one pane of
+    // a split editor.
+    std::optional<QString> openFreshCopy(Pane pane)
+    {
+        project = temp.filePath(QStringLiteral("copy%1/Sample.velto").arg(++m_copies));
+        if (!QDir().mkpath(QFileInfo(project).path()) || !copySampleProject(project))
+            return std::nullopt;
+        const std::optional<QString> window = openSample();
+        if (!window || !session.clickAt(*window, editorPlace))
+            return std::nullopt;
+        if (pane == Pane::alone)
+            return window;
+        const QString preferences = session.home() + QStringLiteral("/XDG_CONFIG_HOME/Velto/Writer/preferences.json");
+        const QRegularExpression splitOnArrival(QStringLiteral("splitDoc\\W+") + firstChapterID());
+        if (!session.pressKeys(*window, QStringLiteral("ctrl+alt+backslash"))
+            || !waitUntil([&] { return splitOnArrival.match(QString::fromUtf8(ProjectFiles::read(preferences))).hasMatch(); },
+                          60000)
+            || !session.clickAt(*window, pane == Pane::left ? leftPane : rightPane))
+            return std::nullopt;
+        return window;
+    }
 
     // One key at a time into whatever has the keyboard, as steady typing.
     bool key(QChar character) const
@@ -29,6 +69,9 @@ protected:
                                              QStringLiteral("--"), QString(character)})
             .has_value();
     }
+
+private:
+    int m_copies = 0;
 };
 
 TEST_F(TypingSurvivesEndToEndTest, AKillMidBurstLosesOnlyTheLastMomentOfSteadyTyping)
@@ -91,6 +134,76 @@ TEST_F(TypingSurvivesEndToEndTest, AKillMidBurstLosesOnlyTheLastMomentOfSteadyTy
     std::cout << "Survived the kill: " << survived() << " of " << sent << " characters typed" << std::endl;
     EXPECT_EQ(session.terminateProgram(), 0);
     EXPECT_LE(survived(), sent);
+}
+
+// A logout (SIGTERM) right after the last key typed at the document's end,
+// in one pane or in two, at once or a moment later: the program ends with
+// every word in the file, and leaves no typing to bring back.
+TEST_F(TypingSurvivesEndToEndTest, WordsTypedRightBeforeALogoutAreInTheFileAtTheEnd)
+{
+    const QByteArray original = ProjectFiles::document(project, firstChapterID());
+    ASSERT_TRUE(original.endsWith("would be.\n"));
+    struct Round {
+        Pane pane;
+        int pauseMs; // between the last key and the signal
+    };
+    const Round rounds[] = {{Pane::alone, 0}, {Pane::alone, 3}, {Pane::alone, 30}, {Pane::left, 0},
+                            {Pane::left, 3},  {Pane::left, 30}, {Pane::right, 0}, {Pane::right, 30}};
+    for (const Round &round : rounds) {
+        SCOPED_TRACE(paneName(round.pane) + ", " + std::to_string(round.pauseMs) + " ms");
+        const std::optional<QString> window = openFreshCopy(round.pane);
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(session.pressKeys(*window, QStringLiteral("ctrl+End")));
+        ASSERT_TRUE(session.waitForQuiet());
+        const QString words = QStringLiteral("The ferry left at noon");
+        ASSERT_TRUE(session.typeInto(*window, words));
+        if (round.pauseMs > 0)
+            QThread::msleep(round.pauseMs);
+        ASSERT_EQ(session.terminateProgram(), 0);
+        EXPECT_EQ(text(), QString::fromUtf8(original) + words);
+        EXPECT_TRUE(QDir(journals()).isEmpty(QDir::Files)) << "typing was left to bring back";
+        if (HasFailure())
+            return;
+    }
+}
+
+// Typing at the end of the last line, before the file's final line break,
+// and a kill before the save: the next opening brings it back on that line,
+// typed in one pane or in either of two.
+TEST_F(TypingSurvivesEndToEndTest, TypingAtTheEndOfTheLastLineComesBackThereAfterAKill)
+{
+    const QString original = text();
+    ASSERT_TRUE(original.endsWith(QStringLiteral("would be.\n")));
+    const QString words = QStringLiteral(" Zed wrote");
+    int checked = 0;
+    for (const Pane pane : {Pane::alone, Pane::left, Pane::right}) {
+        SCOPED_TRACE(paneName(pane));
+        const std::optional<QString> window = openFreshCopy(pane);
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(session.pressKeys(*window, QStringList{QStringLiteral("ctrl+End"), QStringLiteral("Left")}));
+        ASSERT_TRUE(session.waitForQuiet());
+        // Only this round's journal counts.
+        ASSERT_TRUE(QDir(journals()).removeRecursively());
+        ASSERT_TRUE(session.typeInto(*window, words));
+        // Journalled, not yet saved (the save waits for a second's pause).
+        ASSERT_TRUE(waitUntil([&] { return !QDir(journals()).isEmpty(QDir::Files); }, 30000));
+        session.program().kill();
+        ASSERT_TRUE(session.program().waitForFinished(10000));
+        if (text().contains(words)) {
+            std::cout << paneName(pane) << ": the save came before the kill" << std::endl;
+            continue;
+        }
+        ++checked;
+
+        ASSERT_TRUE(session.startProgram(QStringLiteral(VELTO_BINARY), {project}));
+        ASSERT_TRUE(session.waitForWindow(QStringLiteral("^Sample$")));
+        const QString expected = original.chopped(1) + words + u'\n';
+        EXPECT_TRUE(waitUntil([&] { return text() == expected; }, 30000)) << "Arrival ends:\n"
+                                                                          << text().right(80).toStdString();
+        EXPECT_EQ(session.terminateProgram(), 0);
+    }
+    if (checked == 0)
+        GTEST_SKIP() << "every save came before the kill";
 }
 
 // velto-mcp, as an assistant's client runs it: one request line in, one

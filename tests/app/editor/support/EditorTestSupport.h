@@ -14,10 +14,27 @@
 namespace velto::test {
 
 // Documents held in memory, with the writes and switches the editor made.
+// An editor queues its last write and its switch away from the document
+// when it closes, to run from the event loop. A test that ended early (a
+// wait of it ran out) leaves that call to the next test's event loop, long
+// after its store went with the test's stack: the store's callbacks hold
+// what it keeps weakly, so a call that comes after the store reads nothing
+// and writes nothing, as the program's own binding of a closed project.
 struct DocumentStore {
-    IdTable<QString> texts;
-    QList<std::pair<QUuid, QString>> writes;
-    QList<QUuid> switches;
+    struct Kept {
+        IdTable<QString> texts;
+        QList<std::pair<QUuid, QString>> writes;
+        QList<QUuid> switches;
+    };
+
+    DocumentStore() = default;
+    DocumentStore(const DocumentStore &) = delete;
+    DocumentStore &operator=(const DocumentStore &) = delete;
+
+    std::shared_ptr<Kept> kept = std::make_shared<Kept>();
+    IdTable<QString> &texts = kept->texts;
+    QList<std::pair<QUuid, QString>> &writes = kept->writes;
+    QList<QUuid> &switches = kept->switches;
 
     QUuid add(const QString &text)
     {
@@ -30,12 +47,21 @@ struct DocumentStore {
     {
         EditorInputs inputs;
         inputs.docID = id;
-        inputs.text.get = [this, id] { return texts.value(id); };
-        inputs.text.set = [this, id](const QString &text) {
-            texts.insert(id, text);
-            writes.append({id, text});
+        const std::weak_ptr<Kept> weak = kept;
+        inputs.text.get = [weak, id] {
+            const std::shared_ptr<Kept> store = weak.lock();
+            return store ? store->texts.value(id) : QString();
         };
-        inputs.onDocumentSwitch = [this](const QUuid &left) { switches.append(left); };
+        inputs.text.set = [weak, id](const QString &text) {
+            if (const std::shared_ptr<Kept> store = weak.lock()) {
+                store->texts.insert(id, text);
+                store->writes.append({id, text});
+            }
+        };
+        inputs.onDocumentSwitch = [weak](const QUuid &left) {
+            if (const std::shared_ptr<Kept> store = weak.lock())
+                store->switches.append(left);
+        };
         return inputs;
     }
 };

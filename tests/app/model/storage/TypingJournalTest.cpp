@@ -133,6 +133,51 @@ TEST_F(TypingJournalTest, ACrashBeforeTheSaveLosesNoneOfTheJournalledTyping)
     EXPECT_FALSE(hasJournal(path));
 }
 
+// Typing brought back after a crash stands where it was typed: at the end of
+// the last line stays before the file's final line break, whatever the file's
+// line endings, review marks or characters before it.
+TEST_F(TypingJournalTest, RecoveredTypingStandsWhereItWasTyped)
+{
+    struct Case {
+        const char *name;
+        QString file;
+        qsizetype at; // where the words go, in the file's text
+    };
+    const QString words = QStringLiteral(" And more.");
+    const QString last = QStringLiteral("Last line.");
+    const QList<Case> cases{
+        {"final line feed", QStringLiteral("First.\n") + last + u'\n', 7 + last.size()},
+        {"no final break", QStringLiteral("First.\n") + last, 7 + last.size()},
+        {"after the final line feed", QStringLiteral("First.\n") + last + u'\n', 8 + last.size()},
+        {"CR LF", QStringLiteral("First.\r\n") + last + QStringLiteral("\r\n"), 8 + last.size()},
+        {"review marks", QStringLiteral("{++New++} {>>note<<}\n") + last + u'\n', 21 + last.size()},
+        {"outside the basic plane", QStringLiteral("\U0001F600 \U0001F601\n") + last + u'\n', 6 + last.size()},
+    };
+    int number = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = draft(QStringLiteral("case%1.md").arg(++number));
+        ASSERT_TRUE(writeFile(path, c.file.toUtf8()));
+        QString typed = c.file;
+        {
+            DocumentStore store(journalled());
+            store.setProjectFolder(project);
+            BinderTextDocument *doc = store.openDocument(id, path);
+            for (qsizetype key = 0; key < words.size(); ++key) {
+                typed.insert(c.at + key, words.at(key));
+                doc->editText(typed);
+                runtime.advance(50);
+            }
+            runtime.advance(BinderTextDocument::journalFlushMs);
+            ASSERT_TRUE(hasJournal(path));
+        }
+        ASSERT_EQ(readFile(path), c.file.toUtf8());
+        DocumentStore store(journalled());
+        store.setProjectFolder(project);
+        EXPECT_EQ(store.openDocument(id, path)->text(), typed);
+    }
+}
+
 TEST_F(TypingJournalTest, TypingOverAFileChangedSinceIsKeptBesideItNeverLaidOverIt)
 {
     const QString path = draft("a.md");
