@@ -1,5 +1,6 @@
 #include "VeltoCore/history/CharacterDiff.h"
 
+#include "VeltoCore/foundation/ChangedRuns.h"
 #include "VeltoCore/foundation/StandInMarks.h"
 #include "VeltoCore/history/MyersDiff.h"
 
@@ -78,7 +79,7 @@ QList<ChangedUnits> unitChanges(QStringView a, QStringView b)
     changes.reserve(runs->size());
     for (const ChangedRun &run : *runs)
         changes.append({{run.aFrom, run.aTo}, {run.bFrom, run.bTo}});
-    return changes;
+    return changesReadAsRuns(a, b, std::move(changes));
 }
 
 void searchStretchUnits(const UnitStretch &s, QList<Hunk> &out)

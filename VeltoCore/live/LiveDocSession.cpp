@@ -1,5 +1,6 @@
 #include "VeltoCore/live/LiveDocSession.h"
 
+#include "VeltoCore/foundation/ChangedRuns.h"
 #include "VeltoCore/foundation/MovedText.h"
 #include "VeltoCore/foundation/StandInMarks.h"
 #include "VeltoCore/foundation/TextDifference.h"
@@ -301,7 +302,7 @@ QList<ChangedStretch> changedStretches(const QString &base, const QString &curre
         for (const ChangedStretch &stretch :
              shortestChangedStretches(from, to).value_or(QList<ChangedStretch>{{0, from.size(), 0, to.size()}}))
             changes.append({{stretch.from, stretch.to}, {stretch.currentFrom, stretch.currentTo}});
-        return changes;
+        return changesReadAsRuns(from, to, std::move(changes));
     });
     QList<ChangedStretch> found;
     for (const ChangedUnits &change : units)
@@ -368,7 +369,7 @@ QList<GainedStretch> gainedConstructs(const QString &base, const QString &text, 
         QList<ChangedUnits> changed;
         for (const ChangedStretch &stretch : changedStretches(from, to))
             changed.append({{stretch.from, stretch.to}, {stretch.currentFrom, stretch.currentTo}});
-        return changed;
+        return changesReadAsRuns(from, to, std::move(changed));
     };
     QList<UnitRange> places;
     QList<std::pair<UnitRange, UnitRange>> heldByBase;

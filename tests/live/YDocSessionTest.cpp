@@ -891,3 +891,64 @@ TEST(LocalTextEdit, KeysTypedOnStayTogetherWhereACommentWentAndOneWithTheSameRem
         EXPECT_EQ(LocalTextEdit::rebase(base, over, c.typed), c.expected) << c.name << ", typed there";
     }
 }
+
+// The writer types over a selection from "still" to the sentence's end
+// while another hand puts a blank, a word or both in at the selection's
+// start, inside it or at its end, and may take out most of the sentence
+// after it too; their change reaches the session before the writer's
+// first key or after it, and the writer types one key or three. What the
+// other hand put in stays once, beside the writer's keys whole, and of the
+// sentence nothing else is left.
+TEST(YDocSession, KeysTypedOverASelectionKeepWhatAnotherHandPutInThereWhole)
+{
+    const QString start = u"She had expected that, and still it stung a little, the way cold water stings.\n\nBy"_qs;
+    const qsizetype from = start.indexOf(u"still");
+    const qsizetype to = start.indexOf(u'\n');
+    const QString keys = u"\u6E40\u6E41\u6E42"_qs;
+    const QString others[] = {u" "_qs, u"\u8E00\u8E01"_qs, u"\u8E00\u8E01 "_qs};
+    for (const bool theirsFirst : {true, false})
+        for (const qsizetype at : {from, from + 6, to})
+            for (const QString &other : others)
+                for (const bool cut : {false, true})
+                    for (const int count : {1, 3}) {
+                        const std::string row = std::string(theirsFirst ? "theirs first" : "mine first") + ", at "
+                                                + std::to_string(at - from) + ", [" + other.toStdString() + "]"
+                                                + (cut ? ", cut" : "") + ", keys " + std::to_string(count);
+                        PlainSession plain;
+                        ASSERT_TRUE(plain.start().ok());
+                        plain.session->applyLocalEdit(QString(), start);
+                        settle();
+                        crdt::Doc theirDoc(7);
+                        plain.pushMessage(YWireMessage::syncStep1(QByteArray()));
+                        ASSERT_TRUE(theirDoc.applyUpdate(messageOf(plain.line->sent.back()).payload).ok());
+                        plain.pushMessage(YWireMessage::syncStep2(*theirDoc.encodeStateAsUpdate(QByteArray())));
+                        const auto theirs = [&] {
+                            const QByteArray before = theirDoc.stateVector();
+                            theirDoc.transact([&] {
+                                // " stung a little, the way cold water sting" goes.
+                                if (cut)
+                                    theirDoc.text().remove(std::uint64_t(from + 8), 41);
+                                theirDoc.text().insert(std::uint64_t(at == to && cut ? at - 41 : at), other,
+                                                     crdt::Attributes{{u"author"_qs, QJsonValue(u"Bo"_qs)}});
+                            });
+                            plain.pushMessage(YWireMessage::update(*theirDoc.encodeStateAsUpdate(before)));
+                        };
+                        if (theirsFirst)
+                            theirs();
+                        QString typed = start;
+                        for (int k = 0; k < count; ++k) {
+                            const QString next = k == 0 ? QString(typed).replace(from, to - from, keys.left(1))
+                                                        : QString(typed).insert(from + k, keys.at(k));
+                            plain.session->applyLocalEdit(typed, next, LocalTextEdit::between(typed, next));
+                            settle();
+                            typed = next;
+                            if (k == 0 && !theirsFirst)
+                                theirs();
+                        }
+                        const QString mine = keys.left(count);
+                        const QString got = plain.session->currentText();
+                        EXPECT_TRUE(got == start.left(from) + other + mine + start.mid(to)
+                                    || got == start.left(from) + mine + other + start.mid(to))
+                            << row << ": " << got.toStdString();
+                    }
+}

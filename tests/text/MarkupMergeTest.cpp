@@ -875,3 +875,30 @@ TEST(MarkupMerge, GeneratedHighlightsAndSuggestionsOverOverlappingLettersKeepBot
         }
     }
 }
+
+// One copy typed over "still ... stings." while the other put a blank, a
+// word or both in at the passage's start, inside it or at its end and took
+// out most of the sentence after it: the join keeps what the other copy
+// put in once, beside the typed keys whole, either way round.
+TEST(MarkupMerge, KeysTypedOverAPassageKeepWhatTheOtherCopyPutInThereWhole)
+{
+    const QString base = u"She had expected that, and still it stung a little, the way cold water stings.\n\nBy"_qs;
+    const qsizetype from = base.indexOf(u"still");
+    const qsizetype to = base.indexOf(u'\n');
+    const QString keys = u"\u6E40\u6E41\u6E42"_qs;
+    const QString typed = QString(base).replace(from, to - from, keys);
+    for (const qsizetype at : {from, from + 6, to})
+        for (const QString &other : {u" "_qs, u"\u8E00\u8E01"_qs, u"\u8E00\u8E01 "_qs}) {
+            // " stung a little, the way cold water sting" goes.
+            const QString theirs = QString(base).insert(at, other).remove(from + 8 + (at < to ? other.size() : 0), 41);
+            for (const bool typedLocally : {true, false}) {
+                const std::optional<QString> merged =
+                    typedLocally ? MarkupMerge::merge(base, typed, theirs, CharacterMerge::Overlaps::keepEveryWord)
+                                 : MarkupMerge::merge(base, theirs, typed, CharacterMerge::Overlaps::keepEveryWord);
+                ASSERT_TRUE(merged) << theirs.toStdString();
+                EXPECT_TRUE(*merged == base.left(from) + other + keys + base.mid(to)
+                            || *merged == base.left(from) + keys + other + base.mid(to))
+                    << theirs.toStdString() << " -> " << merged->toStdString();
+            }
+        }
+}

@@ -2144,5 +2144,57 @@ TEST_F(LiveWindowsTest, AnInsertionBothCopiesTookInIsThereOnceWhereTheWriterTook
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
 }
 
+// The second writer selects "still ... stings." and types over it, one key
+// or three, while the first window's in-app endpoint has put a blank, or a
+// word and a blank, in at the selection's start, inside it or at its end,
+// and taken out most of the sentence after it; the second window's
+// session has that change, its editor not yet. What the endpoint put in
+// stays once beside the keys, whole, in every copy.
+TEST_F(LiveWindowsTest, KeysTypedOverASelectionKeepWhatAnotherHandPutInThereWhole)
+{
+    ReportHolder reports;
+    ASSERT_NO_FATAL_FAILURE(reopenSecondThrough(reports));
+    CitationTextView &view = *second->view->panes().editor()->textView();
+    const QString keys = QStringLiteral("湀湁湂");
+    const qsizetype from = seedText.indexOf(u"still");
+    const qsizetype to = seedText.indexOf(u'\n', from);
+    for (const qsizetype at : {from, from + 6, to})
+        for (const QString &other : {QStringLiteral(" "), QStringLiteral("踀踁 ")})
+            for (const int count : {1, 3}) {
+                const std::string row = std::to_string(at - from) + " [" + other.toStdString() + "] keys " +
+                                        std::to_string(count);
+                {
+                    const DocumentTextEvents::OutsideEdit outside(*first->model);
+                    first->model->setDocumentText(seedText, first->chapter.id);
+                }
+                ASSERT_TRUE(waitUntil([&] { return allAgree() && second->text() == seedText; }, 20000)) << row;
+                view.setFocus();
+                DocumentViews::of(*second->model).catchUp();
+                view.setSelectedRange(TextRange(from, to - from));
+                reports.hold();
+                // " stung a little, the way cold water sting" goes.
+                const QString changed =
+                    QString(seedText).insert(at, other).remove(from + 8 + (at < to ? other.size() : 0), 41);
+                ASSERT_FALSE(LocalMCPProjects::applyLiveEdit(*first->model, first->chapter.id, seedText, changed))
+                    << row;
+                ASSERT_TRUE(waitUntil([&] { return reports.holdsReportWith(changed); }, 10000)) << row;
+                const QString mine = keys.left(count);
+                press(view, mine);
+                reports.release();
+                ASSERT_TRUE(waitUntil([&] { return allAgree() && view.editorText() == roomText(); }, 10000))
+                    << row << "\nfirst: " << first->text().toStdString()
+                    << "\nsecond: " << second->text().toStdString();
+                const QString head = seedText.left(from);
+                const QString tail = seedText.mid(to);
+                for (MarkdownEditor *editor : first->editors() + second->editors()) {
+                    const QString shown = editor->textView()->editorText();
+                    EXPECT_TRUE(shown == head + other + mine + tail || shown == head + mine + other + tail)
+                        << row << ": " << shown.toStdString();
+                }
+            }
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
 } // namespace
 } // namespace velto::testing

@@ -1,0 +1,107 @@
+#include "VeltoCore/foundation/ChangedRuns.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace velto {
+
+namespace {
+
+// Kept stretches this short between two changes leave them one scatter.
+constexpr qsizetype scatterGap = 2;
+// A scatter of fewer changes, or taking out less, is read as it is.
+constexpr qsizetype scatterChanges = 3;
+constexpr qsizetype scatterRemoved = 8;
+// A run both sides hold shorter than this anchors nothing.
+constexpr qsizetype anchorLength = 2;
+// The longest-run search reads both sides' units against each other: past
+// this many pairs the stretch is read as it is.
+constexpr qsizetype mostPairs = 1 << 20;
+
+struct Run {
+    qsizetype inBase = 0;
+    qsizetype inText = 0;
+    qsizetype length = 0;
+};
+
+Run longestCommonRun(QStringView a, QStringView b)
+{
+    Run best;
+    std::vector<qsizetype> previous(std::size_t(b.size() + 1), 0);
+    std::vector<qsizetype> row(std::size_t(b.size() + 1), 0);
+    for (qsizetype i = 1; i <= a.size(); ++i) {
+        for (qsizetype j = 1; j <= b.size(); ++j) {
+            const qsizetype here = a[i - 1] == b[j - 1] ? previous[std::size_t(j - 1)] + 1 : 0;
+            row[std::size_t(j)] = here;
+            if (here > best.length)
+                best = {i - here, j - here, here};
+        }
+        std::swap(previous, row);
+    }
+    return best;
+}
+
+// The changes of `a` into `b` between their longest runs held whole, each
+// run splitting the stretch in two; with no run long enough, one change.
+// `anchored` tells whether any run did.
+void readByRuns(QStringView a, QStringView b, qsizetype aAt, qsizetype bAt, QList<ChangedUnits> &out, bool &anchored)
+{
+    if (a.isEmpty() && b.isEmpty())
+        return;
+    const Run run = a.isEmpty() || b.isEmpty() ? Run{} : longestCommonRun(a, b);
+    // Never between the two units of a surrogate pair.
+    const bool cutsPair = run.length > 0
+                          && ((run.inBase > 0 && a[run.inBase].isLowSurrogate())
+                              || (run.inBase + run.length < a.size() && a[run.inBase + run.length].isLowSurrogate())
+                              || (run.inText > 0 && b[run.inText].isLowSurrogate())
+                              || (run.inText + run.length < b.size() && b[run.inText + run.length].isLowSurrogate()));
+    if (run.length < anchorLength || cutsPair) {
+        out.append({{aAt, aAt + a.size()}, {bAt, bAt + b.size()}});
+        return;
+    }
+    anchored = true;
+    readByRuns(a.left(run.inBase), b.left(run.inText), aAt, bAt, out, anchored);
+    const qsizetype aAfter = run.inBase + run.length;
+    const qsizetype bAfter = run.inText + run.length;
+    readByRuns(a.mid(aAfter), b.mid(bAfter), aAt + aAfter, bAt + bAfter, out, anchored);
+}
+
+} // namespace
+
+QList<ChangedUnits> changesReadAsRuns(QStringView base, QStringView text, QList<ChangedUnits> changes)
+{
+    if (changes.size() < scatterChanges)
+        return changes;
+    QList<ChangedUnits> result;
+    result.reserve(changes.size());
+    for (qsizetype first = 0; first < changes.size();) {
+        qsizetype last = first;
+        qsizetype removed = changes.at(first).base.second - changes.at(first).base.first;
+        while (last + 1 < changes.size()
+               && changes.at(last + 1).base.first - changes.at(last).base.second <= scatterGap) {
+            ++last;
+            removed += changes.at(last).base.second - changes.at(last).base.first;
+        }
+        const UnitRange inBase{changes.at(first).base.first, changes.at(last).base.second};
+        const UnitRange inText{changes.at(first).text.first, changes.at(last).text.second};
+        const qsizetype count = last - first + 1;
+        QList<ChangedUnits> runs;
+        bool anchored = false;
+        const bool scattered = count >= scatterChanges && removed >= scatterRemoved
+                               && (inBase.second - inBase.first) * (inText.second - inText.first) <= mostPairs;
+        if (scattered)
+            readByRuns(base.mid(inBase.first, inBase.second - inBase.first),
+                       text.mid(inText.first, inText.second - inText.first), inBase.first, inText.first, runs,
+                       anchored);
+        // A reading with no run held whole would take the stretch for
+        // rewritten: keys typed here and there in it are no scatter.
+        if (anchored && runs.size() < count)
+            result.append(runs);
+        else
+            result.append(changes.mid(first, count));
+        first = last + 1;
+    }
+    return result;
+}
+
+} // namespace velto
