@@ -83,6 +83,51 @@ std::optional<TextRange> differingMarks(const QList<TrackedMarks::Mark> &a, cons
     return TextRange::fromBounds(from, to);
 }
 
+// A stretch two texts differ in: what lies before it (`prefix` units) and
+// after it (`suffix`) is the same in both.
+struct Stretch {
+    qsizetype prefix = 0;
+    qsizetype suffix = 0;
+};
+
+// Keys beside text that repeats them (a word and a blank typed before a
+// blank, Backspace or Delete before the same letters, a selection typed
+// over with letters it holds) read the same a few places later. Read where
+// the source's caret says they went, the keys next go on from them here as
+// they do there: one run, one step, and its Undo puts the caret where they
+// were. Typed text ends at the caret, text taken out starts there, and a
+// key typed over a selection ends there. Within what the source changed
+// since the two agreed, where that is known: a caret moved away since
+// tells nothing.
+Stretch atSourceCaret(QStringView shown, QStringView edited, Stretch read, const QTextCursor &caret,
+                      WriterHistory::Key key, const std::optional<TextRange> &theirs)
+{
+    if (caret.hasSelection())
+        return read;
+    const qsizetype end = caret.position();
+    const qsizetype removed = shown.size() - read.suffix - read.prefix;
+    const qsizetype inserted = edited.size() - read.suffix - read.prefix;
+    const qsizetype grown = edited.size() - shown.size();
+    qsizetype start = 0;
+    if (removed == 0)
+        start = end - inserted;
+    else if (key == WriterHistory::Key::typing)
+        start = std::min({read.prefix, end - 1, end - grown});
+    else if (inserted == 0)
+        start = end;
+    else
+        return read;
+    const qsizetype editedEnd = edited.size() - read.suffix;
+    if (start < 0 || start > read.prefix || end > edited.size() || end - grown < start
+        || (start == read.prefix && end == editedEnd) || (theirs && (start < theirs->location || end > theirs->end())))
+        return read;
+    // Before the stretch both agree; after it, what the comparison did not
+    // find the same must be.
+    if (end < editedEnd && edited.mid(end, editedEnd - end) != shown.mid(end - grown, editedEnd - end))
+        return read;
+    return {start, edited.size() - end};
+}
+
 } // namespace
 
 namespace TakeSteps {
@@ -229,6 +274,62 @@ void leaveStoredText(MarkdownEditor &editor)
         pending->finishNow();
 }
 
+namespace {
+
+// Lays out the paragraphs of [at, at + length) now, before the next paint:
+// a paragraph that grew or shrank repaints what lies below it in that very
+// paint.
+void layOutNow(CitationTextView &view, qsizetype at, qsizetype length)
+{
+    for (QTextBlock block = view.document()->findBlock(int(at)); block.isValid(); block = block.next()) {
+        view.editorLayout()->blockBoundingRect(block);
+        if (block.position() + block.length() > at + length)
+            break;
+    }
+}
+
+// The source's Undo or Redo of a step this editor's history holds too: the
+// step's own places are the edits here, as they were there (a comparison
+// of the texts reads them as one stretch from the first to the last, or
+// among repeated letters at another place), and the step goes across as
+// one, so Undo here after Undo there takes back the next older step.
+bool followStepTaken(MarkdownEditor &editor, const MarkdownEditor &source)
+{
+    CitationTextView &view = *editor.textView();
+    return view.showStepTaken(*source.textView(), [&](const QList<WriterHistory::Replacement> &replacements) {
+        for (const WriterHistory::Replacement &replacement : replacements) {
+            // Only what differs is written, as Undo writes it there.
+            const QStringView now = QStringView(view.editorText()).mid(replacement.at, replacement.length);
+            const QString &wanted = replacement.content.text;
+            const qsizetype shorter = std::min(now.size(), wanted.size());
+            qsizetype head = 0;
+            while (head < shorter && now.at(head) == wanted.at(head))
+                ++head;
+            qsizetype tail = 0;
+            while (tail < shorter - head && now.at(now.size() - 1 - tail) == wanted.at(wanted.size() - 1 - tail))
+                ++tail;
+            IncomingEdits::Change change;
+            change.caretsFollowTyping = true;
+            if (head + tail < now.size() || head + tail < wanted.size())
+                change.edits.append({replacement.at + head, now.size() - head - tail,
+                                     wanted.mid(head, wanted.size() - head - tail)});
+            const TextRange stretch(replacement.at, wanted.size());
+            if (!replacement.content.marks.isEmpty() || TrackedDocument::mayHoldMarks(view.document())) {
+                change.clearMarks.append(stretch);
+                for (const TrackedMarks::Mark &mark : replacement.content.marks)
+                    change.setMarks.append({TextRange(stretch.location + mark.range.location, mark.range.length),
+                                            mark.deletion, mark.author});
+            }
+            if (change.edits.isEmpty() && change.clearMarks.isEmpty())
+                continue;
+            IncomingEdits::apply(editor, change, IncomingEdits::Hand::writer, IncomingEdits::Pass::asTyped);
+            layOutNow(view, stretch.location, stretch.length);
+        }
+    });
+}
+
+} // namespace
+
 bool followEdit(MarkdownEditor &editor, const MarkdownEditor &source, const QString &publishedBefore)
 {
     CitationTextView &view = *editor.textView();
@@ -239,6 +340,8 @@ bool followEdit(MarkdownEditor &editor, const MarkdownEditor &source, const QStr
         return false;
     if (c.lastPublishedText->constData() != publishedBefore.constData() && *c.lastPublishedText != publishedBefore)
         return false;
+    if (followStepTaken(editor, source))
+        return true;
     QTextDocument *document = view.document();
     const QTextDocument *sourceDocument = source.textView()->document();
     const QString &shown = view.editorText();
@@ -259,19 +362,13 @@ bool followEdit(MarkdownEditor &editor, const MarkdownEditor &source, const QStr
         return false; // marks alone changed: the stored text tells how
     const qsizetype limit = shorter - prefix;
     qsizetype suffix = TextDifference::commonSuffix(shown, edited, limit, std::min(knownSuffix, limit));
-    // Keys typed before text that repeats their last ones (a word and a
-    // blank typed before a blank) read the same put in a few places later.
-    // Taken where the source's caret says they were typed, the keys typed
-    // on next go on from them here as they do there: one run, one step.
-    if (shown.size() - suffix == prefix) {
-        const qsizetype length = edited.size() - shown.size();
-        const QTextCursor caret = source.textView()->textCursor();
-        const qsizetype start = caret.position() - length;
-        if (!caret.hasSelection() && start >= 0 && start < prefix
-            && QStringView(shown).mid(start, prefix - start) == QStringView(edited).mid(start + length, prefix - start)) {
-            suffix += prefix - start;
-            prefix = start;
-        }
+    bool atCaret = false;
+    if (!source.textView()->takingHistoryStep()) {
+        const Stretch read = atSourceCaret(shown, edited, {prefix, suffix}, source.textView()->textCursor(),
+                                           source.textView()->history().typingRun(), theirs);
+        atCaret = read.prefix != prefix || read.suffix != suffix;
+        prefix = read.prefix;
+        suffix = read.suffix;
     }
     const QString removed = shown.mid(prefix, shown.size() - suffix - prefix);
     const QString inserted = edited.mid(prefix, edited.size() - suffix - prefix);
@@ -287,7 +384,11 @@ bool followEdit(MarkdownEditor &editor, const MarkdownEditor &source, const QStr
     // edit (highlighting, the gutter, the layout) reads its paragraphs
     // alone, not the text between them. Text and marks of one place change
     // together: one step to undo.
-    const QList<QList<CharacterDiff::Hunk>> places = placesApart(CharacterDiff::hunks(removed, inserted), removed);
+    // Read at the source's caret, the stretch is the source's one edit, and
+    // is made here as it was there.
+    const QList<QList<CharacterDiff::Hunk>> places =
+        atCaret ? QList<QList<CharacterDiff::Hunk>>{{CharacterDiff::Hunk{0, removed.size(), 0, inserted.size()}}}
+                : placesApart(CharacterDiff::hunks(removed, inserted), removed);
     const CitationTextView::ShownFrom shownFrom(view, *source.textView());
     for (auto place = places.crbegin(); place != places.crend(); ++place) {
         // The places below this one are not shown yet: here the place
@@ -306,13 +407,7 @@ bool followEdit(MarkdownEditor &editor, const MarkdownEditor &source, const QStr
                                         mark.author});
         }
         IncomingEdits::apply(editor, change, IncomingEdits::Hand::writer, IncomingEdits::Pass::asTyped);
-        // Laid out now, before the next paint: a paragraph that grew or
-        // shrank repaints what lies below it in that very paint.
-        for (QTextBlock block = document->findBlock(int(here)); block.isValid(); block = block.next()) {
-            view.editorLayout()->blockBoundingRect(block);
-            if (block.position() + block.length() > here + length)
-                break;
-        }
+        layOutNow(view, here, length);
     }
     // A mark changed where no text did (a suggestion marked deleted, away
     // from the places or between them): the stretch from the first mark

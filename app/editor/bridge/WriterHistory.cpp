@@ -447,6 +447,80 @@ bool WriterHistory::takeStepTakenIn(const Change &change, const WriterHistory &s
     return false;
 }
 
+void WriterHistory::turnOver(Step &step)
+{
+    qint64 shift = 0;
+    for (Place &place : step.places) {
+        place.at += shift;
+        shift += place.there.length() - place.here.length();
+        std::swap(place.here, place.there);
+        // What another hand put back is on both sides now; what went out
+        // beside the place was beside the other side.
+        place.headBack = 0;
+        place.tailBack = 0;
+        place.outBefore.clear();
+        place.outAfter.clear();
+    }
+}
+
+WriterHistory::Span WriterHistory::spanOf(const Step &step, const Reader &read)
+{
+    Span span{step.places.first().at, {}, {}};
+    qint64 at = span.at;
+    for (const Place &place : step.places) {
+        if (place.at > at) {
+            const BufferContent between = read(at, place.at - at);
+            span.here.append(between);
+            span.there.append(between);
+        }
+        span.here.append(place.here);
+        span.there.append(place.there);
+        at = place.at + place.here.length();
+    }
+    return span;
+}
+
+std::optional<WriterHistory::ShownStep> WriterHistory::stepTakenIn(const WriterHistory &shownFrom, const Reader &readHere,
+                                                                   const Reader &readThere) const
+{
+    for (const bool undo : {true, false}) {
+        const QList<Step> &mine = undo ? m_undo : m_redo;
+        // Taken there, the step lies turned over on the other stack.
+        const QList<Step> &theirs = undo ? shownFrom.m_redo : shownFrom.m_undo;
+        if (mine.isEmpty() || theirs.isEmpty() || mine.last().blocked || theirs.last().blocked
+            || mine.last().places.isEmpty() || theirs.last().places.isEmpty())
+            continue;
+        // The two views may hold one step as places cut differently (a
+        // command's edits near each other, shown here as one stretch): the
+        // stretch from the first place to the last tells.
+        const Span here = spanOf(mine.last(), readHere);
+        const Span there = spanOf(theirs.last(), readThere);
+        if (here.at != there.at || !(here.here == there.there) || !(here.there == there.here))
+            continue;
+        ShownStep step{undo, {}};
+        const QList<Place> &places = mine.last().places;
+        for (auto place = places.crbegin(); place != places.crend(); ++place)
+            step.replacements.append({place->at, place->here.length(), place->there});
+        return step;
+    }
+    return std::nullopt;
+}
+
+void WriterHistory::takeShownStep(bool undo)
+{
+    QList<Step> &from = undo ? m_undo : m_redo;
+    QList<Step> &to = undo ? m_redo : m_undo;
+    m_typing = Key::none;
+    m_joinNext = false;
+    if (from.isEmpty())
+        return;
+    Step step = from.takeLast();
+    turnOver(step);
+    // Taken back here, it puts the caret after its first place's text.
+    step.thereSelection.reset();
+    to.append(std::move(step));
+}
+
 std::optional<WriterHistory::Plan> WriterHistory::take(QList<Step> &from, QList<Step> &to, const Reader &read,
                                                        std::optional<BufferEdits::Selection> selection)
 {
@@ -464,18 +538,7 @@ std::optional<WriterHistory::Plan> WriterHistory::take(QList<Step> &from, QList<
     Plan plan;
     for (auto place = step.places.crbegin(); place != step.places.crend(); ++place)
         plan.replacements.append({place->at, place->here.length(), place->there});
-    qint64 shift = 0;
-    for (Place &place : step.places) {
-        place.at += shift;
-        shift += place.there.length() - place.here.length();
-        std::swap(place.here, place.there);
-        // What another hand put back is on both sides now; what went out
-        // beside the place was beside the other side.
-        place.headBack = 0;
-        place.tailBack = 0;
-        place.outBefore.clear();
-        place.outAfter.clear();
-    }
+    turnOver(step);
     // The selection the writer had on that side, else the caret after the
     // first place.
     if (step.thereSelection) {

@@ -116,6 +116,20 @@ public:
     // `selection` is the writer's now: where Redo (or Undo) puts it back.
     std::optional<Plan> undo(const Reader &read, std::optional<BufferEdits::Selection> selection = std::nullopt);
     std::optional<Plan> redo(const Reader &read, std::optional<BufferEdits::Selection> selection = std::nullopt);
+    // The step the view whose history is `shownFrom` just took by Undo (or
+    // Redo), where this history holds the very step to take the same way,
+    // places and all: what taking it writes here, last place first (as
+    // undo() plans it). Shown so, it goes across by takeShownStep: a step
+    // of several places too, and wherever a comparison of the texts would
+    // read its edits among repeated letters.
+    struct ShownStep {
+        bool undo = true;
+        QList<Replacement> replacements;
+    };
+    // `readHere` reads this history's buffer, `readThere` the other's.
+    std::optional<ShownStep> stepTakenIn(const WriterHistory &shownFrom, const Reader &readHere,
+                                         const Reader &readThere) const;
+    void takeShownStep(bool undo);
 
     void clear();
 
@@ -176,6 +190,17 @@ private:
     static std::optional<Touch> moveThrough(Step &step, const Touch &touch, BufferEdits::Caret caret);
     static void transformStack(QList<Step> &stack, Touch touch, BufferEdits::Caret caret);
     bool mayJoinTyping(const Change &change, Key key) const;
+    // The step's places as they are on its other side, which becomes its
+    // own: positions moved by the places before, nothing put back.
+    static void turnOver(Step &step);
+    // A step's places and the text between them as one stretch: where it
+    // starts, what it holds and what it held on its other side.
+    struct Span {
+        qint64 at = 0;
+        BufferContent here;
+        BufferContent there;
+    };
+    static Span spanOf(const Step &step, const Reader &read);
     static std::optional<Plan> take(QList<Step> &from, QList<Step> &to, const Reader &read,
                                     std::optional<BufferEdits::Selection> selection);
 

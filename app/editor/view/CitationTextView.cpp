@@ -421,8 +421,12 @@ void CitationTextView::recordWriterChange(qint64 position, const QString &oldTex
         m_shownFrom ? std::nullopt : std::optional<BufferEdits::Selection>(m_selectionBefore);
     // Where the text and the marks stayed the same at the ends is no part
     // of the change: a command's edits far apart are places of their own.
+    // A key typed over a selection is the one edit it made, whatever
+    // letters the two share at their ends: the keys typed on go on at its
+    // end, and the other pane, shown that edit, holds the same step.
+    const bool typedOver = m_key == WriterHistory::Key::typing && !oldText.isEmpty() && !newText.isEmpty();
     qint64 head = 0;
-    const qint64 shorter = std::min(oldText.size(), newText.size());
+    const qint64 shorter = typedOver ? 0 : std::min(oldText.size(), newText.size());
     while (head < shorter && oldText.at(head) == newText.at(head))
         ++head;
     qint64 tail = 0;
@@ -569,6 +573,32 @@ void CitationTextView::takeHistoryStep(bool undo)
     tellHistoryChanged();
 }
 
+bool CitationTextView::showStepTaken(const CitationTextView &source,
+                                     const std::function<void(const QList<WriterHistory::Replacement> &)> &show)
+{
+    if (!source.m_takingStep || m_showingStep)
+        return false;
+    const std::optional<WriterHistory::ShownStep> step = m_history.stepTakenIn(
+        source.m_history, [this](qint64 at, qint64 length) { return contentAt(at, length); },
+        [&source](qint64 at, qint64 length) { return source.contentAt(at, length); });
+    if (!step)
+        return false;
+    QString result = m_text;
+    for (const WriterHistory::Replacement &replacement : step->replacements) {
+        if (replacement.at < 0 || replacement.at + replacement.length > result.size())
+            return false;
+        result.replace(replacement.at, replacement.length, replacement.content.text);
+    }
+    if (result != source.m_text)
+        return false;
+    m_showingStep = true;
+    show(step->replacements);
+    m_showingStep = false;
+    m_history.takeShownStep(step->undo);
+    tellHistoryChanged();
+    return true;
+}
+
 void CitationTextView::tellHistoryChanged()
 {
     const std::array<bool, 3> now{m_history.canUndo(), m_history.canRedo(), m_history.undoBlocked()};
@@ -649,7 +679,7 @@ void CitationTextView::documentContentsChange(int position, int charsRemoved, in
     // Only another hand's keys go on from theirs.
     if (m_otherHands == 0)
         m_otherRunEnd.reset();
-    if (m_otherHands == 0 && !m_takingStep) {
+    if (m_otherHands == 0 && !m_takingStep && !m_showingStep) {
         recordWriterChange(position, oldText, oldMarks, newText, newMarks);
         m_keyEdited = true;
     }

@@ -198,6 +198,14 @@ public:
     };
     // Undo or Redo is changing the buffer now.
     bool takingHistoryStep() const { return m_takingStep; }
+    // The step `source` is taking by Undo or Redo, where this view's
+    // history holds the very step: `show` makes its edits here (what taking
+    // it writes, last place first), and the step goes across, as it went
+    // there, not recorded as new edits of the writer's. False (nothing
+    // shown) where the history holds no such step or the edits would not
+    // make the source's text.
+    bool showStepTaken(const CitationTextView &source,
+                       const std::function<void(const QList<WriterHistory::Replacement> &)> &show);
     // Another hand's edit of the buffer, and another hand's change of the
     // marks of a range: the history moves the writer's steps through them
     // (`caret`: whether it went in at the writer's caret held there;
@@ -387,6 +395,8 @@ private:
     QList<TrackedMarks::Mark> m_marks;
     int m_otherHands = 0;
     bool m_takingStep = false;
+    // Another view's Undo or Redo is shown (showStepTaken).
+    bool m_showingStep = false;
     // The history of the view the edits being shown come from (ShownFrom).
     const WriterHistory *m_shownFrom = nullptr;
     // The key being handled, for the history's grouping of keys.

@@ -35,6 +35,7 @@
 #include <QTextDocument>
 
 #include <functional>
+#include <random>
 
 namespace velto::testing {
 namespace {
@@ -88,6 +89,15 @@ protected:
         return {content.panes().editor(), pane ? pane->editor() : nullptr};
     }
 
+    // Document one holding `text`, in the main pane and the split pane.
+    Panes splitOnText(const QString &text)
+    {
+        writeFile(QStringLiteral("Draft/one.md"), text.toUtf8());
+        const Panes panes = splitOnOne();
+        EXPECT_TRUE(panes.split && panes.split->textView()->editorText() == text);
+        return panes;
+    }
+
     // Puts the caret at a place of the editor's text and types there; the
     // other panes have shown it when this returns.
     void typeAt(MarkdownEditor *editor, qint64 position, const QString &typed)
@@ -100,6 +110,15 @@ protected:
     }
 
     static qint64 caret(MarkdownEditor *editor) { return text(editor).textCursor().position(); }
+
+    // Undo (or Redo) by its keys in an editor; the other panes have shown
+    // it when this returns.
+    void pressStep(MarkdownEditor *editor, bool undo = true)
+    {
+        text(editor).setFocus();
+        QTest::keyClick(&text(editor), Qt::Key_Z, undo ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
+        DocumentViews::of(*model).catchUp();
+    }
 
     BinderItem one, two, part;
     ManualSteps steps;
@@ -281,6 +300,214 @@ TEST_F(DocumentViewsTest, ARunTypedBeforeABlankIsOneStepInTheOtherPaneToo)
     DocumentViews::of(*model).catchUp();
     EXPECT_EQ(model->documentText(one.id), QStringLiteral("First chapter text.\n"));
     EXPECT_EQ(text(main).editorText(), text(split).editorText());
+}
+
+// Keys that take letters out before the same letters (a run of Backspace or
+// Delete, a selection typed over), each shown in the other pane on its own:
+// that pane reads each where the keys were, so the run is one step there
+// too. Its Undo there takes the whole run back and puts the caret after
+// the words; Undo in the pane typed in takes it back in both at once.
+TEST_F(DocumentViewsTest, ARunTakingOutLettersBeforeTheSameLettersIsOneStepInTheOtherPaneToo)
+{
+    const QString base = QStringLiteral("A dooor, a  b, aaa.\n");
+    const auto [main, split] = splitOnText(base);
+    ASSERT_NE(split, nullptr);
+    struct Row {
+        const char *name;
+        TextRange selection; // in the main pane, before the keys
+        QList<QKeyCombination> keys;
+        QString after;
+        qint64 caretAfterUndo; // in the other pane
+    };
+    const QKeyCombination back(Qt::Key_Backspace), del(Qt::Key_Delete);
+    const QKeyCombination o(Qt::Key_O), x(Qt::Key_X);
+    const QList<Row> rows = {
+        {"backspace into the word", TextRange(4, 0), {back, back}, QStringLiteral("A oor, a  b, aaa.\n"), 4},
+        {"backspace out of a run", TextRange(6, 0), {back, back, back, back}, QStringLiteral("A r, a  b, aaa.\n"), 6},
+        {"delete into the run", TextRange(2, 0), {del, del}, QStringLiteral("A oor, a  b, aaa.\n"), 4},
+        {"backspace over blanks", TextRange(11, 0), {back, back}, QStringLiteral("A dooor,  b, aaa.\n"), 11},
+        {"delete a letter of three", TextRange(15, 0), {del, del}, QStringLiteral("A dooor, a  b, a.\n"), 17},
+        {"typed over, typed on", TextRange(3, 2), {o, x}, QStringLiteral("A doxor, a  b, aaa.\n"), 5},
+        {"typed over at the end", TextRange(5, 2), {o, x}, QStringLiteral("A dooox, a  b, aaa.\n"), 7},
+        {"selection taken out, then more", TextRange(3, 2), {back, back}, QStringLiteral("A or, a  b, aaa.\n"), 5},
+    };
+    for (const Row &row : rows) {
+        for (const bool undoInMain : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << row.name << (undoInMain ? " (undo in main)" : ""));
+            text(main).setFocus();
+            text(main).setSelectedRange(row.selection);
+            for (const QKeyCombination key : row.keys) {
+                QTest::keyClick(&text(main), key.key(), key.keyboardModifiers());
+                DocumentViews::of(*model).catchUp();
+            }
+            ASSERT_EQ(text(split).editorText(), row.after);
+            if (undoInMain) {
+                pressStep(main);
+                ASSERT_EQ(text(split).editorText(), base);
+            }
+            pressStep(split);
+            EXPECT_EQ(model->documentText(one.id), base);
+            EXPECT_EQ(text(main).editorText(), text(split).editorText());
+            if (!undoInMain) {
+                EXPECT_EQ(caret(split), row.caretAfterUndo);
+            }
+            // Back to the text the next row starts from, by the history.
+            while (model->documentText(one.id) != base && text(split).canUndo())
+                text(split).undo();
+            DocumentViews::of(*model).catchUp();
+            ASSERT_EQ(model->documentText(one.id), base);
+        }
+    }
+}
+
+// A command's step of several places (a Replace All) made in one pane is
+// one step in the other too: Undo there takes back every place; after Undo
+// in the pane it was made in, Undo there takes nothing more and Redo there
+// puts every place back.
+TEST_F(DocumentViewsTest, AStepOfSeveralPlacesIsOneStepInTheOtherPaneToo)
+{
+    const auto [main, split] = splitOnOne();
+    ASSERT_NE(split, nullptr);
+    const QString base = QStringLiteral("First chapter text.\n");
+    const QString replaced = QStringLiteral("1st chapter words.\n");
+    for (const bool undoInMain : {false, true}) {
+        SCOPED_TRACE(undoInMain ? "undo in main" : "undo in split");
+        text(main).setFocus();
+        text(main).replaceText(TextRange(14, 4), QStringLiteral("words"));
+        text(main).joinPreviousStep();
+        text(main).replaceText(TextRange(0, 5), QStringLiteral("1st"));
+        text(main).endJoinedStep();
+        DocumentViews::of(*model).catchUp();
+        ASSERT_EQ(text(split).editorText(), replaced);
+        if (undoInMain) {
+            pressStep(main);
+            ASSERT_EQ(text(split).editorText(), base);
+        }
+        pressStep(split);
+        EXPECT_EQ(model->documentText(one.id), base);
+        EXPECT_EQ(text(main).editorText(), text(split).editorText());
+        pressStep(split, false);
+        EXPECT_EQ(model->documentText(one.id), replaced);
+        EXPECT_EQ(text(main).editorText(), text(split).editorText());
+        // Back to the text the next row starts from, by the history.
+        pressStep(split);
+        ASSERT_EQ(model->documentText(one.id), base);
+    }
+}
+
+// Runs of keys at random places among repeated letters and blanks (typed,
+// taken out by Backspace or Delete, typed over a selection), each shown in
+// the other pane in batches, and Undo and Redo in either pane: the panes'
+// histories hold the same steps, so Undo (Redo) in either does what it
+// would in the other, and the pane not pressed keeps its caret on its
+// character.
+TEST_F(DocumentViewsTest, SeededRunsOfKeysAndStepsInEitherPaneKeepOneHistory)
+{
+    const QString base = QStringLiteral("A dooor, a  b, aaa. Noon  so  oo.\n");
+    const auto [main, split] = splitOnText(base);
+    ASSERT_NE(split, nullptr);
+    // What Undo (Redo) in a pane would make of its text, by a copy of its
+    // history; and where a caret outside the places it writes goes.
+    struct Stepped {
+        QString text;
+        QList<WriterHistory::Replacement> replacements;
+    };
+    const auto stepped = [](const CitationTextView &view, bool undo) -> std::optional<Stepped> {
+        WriterHistory copy = view.history();
+        const auto read = [&view](qint64 at, qint64 length) { return view.contentAt(at, length); };
+        const std::optional<WriterHistory::Plan> plan = undo ? copy.undo(read) : copy.redo(read);
+        if (!plan)
+            return std::nullopt;
+        Stepped result{view.editorText(), plan->replacements};
+        for (const WriterHistory::Replacement &replacement : plan->replacements)
+            result.text.replace(replacement.at, replacement.length, replacement.content.text);
+        return result;
+    };
+    const auto caretAfter = [](qint64 caret, qint64 from, qint64 to, qint64 grown) -> std::optional<qint64> {
+        if (caret < from)
+            return caret;
+        if (caret > to)
+            return caret + grown;
+        return std::nullopt;
+    };
+    const QString letters = QStringLiteral("ao ");
+    for (const unsigned seed : {1u, 2u, 3u}) {
+        std::mt19937 random(seed);
+        const auto pick = [&random](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
+        for (int step = 0; step < 120; ++step) {
+            SCOPED_TRACE(::testing::Message() << "seed " << seed << ", step " << step);
+            MarkdownEditor *pane = pick(0, 1) == 0 ? main : split;
+            MarkdownEditor *other = pane == main ? split : main;
+            CitationTextView &view = text(pane);
+            view.setFocus();
+            const QString before = view.editorText();
+            const qint64 otherCaret = caret(other);
+            std::optional<qint64> otherExpected;
+            int kind = pick(0, 10);
+            if (kind >= 8) {
+                const bool undo = kind < 10;
+                const std::optional<Stepped> mine = stepped(view, undo);
+                const std::optional<Stepped> theirs = stepped(text(other), undo);
+                ASSERT_EQ(mine.has_value(), theirs.has_value());
+                if (mine) {
+                    ASSERT_EQ(mine->text, theirs->text);
+                    qint64 at = otherCaret;
+                    for (const WriterHistory::Replacement &replacement : theirs->replacements) {
+                        const std::optional<qint64> moved = caretAfter(at, replacement.at, replacement.at + replacement.length,
+                                                                       replacement.content.length() - replacement.length);
+                        if (!moved) {
+                            at = -1;
+                            break;
+                        }
+                        at = *moved;
+                    }
+                    if (at >= 0)
+                        otherExpected = at;
+                }
+                pressStep(pane, undo);
+                ASSERT_EQ(model->documentText(one.id), mine ? mine->text : before);
+            } else {
+                const int length = int(before.size()) - 1; // before the closing line break
+                if (length > 60 && kind < 3)
+                    kind = 3;
+                if (length < 16 && kind >= 3)
+                    kind = 0;
+                const int at = pick(0, length);
+                TextRange selection(at, 0);
+                QList<QKeyCombination> keys;
+                int back = 0;
+                int forward = 0;
+                if (kind < 3 || kind >= 6) {
+                    if (kind >= 6)
+                        selection = TextRange(at, std::min(pick(1, 3), length - at));
+                    for (int n = pick(1, 4); n > 0; --n) {
+                        const QChar letter = letters.at(pick(0, int(letters.size()) - 1));
+                        keys.append(letter == u' ' ? QKeyCombination(Qt::Key_Space) : QKeyCombination(Qt::Key(Qt::Key_A + (letter.unicode() - 'a'))));
+                    }
+                } else if (kind < 5) {
+                    back = std::min(pick(1, 3), at);
+                    keys.fill(QKeyCombination(Qt::Key_Backspace), back);
+                } else {
+                    forward = std::min(pick(1, 3), length - at);
+                    keys.fill(QKeyCombination(Qt::Key_Delete), forward);
+                }
+                view.setSelectedRange(selection);
+                for (const QKeyCombination key : std::as_const(keys)) {
+                    QTest::keyClick(&view, key.key(), key.keyboardModifiers());
+                    if (pick(0, 2) == 0)
+                        DocumentViews::of(*model).catchUp();
+                }
+                DocumentViews::of(*model).catchUp();
+                otherExpected = caretAfter(otherCaret, selection.location - back, selection.end() + forward,
+                                           view.editorText().size() - before.size());
+            }
+            ASSERT_EQ(text(main).editorText(), text(split).editorText());
+            ASSERT_EQ(model->documentText(one.id), text(main).editorText());
+            if (otherExpected) {
+                ASSERT_EQ(caret(other), *otherExpected);
+            }
+        }
+    }
 }
 
 // Two Undos in one pane, quicker than the other pane shows edits: the other
