@@ -4,6 +4,7 @@
 #include "VeltoCore/live/LiveDoc.h"
 #include "app/model/live/LiveCoEditing.h"
 
+#include <QMetaObject>
 #include <QString>
 #include <QStringView>
 
@@ -25,16 +26,20 @@ public:
     {
         live.setOpener([state = m_state, link](LiveDocRequest request, QObject *context,
                                                std::function<void(std::shared_ptr<LiveDocSession>)> done) {
+            auto opened = std::make_shared<std::weak_ptr<LiveDocSession>>();
             RemoteTextHandler report = std::move(request.onRemoteText);
-            request.onRemoteText = [state, report](const QString &text) {
+            request.onRemoteText = [state, report, opened](const QString &text) {
                 const std::lock_guard lock(state->mutex);
                 if (state->holding)
-                    state->held.push_back({report, text});
+                    state->held.push_back({report, text, opened});
                 else
                     report(text);
             };
             LiveDoc::open(std::move(request), CloudLiveDoc::servicesFor(link, std::nullopt), context,
-                          std::move(done));
+                          [opened, done = std::move(done)](std::shared_ptr<LiveDocSession> session) {
+                              *opened = session;
+                              done(std::move(session));
+                          });
         });
     }
     void hold()
@@ -42,7 +47,10 @@ public:
         const std::lock_guard lock(m_state->mutex);
         m_state->holding = true;
     }
-    // Hands the held reports on, the first first.
+    // Hands the held reports on, the first first. A report is read on the
+    // session's own thread, where the window's handler looks at the
+    // session's latest update, as it does when the room's report comes; a
+    // report of a session that is gone reaches nothing.
     void release()
     {
         std::vector<Held> held;
@@ -51,8 +59,13 @@ public:
             m_state->holding = false;
             held = std::exchange(m_state->held, {});
         }
-        for (const Held &each : held)
-            each.report(each.text);
+        for (const Held &each : held) {
+            const std::shared_ptr<LiveDocSession> session = each.session->lock();
+            if (!session)
+                continue;
+            QMetaObject::invokeMethod(
+                session.get(), [&each] { each.report(each.text); }, Qt::BlockingQueuedConnection);
+        }
     }
     // Whether a held report's text holds `part`.
     bool holdsReportWith(QStringView part) const
@@ -71,6 +84,7 @@ private:
     struct Held {
         RemoteTextHandler report;
         QString text;
+        std::shared_ptr<std::weak_ptr<LiveDocSession>> session;
     };
     struct State {
         mutable std::mutex mutex;
