@@ -576,19 +576,21 @@ void LiveCoEditing::openSession(const QString &path, quint64 generation)
     // destruction on the window's thread and leave an event aimed at
     // freed memory.
     QPointer<LiveCoEditing> self(this);
-    request.onRemoteText = [self, slot, path, generation](const QString &text) {
+    request.onRemoteText = [self, slot, path, generation, poster = m_reportPoster](const QString &text) {
         LiveDocSession *session = slot->session.load();
         const std::uint64_t applied = session ? session->localChangesApplied() : 0;
         const bool resumed = session && session->resumed();
         RemoteReport report{session ? session->reportNumber() : 0,
                             session ? session->reportedEdits() : crdt::TextEdits{}};
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [self, text, path, generation, applied, resumed, report = std::move(report)] {
-                if (self)
-                    self->applyRemoteLiveText(text, path, generation, applied, resumed, report);
-            },
-            Qt::QueuedConnection);
+        std::function<void()> deliver = [self, text, path, generation, applied, resumed,
+                                         report = std::move(report)] {
+            if (self)
+                self->applyRemoteLiveText(text, path, generation, applied, resumed, report);
+        };
+        if (poster)
+            poster(text, std::move(deliver));
+        else
+            QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(deliver), Qt::QueuedConnection);
     };
     request.onAwareness = [self, generation](const QList<AwarenessEntry> &others) {
         QMetaObject::invokeMethod(

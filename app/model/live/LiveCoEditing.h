@@ -123,6 +123,12 @@ public:
     using Opener = std::function<void(LiveDocRequest request, QObject *context,
                                       std::function<void(std::shared_ptr<LiveDocSession>)> done)>;
     void setOpener(Opener opener) { m_opener = std::move(opener); }
+    // How a report of the room, read on the session's thread with all it
+    // carries, reaches this object's thread (`deliver` runs it there);
+    // unset: posted to the application at once. A test holds reports back
+    // with it, as a busy window leaves them waiting in its queue.
+    using ReportPoster = std::function<void(const QString &text, std::function<void()> deliver)>;
+    void setReportPoster(ReportPoster poster) { m_reportPoster = std::move(poster); }
 
     // What the writer is told when the room's first text could not be
     // joined with edits this computer had not sent.
@@ -228,6 +234,7 @@ private:
     Hooks m_hooks;
     Timing m_timing;
     Opener m_opener;
+    ReportPoster m_reportPoster;
     std::shared_ptr<CloudNetworkSession> m_network;
 
     std::shared_ptr<LiveDocSession> m_liveDoc;

@@ -4,6 +4,7 @@
 #include "VeltoCore/live/LiveDoc.h"
 #include "app/model/live/LiveCoEditing.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QString>
 #include <QStringView>
@@ -19,27 +20,22 @@ namespace velto::testing {
 // The room's reports to one window's live sessions, held back while
 // `holding` is set, as a busy window leaves them waiting in its queue: the
 // session goes on taking in what the room sends meanwhile, and the reports
-// reach the window later, in order, each with the text it had.
+// reach the window later, in order, each with all it had when it was made.
 class ReportHolder {
 public:
     void openThrough(LiveCoEditing &live, const ServerProjectLink &link)
     {
-        live.setOpener([state = m_state, link](LiveDocRequest request, QObject *context,
-                                               std::function<void(std::shared_ptr<LiveDocSession>)> done) {
-            auto opened = std::make_shared<std::weak_ptr<LiveDocSession>>();
-            RemoteTextHandler report = std::move(request.onRemoteText);
-            request.onRemoteText = [state, report, opened](const QString &text) {
-                const std::lock_guard lock(state->mutex);
-                if (state->holding)
-                    state->held.push_back({report, text, opened});
-                else
-                    report(text);
-            };
+        live.setOpener([link](LiveDocRequest request, QObject *context,
+                              std::function<void(std::shared_ptr<LiveDocSession>)> done) {
             LiveDoc::open(std::move(request), CloudLiveDoc::servicesFor(link, std::nullopt), context,
-                          [opened, done = std::move(done)](std::shared_ptr<LiveDocSession> session) {
-                              *opened = session;
-                              done(std::move(session));
-                          });
+                          std::move(done));
+        });
+        live.setReportPoster([state = m_state](const QString &text, std::function<void()> deliver) {
+            const std::lock_guard lock(state->mutex);
+            if (state->holding)
+                state->held.push_back({text, std::move(deliver)});
+            else
+                QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(deliver), Qt::QueuedConnection);
         });
     }
     void hold()
@@ -47,10 +43,7 @@ public:
         const std::lock_guard lock(m_state->mutex);
         m_state->holding = true;
     }
-    // Hands the held reports on, the first first. A report is read on the
-    // session's own thread, where the window's handler looks at the
-    // session's latest update, as it does when the room's report comes; a
-    // report of a session that is gone reaches nothing.
+    // Hands the held reports on, the first first, before any made since.
     void release()
     {
         std::vector<Held> held;
@@ -59,13 +52,8 @@ public:
             m_state->holding = false;
             held = std::exchange(m_state->held, {});
         }
-        for (const Held &each : held) {
-            const std::shared_ptr<LiveDocSession> session = each.session->lock();
-            if (!session)
-                continue;
-            QMetaObject::invokeMethod(
-                session.get(), [&each] { each.report(each.text); }, Qt::BlockingQueuedConnection);
-        }
+        for (const Held &each : held)
+            each.deliver();
     }
     // Whether a held report's text holds `part`.
     bool holdsReportWith(QStringView part) const
@@ -82,9 +70,8 @@ public:
 
 private:
     struct Held {
-        RemoteTextHandler report;
         QString text;
-        std::shared_ptr<std::weak_ptr<LiveDocSession>> session;
+        std::function<void()> deliver;
     };
     struct State {
         mutable std::mutex mutex;
