@@ -390,7 +390,13 @@ bool followEdit(MarkdownEditor &editor, const MarkdownEditor &source, const QStr
         atCaret ? QList<QList<CharacterDiff::Hunk>>{{CharacterDiff::Hunk{0, removed.size(), 0, inserted.size()}}}
                 : placesApart(CharacterDiff::hunks(removed, inserted), removed);
     const CitationTextView::ShownFrom shownFrom(view, *source.textView());
+    // Places apart that the source's newest step holds as many of (a
+    // Replace All, a command writing in several strokes) are that one step
+    // here too: one Undo in either pane takes them all back.
+    const bool oneStep = places.size() > 1 && source.textView()->history().lastStepPlaces() >= places.size();
     for (auto place = places.crbegin(); place != places.crend(); ++place) {
+        if (oneStep && place != places.crbegin())
+            view.joinPreviousStep();
         // The places below this one are not shown yet: here the place
         // starts where it started before, in the source where it starts now.
         const qsizetype here = prefix + place->first().location;
@@ -409,6 +415,8 @@ bool followEdit(MarkdownEditor &editor, const MarkdownEditor &source, const QStr
         IncomingEdits::apply(editor, change, IncomingEdits::Hand::writer, IncomingEdits::Pass::asTyped);
         layOutNow(view, here, length);
     }
+    if (oneStep)
+        view.endJoinedStep();
     // A mark changed where no text did (a suggestion marked deleted, away
     // from the places or between them): the stretch from the first mark
     // that differs to the last takes the marks it has there. The two

@@ -96,6 +96,8 @@ public:
     bool undoBlocked() const { return !m_undo.isEmpty() && m_undo.last().blocked; }
     bool redoBlocked() const { return !m_redo.isEmpty() && m_redo.last().blocked; }
     int undoCount() const { return int(m_undo.size()); }
+    // How many places apart the step Undo would take back holds.
+    int lastStepPlaces() const { return m_undo.isEmpty() ? 0 : int(m_undo.last().places.size()); }
     int redoCount() const { return int(m_redo.size()); }
 
     // What Undo (or Redo) does to the buffer: replacements to make one

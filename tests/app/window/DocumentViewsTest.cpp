@@ -17,6 +17,7 @@
 #include "app/editor/MarkdownEditor.h"
 #include "app/editor/bridge/DocumentViews.h"
 #include "app/editor/view/CitationTextView.h"
+#include "app/editor/view/FindBar.h"
 #include "app/model/mcp/LocalMCPProjects.h"
 #include "app/model/project/StoreDocuments.h"
 #include "app/model/storage/DocumentStore.h"
@@ -393,6 +394,33 @@ TEST_F(DocumentViewsTest, AStepOfSeveralPlacesIsOneStepInTheOtherPaneToo)
         pressStep(split);
         ASSERT_EQ(model->documentText(one.id), base);
     }
+}
+
+// Replace All over paragraphs apart, from the find bar of one pane: the
+// other pane shows each place as an edit of its own, and still holds them
+// as the one step they are, so one Undo there takes every place back and
+// one Redo puts every place back.
+TEST_F(DocumentViewsTest, AReplaceAllOverParagraphsApartIsOneStepInTheOtherPaneToo)
+{
+    const QString base = QStringLiteral("A grey sky.\n\nThe grey sea.\n");
+    const QString replaced = QStringLiteral("A GRAY sky.\n\nThe GRAY sea.\n");
+    const auto [main, split] = splitOnText(base);
+    ASSERT_NE(split, nullptr);
+    FindBar &bar = *main->findBar();
+    bar.open(true);
+    bar.setTerm(QStringLiteral("grey"));
+    bar.setReplacement(QStringLiteral("GRAY"));
+    ASSERT_EQ(bar.replaceAll(), 2);
+    DocumentViews::of(*model).catchUp();
+    ASSERT_EQ(text(split).editorText(), replaced);
+    pressStep(split);
+    EXPECT_EQ(model->documentText(one.id), base);
+    EXPECT_EQ(text(main).editorText(), base);
+    pressStep(split, false);
+    EXPECT_EQ(model->documentText(one.id), replaced);
+    pressStep(main);
+    EXPECT_EQ(model->documentText(one.id), base);
+    EXPECT_EQ(text(split).editorText(), base);
 }
 
 // Runs of keys at random places among repeated letters and blanks (typed,
