@@ -15,8 +15,10 @@ constexpr qsizetype scatterRemoved = 8;
 // A run both sides hold shorter than this anchors nothing.
 constexpr qsizetype anchorLength = 2;
 // The longest-run search reads both sides' units against each other: past
-// this many pairs the stretch is read as it is.
+// this many pairs, for the stretch or for all the searches of its reading
+// together, the stretch is read as it is.
 constexpr qsizetype mostPairs = 1 << 20;
+constexpr qsizetype mostPairsInAll = 4 * mostPairs;
 
 struct Run {
     qsizetype inBase = 0;
@@ -43,10 +45,15 @@ Run longestCommonRun(QStringView a, QStringView b)
 
 // The changes of `a` into `b` between their longest runs held whole, each
 // run splitting the stretch in two; with no run long enough, one change.
-// `anchored` tells whether any run did.
-void readByRuns(QStringView a, QStringView b, qsizetype aAt, qsizetype bAt, QList<ChangedUnits> &out, bool &anchored)
+// `anchored` tells whether any run did; `pairsLeft` goes below zero where
+// the searches would read more pairs than it holds.
+void readByRuns(QStringView a, QStringView b, qsizetype aAt, qsizetype bAt, QList<ChangedUnits> &out, bool &anchored,
+                qsizetype &pairsLeft)
 {
-    if (a.isEmpty() && b.isEmpty())
+    if ((a.isEmpty() && b.isEmpty()) || pairsLeft < 0)
+        return;
+    pairsLeft -= a.size() * b.size();
+    if (pairsLeft < 0)
         return;
     const Run run = a.isEmpty() || b.isEmpty() ? Run{} : longestCommonRun(a, b);
     // Never between the two units of a surrogate pair.
@@ -60,10 +67,10 @@ void readByRuns(QStringView a, QStringView b, qsizetype aAt, qsizetype bAt, QLis
         return;
     }
     anchored = true;
-    readByRuns(a.left(run.inBase), b.left(run.inText), aAt, bAt, out, anchored);
+    readByRuns(a.left(run.inBase), b.left(run.inText), aAt, bAt, out, anchored, pairsLeft);
     const qsizetype aAfter = run.inBase + run.length;
     const qsizetype bAfter = run.inText + run.length;
-    readByRuns(a.mid(aAfter), b.mid(bAfter), aAt + aAfter, bAt + bAfter, out, anchored);
+    readByRuns(a.mid(aAfter), b.mid(bAfter), aAt + aAfter, bAt + bAfter, out, anchored, pairsLeft);
 }
 
 } // namespace
@@ -87,15 +94,16 @@ QList<ChangedUnits> changesReadAsRuns(QStringView base, QStringView text, QList<
         const qsizetype count = last - first + 1;
         QList<ChangedUnits> runs;
         bool anchored = false;
+        qsizetype pairsLeft = mostPairsInAll;
         const bool scattered = count >= scatterChanges && removed >= scatterRemoved
                                && (inBase.second - inBase.first) * (inText.second - inText.first) <= mostPairs;
         if (scattered)
             readByRuns(base.mid(inBase.first, inBase.second - inBase.first),
                        text.mid(inText.first, inText.second - inText.first), inBase.first, inText.first, runs,
-                       anchored);
+                       anchored, pairsLeft);
         // A reading with no run held whole would take the stretch for
         // rewritten: keys typed here and there in it are no scatter.
-        if (anchored && runs.size() < count)
+        if (anchored && pairsLeft >= 0 && runs.size() < count)
             result.append(runs);
         else
             result.append(changes.mid(first, count));

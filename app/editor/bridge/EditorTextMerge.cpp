@@ -301,13 +301,9 @@ bool followStepTaken(MarkdownEditor &editor, const MarkdownEditor &source)
             // Only what differs is written, as Undo writes it there.
             const QStringView now = QStringView(view.editorText()).mid(replacement.at, replacement.length);
             const QString &wanted = replacement.content.text;
-            const qsizetype shorter = std::min(now.size(), wanted.size());
-            qsizetype head = 0;
-            while (head < shorter && now.at(head) == wanted.at(head))
-                ++head;
-            qsizetype tail = 0;
-            while (tail < shorter - head && now.at(now.size() - 1 - tail) == wanted.at(wanted.size() - 1 - tail))
-                ++tail;
+            const qsizetype head = TextDifference::commonPrefix(now, wanted);
+            const qsizetype tail =
+                TextDifference::commonSuffix(now, wanted, std::min(now.size(), wanted.size()) - head);
             IncomingEdits::Change change;
             change.caretsFollowTyping = true;
             if (head + tail < now.size() || head + tail < wanted.size())
