@@ -419,3 +419,36 @@ TEST(StoredTextTakeTest, ACaretInOneOfTwoIdenticalParagraphsStaysOnTheCopyLeft)
             }
     }
 }
+
+// The writer typed a letter in one of two identical paragraphs and took it
+// back; another hand then takes out one copy. Redo puts the letter back in
+// the copy left, where it was typed, with the caret after it.
+TEST(StoredTextTakeTest, TheWritersRedoInOneOfTwoIdenticalParagraphsLandsOnTheCopyLeft)
+{
+    const QString copy = QStringLiteral("Rain fell on the quay, and the lamps came on one by one.\n\n");
+    const QString end = QStringLiteral("The end.\n");
+    for (const bool isLong : {false, true}) {
+        const QString head = isLong ? longChapter() : QStringLiteral("# Night\n\nThe harbour woke.\n\n");
+        QString editedHead = head;
+        editedHead.replace(head.indexOf(QStringLiteral("The harbour")), 11, QStringLiteral("A haven"));
+        for (const bool inFirst : {true, false}) {
+            SCOPED_TRACE(std::string(isLong ? "long" : "short") + (inFirst ? ", first copy" : ", second copy"));
+            OpenChapter open(head + copy + copy + end);
+            const QString &buffer = open.view().editorText();
+            const qsizetype start = inFirst ? buffer.indexOf(copy) : buffer.lastIndexOf(copy);
+            open.view().setSelectedRange(TextRange(start + 5, 0));
+            QTest::keyClicks(&open.view(), QStringLiteral("X"));
+            open.view().undo();
+            ASSERT_EQ(open.view().editorText().count(copy), 2);
+            open.writeBack(editedHead + copy + end);
+            ASSERT_TRUE(takeSettles(*open.editor));
+            ASSERT_TRUE(open.view().canRedo());
+            open.view().redo();
+            const QString &now = open.view().editorText();
+            const qsizetype left = now.indexOf(QStringLiteral("Rain Xfell on the quay"));
+            ASSERT_GE(left, 0) << now.right(copy.size() * 2 + end.size()).toStdString();
+            EXPECT_EQ(now.count(QStringLiteral("Rain ")), 1);
+            EXPECT_EQ(open.view().selectedRange(), TextRange(left + 6, 0));
+        }
+    }
+}
