@@ -54,7 +54,8 @@ qint64 processorMs(qint64 pid)
     if (!stat.open(QIODevice::ReadOnly))
         return 0;
     // The command name may hold spaces and parentheses: the fields are
-    // counted from its closing one, the state being the third field.
+    // counted from its closing one, the state first, then ten more fields
+    // before the user and the system time.
     const QByteArray text = stat.read(1024);
     const qsizetype name = text.lastIndexOf(')');
     if (name < 0)
