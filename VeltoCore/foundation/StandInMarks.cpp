@@ -1,5 +1,7 @@
 #include "VeltoCore/foundation/StandInMarks.h"
 
+#include "VeltoCore/foundation/TextDifference.h"
+
 #include <QHash>
 
 #include <algorithm>
@@ -87,6 +89,20 @@ QList<UnitRange> reviewConstructs(QStringView text, bool each)
         at = end;
     }
     return found;
+}
+
+UnitRange baseWordsOf(QStringView text, const UnitRange &construct)
+{
+    const QChar kind = text[construct.first + 1];
+    const qsizetype from = construct.first + 3;
+    if (kind == u'=' || kind == u'-')
+        return {from, construct.second - 3};
+    if (kind == u'~') {
+        const qsizetype arrow = text.indexOf(u"~>", from);
+        if (arrow >= 0 && arrow < construct.second)
+            return {from, arrow};
+    }
+    return {from, from};
 }
 
 namespace {
@@ -278,8 +294,81 @@ bool holdsInOrder(QStringView whole, QStringView part)
     return at == part.size();
 }
 
-QString heldByBoth(QStringView a, QStringView b, const std::function<QList<UnitRange>(QStringView)> &pieces)
+// How many units a shortest diff of `a` and `b` takes out of one or puts
+// in, where finding it reads few enough pairs of units; else all between
+// the ends both share, never fewer.
+qsizetype unitsApartAtMost(QStringView a, QStringView b)
 {
+    const qsizetype prefix = TextDifference::commonPrefix(a, b);
+    const qsizetype suffix = TextDifference::commonSuffix(a, b, std::min(a.size(), b.size()) - prefix);
+    a = a.mid(prefix, a.size() - prefix - suffix);
+    b = b.mid(prefix, b.size() - prefix - suffix);
+    const qsizetype n = a.size();
+    const qsizetype m = b.size();
+    if (n == 0 || m == 0)
+        return n + m;
+    // The furthest place reached on each diagonal after `d` changes. Each
+    // round may read every unit once more: a long construct changed in many
+    // places is read by its ends alone.
+    constexpr qsizetype mostPairs = 1 << 20;
+    const qsizetype most = std::min(n + m, mostPairs / (n + m));
+    std::vector<qsizetype> furthest(std::size_t(2 * most + 3), 0);
+    const auto at = [&](qsizetype diagonal) -> qsizetype & { return furthest[std::size_t(most + 1 + diagonal)]; };
+    for (qsizetype d = 0; d <= most; ++d) {
+        for (qsizetype k = -d; k <= d; k += 2) {
+            qsizetype x = (k == -d || (k != d && at(k - 1) < at(k + 1))) ? at(k + 1) : at(k - 1) + 1;
+            qsizetype y = x - k;
+            while (x < n && y < m && a[x] == b[y]) {
+                ++x;
+                ++y;
+            }
+            at(k) = x;
+            if (x >= n && y >= m)
+                return d;
+        }
+    }
+    return n + m;
+}
+
+// Where in `construct` (review constructs on their own) the base's words
+// it stands on lie, where they lie in one stretch.
+std::optional<UnitRange> wordsStoodOn(QStringView construct)
+{
+    std::optional<UnitRange> words;
+    for (const UnitRange &each : reviewConstructs(construct, true)) {
+        const UnitRange stretch = baseWordsOf(construct, each);
+        if (stretch.first == stretch.second)
+            continue;
+        if (words)
+            return std::nullopt;
+        words = stretch;
+    }
+    return words;
+}
+
+// What two versions of a construct both hold, read as what was written
+// before either changed it; `before` is what the base held where both were
+// written.
+QString heldByBoth(QStringView a, QStringView b, QStringView before,
+                   const std::function<QList<UnitRange>(QStringView)> &pieces)
+{
+    // A construct written over words stands on them as the base holds
+    // them: where one version still does, the letters the other took out
+    // of them or typed among them are its writer's change, and the two
+    // are compared as if that writer had left them.
+    QString asWritten;
+    const std::optional<UnitRange> inA = wordsStoodOn(a);
+    const std::optional<UnitRange> inB = wordsStoodOn(b);
+    const auto words = [](QStringView version, const UnitRange &stretch) {
+        return version.mid(stretch.first, stretch.second - stretch.first);
+    };
+    if (!before.isEmpty() && inA && inB && (words(a, *inA) == before) != (words(b, *inB) == before)) {
+        const bool aChanged = words(b, *inB) == before;
+        const QStringView changed = aChanged ? a : b;
+        const UnitRange &stretch = aChanged ? *inA : *inB;
+        asWritten.append(changed.left(stretch.first)).append(before).append(changed.mid(stretch.second));
+        (aChanged ? a : b) = asWritten;
+    }
     if (a.size() > b.size())
         std::swap(a, b);
     if (holdsInOrder(b, a))
@@ -314,14 +403,24 @@ QList<SharedStretch> sharedStretches(const QString &base, const QString &one, co
         for (const GainedStretch &theirs : gainedInOther) {
             // Written over the same stretch of the base by both (one may
             // also have typed over more beside it), or at one place.
-            if (!writtenOverByBoth(mine.over, theirs.over))
+            const std::optional<UnitRange> over = writtenOverByBoth(mine.over, theirs.over);
+            if (!over)
                 continue;
             const QStringView a = textOf(one, mine.place);
             const QStringView b = textOf(other, theirs.place);
             ++matches;
             alike = a == b;
-            match = SharedStretch{mine.place, theirs.place, mine.over, theirs.over,
-                                  alike ? QString() : heldByBoth(a, b, pieces), QChar()};
+            const QStringView before = QStringView(base).mid(over->first, over->second - over->first);
+            QString common = alike ? QString() : heldByBoth(a, b, before, pieces);
+            // What both hold is what the base held there when the two
+            // differ from it by no more than from what they share: each
+            // changed a construct of the base (typed into it, took letters
+            // out of it), and what one took out the other never typed.
+            if (!common.isEmpty()
+                && unitsApartAtMost(before, a) + unitsApartAtMost(before, b)
+                       <= unitsApartAtMost(common, a) + unitsApartAtMost(common, b))
+                common.clear();
+            match = SharedStretch{mine.place, theirs.place, mine.over, theirs.over, std::move(common), QChar()};
         }
         if (matches == 1 && (alike || !match->common.isEmpty()))
             shared.append(*match);

@@ -51,6 +51,13 @@ using ChangesOf = std::function<QList<ChangedUnits>(const QString &base, const Q
 // `each` every one on its own.
 QList<UnitRange> reviewConstructs(QStringView text, bool each = false);
 
+// Where in a review construct (one on its own, at `construct` in `text`)
+// lie the base's words it stands on: a highlighted or deleted passage, a
+// replacement's old words; none (where its words start) in one that puts
+// words in or remarks. The rest of it (its marks, a remark, suggested
+// words) its writer wrote.
+UnitRange baseWordsOf(QStringView text, const UnitRange &construct);
+
 // Where `text` differs from `base` as `changes` finds it (in order, none
 // touching another), unless that pairs letters of a review construct of
 // one with letters of another construct of the other and so changes more
@@ -107,8 +114,13 @@ struct SharedStretch {
 // in common (the shorter when the longer holds all of it in order: keys
 // typed inside one, taken as typed, never as taken out of the other, so no
 // key is lost; else the leading `pieces` alike, another remark on one
-// highlight). In the order both texts hold them; empty when they hold them
-// in other orders or no character is free to stand in.
+// highlight). Where one still stands on the base's words as the base holds
+// them, what the other took out of them or typed among them is that
+// writer's change. Where the units of the base both wrote over are as near
+// both as what they hold in common, they are no change of both: each
+// changed a construct of the base in its own way, and what one took out of
+// it is no key the other typed. In the order both texts hold them; empty
+// when they hold them in other orders or no character is free to stand in.
 QList<SharedStretch> sharedStretches(const QString &base, const QString &one, const QString &other,
                                      const QList<GainedStretch> &gainedInOne,
                                      const QList<GainedStretch> &gainedInOther,

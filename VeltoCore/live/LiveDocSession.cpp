@@ -466,24 +466,6 @@ QString LocalTextEdit::rebase(const QString &base, const QString &wanted, const 
 
 namespace {
 
-// Where in a review construct (one on its own, at `construct` in `text`)
-// lie the base's words it stands on: a highlighted or deleted passage, a
-// replacement's old words. The rest of it (its marks, a remark, suggested
-// words) its writer wrote.
-UnitRange baseWordsOf(QStringView text, const UnitRange &construct)
-{
-    const QChar kind = text[construct.first + 1];
-    const qsizetype from = construct.first + 3;
-    if (kind == u'=' || kind == u'-')
-        return {from, construct.second - 3};
-    if (kind == u'~') {
-        const qsizetype arrow = text.indexOf(u"~>", from);
-        if (arrow >= 0 && arrow < construct.second)
-            return {from, arrow};
-    }
-    return {from, from};
-}
-
 // The stretches of a change from `base` to `text`, two of them joined into
 // one where what lies between them is a few letters of what the writer of
 // a review construct `text` holds and `base` lacks wrote (its remark, its
@@ -530,9 +512,21 @@ QList<ChangedStretch> wholeAtNewConstructs(const QList<ChangedStretch> &stretche
         }
         return false;
     };
+    // Whether [from, to) of the base lies inside one of its constructs: the
+    // letters kept there are those of a construct the text changed (keys
+    // typed into it here and there), no chance meeting.
+    std::optional<QList<UnitRange>> ofBase;
+    const auto inAConstructOfTheBase = [&](qsizetype from, qsizetype to) {
+        if (!ofBase)
+            ofBase = reviewConstructs(base);
+        const auto after = std::upper_bound(ofBase->cbegin(), ofBase->cend(), from,
+                                            [](qsizetype at, const UnitRange &range) { return at < range.first; });
+        return after != ofBase->cbegin() && to <= std::prev(after)->second;
+    };
     QList<ChangedStretch> joined;
     for (const ChangedStretch &stretch : stretches) {
-        if (!joined.isEmpty() && written(joined.back().currentTo, stretch.currentFrom)) {
+        if (!joined.isEmpty() && written(joined.back().currentTo, stretch.currentFrom)
+            && !inAConstructOfTheBase(joined.back().to, stretch.from)) {
             joined.back().to = stretch.to;
             joined.back().currentTo = stretch.currentTo;
         } else {
