@@ -219,6 +219,27 @@ QList<ChangedUnits> changesKeepingWordsOutsideMarkup(QStringView base, QStringVi
     return outside(whole) < outside(found) ? whole : found;
 }
 
+namespace {
+
+// `over`, units of the base a stretch was written over, with every review
+// construct of the base it cuts into (`constructs`, in order): a stretch
+// is written over a construct whole, but a shortest diff pairs letters of
+// the construct's remark with the same words after the stretch ("Orla" in
+// "Orla: because" and in the words that follow) and reads the rest of it
+// as taken out apart from the stretch.
+UnitRange withConstructsItCuts(UnitRange over, const QList<UnitRange> &constructs)
+{
+    if (over.first == over.second)
+        return over;
+    auto it = std::upper_bound(constructs.cbegin(), constructs.cend(), over.first,
+                               [](qsizetype at, const UnitRange &each) { return at < each.second; });
+    for (; it != constructs.cend() && it->first < over.second; ++it)
+        over = {std::min(over.first, it->first), std::max(over.second, it->second)};
+    return over;
+}
+
+} // namespace
+
 QList<GainedStretch> gainedStretches(const QString &base, const QString &text, const QList<UnitRange> &places,
                                      const ChangesOf &changes)
 {
@@ -230,6 +251,7 @@ QList<GainedStretch> gainedStretches(const QString &base, const QString &text, c
         stretches.append({places.at(i).first, places.at(i).second - places.at(i).first, marks.at(i)});
     const QList<ChangedUnits> changed = changes(base, withStandIns(text, std::move(stretches)));
     QList<GainedStretch> gained;
+    std::optional<QList<UnitRange>> constructsOfBase;
     qsizetype shrunk = 0;
     for (const UnitRange &place : places) {
         const qsizetype at = place.first - shrunk;
@@ -239,7 +261,9 @@ QList<GainedStretch> gainedStretches(const QString &base, const QString &text, c
         });
         if (change == changed.cend())
             return {};
-        gained.append({place, change->base});
+        if (!constructsOfBase)
+            constructsOfBase = reviewConstructs(base);
+        gained.append({place, withConstructsItCuts(change->base, *constructsOfBase)});
     }
     return gained;
 }

@@ -80,8 +80,9 @@ struct GainedStretch {
 // The units of the base each of `places` (in order, none overlapping) was
 // written over, read off `changes` of the base with the text where each is
 // one character: a diff of their own characters could find some of them in
-// the base around them, far off what they were written over. Empty when no
-// character is free to stand in.
+// the base around them, far off what they were written over. A construct
+// of the base is written over whole or not at all. Empty when no character
+// is free to stand in.
 QList<GainedStretch> gainedStretches(const QString &base, const QString &text, const QList<UnitRange> &places,
                                      const ChangesOf &changes);
 

@@ -561,3 +561,47 @@ TEST(LiveJoin, LettersOneCopyLacksOfAConstructBothGainedStayOutOnlyWhereTheBaseH
     }
     EXPECT_EQ(failures, 0) << "of " << joins;
 }
+
+// Each writer changed one construct of the base, or one both copies hold,
+// at two places: keys typed into its words and its remark, letters taken
+// out of them, keys typed elsewhere. A shortest diff of a copy pairs letters
+// of the construct's remark with the same words after it, and so read what
+// it was written over as a piece of it; or reads two changes inside it as
+// one of all between. Every join makes both writers' changes on the
+// construct, each key once where it was typed.
+TEST(LiveJoin, ChangesAtTwoPlacesInsideOneConstructAreMadeWhereTheyWereMade)
+{
+    const struct {
+        const char *name;
+        QString base, local, remote, expected;
+    } cases[] = {
+        {"a remark typed into, letters taken out of the new words",
+         QStringLiteral("{~~to~>cold water~~}{>>@Claude<<} on ferry she on not under the ferry.\n"),
+         QStringLiteral("{~~to~>cold water~~}{>>@Claude\u4E00\u4E01<<} on ferry she on not under the \u4E02ferry.\n"),
+         QStringLiteral("{~~to~>coldater~~}{>>@Claude<<} on ferry she on not under the f\u6E00erry.\n"),
+         QStringLiteral("{~~to~>coldater~~}{>>@Claude\u4E00\u4E01<<} on ferry she on not under the \u4E02f\u6E00erry.\n")},
+        {"a reply typed into, letters taken out of the first remark, its author's name after it",
+         QStringLiteral("{==had==}{>>Claude: Why here?<<}{>>Orla: because<<} Orla ferry Orla left the quay.\n"),
+         QStringLiteral("{==had==}{>>Claude: Why here?<<}{>>Orla: because\u4E00\u4E01<<} Orla ferry Orla left the quay.\n"),
+         QStringLiteral("{==had==}{>>Cude: Why here?<<}{>>Orla: because<<} Orla ferry Orla left the\u6E00 quay.\n"),
+         QStringLiteral("{==had==}{>>Cude: Why here?<<}{>>Orla: because\u4E00\u4E01<<} Orla ferry Orla left the\u6E00 quay.\n")},
+        {"keys typed at two places of an insertion by each",
+         QStringLiteral("She meant {++seed packets++}third of them.\n"),
+         QStringLiteral("She meant {++s\u4E00eed p\u4E01ackets++}third of them.\n"),
+         QStringLiteral("She meant {++seed\u6E00 packet\u6E01s++}third of them.\n"),
+         QStringLiteral("She meant {++s\u4E00eed\u6E00 p\u4E01acket\u6E01s++}third of them.\n")},
+        {"keys typed twice into an insertion, letters taken out of it and keys typed into its author",
+         QStringLiteral("Left the seed on the quay {++quay ++}{>>@Claude<<}to bring.\n"),
+         QStringLiteral("Left the seed on the quay {++quay\u4E00 \u4E01\u4E02++}{>>@Claude<<}to bring.\n"),
+         QStringLiteral("Left the se\u6E00ed on the quay {++qy ++}{>>\u6E01\u6E02@Claude<<}to bring.\n"),
+         QStringLiteral("Left the se\u6E00ed on the quay {++qy\u4E00 \u4E01\u4E02++}{>>\u6E01\u6E02@Claude<<}to bring.\n")},
+        {"both gained a comment; one took a letter out of its word and typed into its remark",
+         QStringLiteral("Left the seed by the ferry, not under the stone.\n"),
+         QStringLiteral("Left the seed by the {==erry==}{>>\u4E00\u4E01Why?<<}, not under the stone.\n"),
+         QStringLiteral("Left the \u6E00seed by the {==ferry==}{>>Why?<<}, not under the stone.\n"),
+         QStringLiteral("Left the \u6E00seed by the {==erry==}{>>\u4E00\u4E01Why?<<}, not under the stone.\n")},
+    };
+    for (const auto &c : cases)
+        for (const Joined &join : everyJoin(c.base, c.local, c.remote))
+            EXPECT_EQ(join.text.toStdString(), c.expected.toStdString()) << c.name << ", " << join.name;
+}
