@@ -90,12 +90,50 @@ bool holdsEdit(const Span &change, const QList<TextRange> &edits)
     });
 }
 
+// The old sides of a copy's deletions and of its replacements, each set
+// read as one text (a noncharacter between two), so a search of them for
+// what a writer typed reads each once.
+struct OldSidesOfCopy {
+    QString deleted, replaced;
+
+    explicit OldSidesOfCopy(const QString &copy)
+    {
+        for (const Span &span : CriticMarkup::spans(copy)) {
+            if (span.kind == Kind::deletion)
+                deleted.append(span.oldView()).append(QChar(0xFFFF));
+            else if (span.kind == Kind::substitution)
+                replaced.append(span.oldView()).append(QChar(0xFFFF));
+        }
+    }
+};
+
+// Whether every key of this side's `edits` inside the old side of `change`
+// (in `text`) stands inside the old side of a like change of this side's
+// own copy: its writer typed inside a suggestion it held, no passage the
+// other side marked.
+bool typedInsideOwn(const QString &text, const Span &change, const QList<TextRange> &edits, const OldSidesOfCopy &own)
+{
+    const TextRange old = change.oldRange;
+    const QString &sides = change.kind == Kind::deletion ? own.deleted : own.replaced;
+    bool typed = false;
+    for (const TextRange &edit : edits) {
+        if (edit.length == 0 || edit.location < old.location || edit.end() > old.end())
+            continue;
+        if (!sides.contains(QStringView(text).mid(edit.location, edit.length)))
+            return false;
+        typed = true;
+    }
+    return typed;
+}
+
 // What this side wrote inside a passage the other side suggested deleting
 // or replacing is taken out of that suggestion: accepting it keeps the
-// writer's words, rejecting it gives the writer's text.
-QString keptOutOfChanges(const QString &text, const QList<TextRange> &edits)
+// writer's words, rejecting it gives the writer's text. Keys typed inside
+// such a suggestion of this side's own copy stay in it.
+QString keptOutOfChanges(const QString &text, const QList<TextRange> &edits, const QString &copy)
 {
     const QList<Span> spans = CriticMarkup::spans(text);
+    std::optional<OldSidesOfCopy> oldSidesOfCopy;
     struct Edit {
         TextRange range;
         QString replacement;
@@ -105,6 +143,10 @@ QString keptOutOfChanges(const QString &text, const QList<TextRange> &edits)
         const Span &change = spans.at(i);
         if ((change.kind != Kind::deletion && change.kind != Kind::substitution) || change.oldRange.isAbsent()
             || !holdsEdit(change, edits))
+            continue;
+        if (!oldSidesOfCopy)
+            oldSidesOfCopy.emplace(copy);
+        if (typedInsideOwn(text, change, edits, *oldSidesOfCopy))
             continue;
         TextRange range = change.nsRange;
         QStringView tag;
@@ -888,7 +930,7 @@ std::optional<QString> merge(const QString &base, const QString &local, const QS
     // A copy may hold markup already broken (a highlight's marks inside a
     // suggestion): taking this side's words out of that suggestion would
     // put the suggestion inside the highlight.
-    QString kept = keptOutOfChanges(*merged, edits);
+    QString kept = keptOutOfChanges(*merged, edits, local);
     if (kept != *merged && strayDelimiters(kept) > strayInMerged)
         return merged;
     return kept;

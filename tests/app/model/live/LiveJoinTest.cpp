@@ -355,8 +355,8 @@ QList<qsizetype> wordEdges(const QString &text)
 
 // A review construct, standing on the word it is written at where
 // `markup` has "%1" for it, and the pieces of it its writers type in: the
-// first its own words (what it puts in, suggests or remarks), the rest
-// other pieces of it.
+// first its own words (what it puts in, suggests or remarks, or the words
+// it deletes), the rest other pieces of it.
 struct Typed {
     QString markup;
     QStringList pieces;
@@ -364,8 +364,9 @@ struct Typed {
 
 const Typed constructsToTypeIn[] = {
     {QStringLiteral("{++quay ++}{>>@Claude<<}"), {QStringLiteral("quay "), QStringLiteral("@Claude")}},
-    {QStringLiteral("{~~%1~>new~~}"), {QStringLiteral("new")}},
+    {QStringLiteral("{~~%1~>new~~}"), {QStringLiteral("new"), QStringLiteral("%1")}},
     {QStringLiteral("{==%1==}{>>Why?<<}"), {QStringLiteral("Why?"), QStringLiteral("%1")}},
+    {QStringLiteral("{--%1--}"), {QStringLiteral("%1")}},
 };
 
 // `text` with the construct written at `at`, and where its pieces lie
