@@ -319,9 +319,10 @@ bool holdsInOrder(QStringView whole, QStringView part)
 }
 
 // How many units a shortest diff of `a` and `b` takes out of one or puts
-// in, where finding it reads few enough pairs of units; else all between
-// the ends both share, never fewer.
-qsizetype unitsApartAtMost(QStringView a, QStringView b)
+// in, where finding it reads no more pairs of units than `pairsLeft` holds
+// (what it reads is taken off); else all between the ends both share,
+// never fewer.
+qsizetype unitsApartAtMost(QStringView a, QStringView b, qsizetype &pairsLeft)
 {
     const qsizetype prefix = TextDifference::commonPrefix(a, b);
     const qsizetype suffix = TextDifference::commonSuffix(a, b, std::min(a.size(), b.size()) - prefix);
@@ -334,8 +335,7 @@ qsizetype unitsApartAtMost(QStringView a, QStringView b)
     // The furthest place reached on each diagonal after `d` changes. Each
     // round may read every unit once more: a long construct changed in many
     // places is read by its ends alone.
-    constexpr qsizetype mostPairs = 1 << 20;
-    const qsizetype most = std::min(n + m, mostPairs / (n + m));
+    const qsizetype most = std::min(n + m, std::max<qsizetype>(0, pairsLeft) / (n + m));
     std::vector<qsizetype> furthest(std::size_t(2 * most + 3), 0);
     const auto at = [&](qsizetype diagonal) -> qsizetype & { return furthest[std::size_t(most + 1 + diagonal)]; };
     for (qsizetype d = 0; d <= most; ++d) {
@@ -347,10 +347,13 @@ qsizetype unitsApartAtMost(QStringView a, QStringView b)
                 ++y;
             }
             at(k) = x;
-            if (x >= n && y >= m)
+            if (x >= n && y >= m) {
+                pairsLeft -= (d + 1) * (n + m);
                 return d;
+            }
         }
     }
+    pairsLeft -= most * (n + m);
     return n + m;
 }
 
@@ -420,34 +423,42 @@ QList<SharedStretch> sharedStretches(const QString &base, const QString &one, co
         return QStringView(text).mid(place.first, place.second - place.first);
     };
     QList<SharedStretch> shared;
+    // The diffs of the versions with what they hold in common and with the
+    // base read at most this many pairs of units in all.
+    qsizetype pairsLeft = 4 << 20;
     for (const GainedStretch &mine : gainedInOne) {
-        std::optional<SharedStretch> match;
+        // Written over the same stretch of the base by both (one may also
+        // have typed over more beside it), or at one place; by one of the
+        // other's only.
+        const GainedStretch *match = nullptr;
+        std::optional<UnitRange> over;
         int matches = 0;
-        bool alike = false;
         for (const GainedStretch &theirs : gainedInOther) {
-            // Written over the same stretch of the base by both (one may
-            // also have typed over more beside it), or at one place.
-            const std::optional<UnitRange> over = writtenOverByBoth(mine.over, theirs.over);
-            if (!over)
-                continue;
-            const QStringView a = textOf(one, mine.place);
-            const QStringView b = textOf(other, theirs.place);
-            ++matches;
-            alike = a == b;
-            const QStringView before = QStringView(base).mid(over->first, over->second - over->first);
-            QString common = alike ? QString() : heldByBoth(a, b, before, pieces);
-            // What both hold is what the base held there when the two
-            // differ from it by no more than from what they share: each
-            // changed a construct of the base (typed into it, took letters
-            // out of it), and what one took out the other never typed.
-            if (!common.isEmpty()
-                && unitsApartAtMost(before, a) + unitsApartAtMost(before, b)
-                       <= unitsApartAtMost(common, a) + unitsApartAtMost(common, b))
-                common.clear();
-            match = SharedStretch{mine.place, theirs.place, mine.over, theirs.over, std::move(common), QChar()};
+            if (const std::optional<UnitRange> both = writtenOverByBoth(mine.over, theirs.over)) {
+                match = &theirs;
+                over = both;
+                ++matches;
+            }
         }
-        if (matches == 1 && (alike || !match->common.isEmpty()))
-            shared.append(*match);
+        if (matches != 1)
+            continue;
+        const QStringView a = textOf(one, mine.place);
+        const QStringView b = textOf(other, match->place);
+        if (a == b) {
+            shared.append({mine.place, match->place, mine.over, match->over, QString(), QChar()});
+            continue;
+        }
+        const QStringView before = QStringView(base).mid(over->first, over->second - over->first);
+        const QString common = heldByBoth(a, b, before, pieces);
+        // What both hold is what the base held there when the two differ
+        // from it by no more than from what they share: each changed a
+        // construct of the base (typed into it, took letters out of it),
+        // and what one took out the other never typed.
+        if (common.isEmpty()
+            || unitsApartAtMost(before, a, pairsLeft) + unitsApartAtMost(before, b, pairsLeft)
+                   <= unitsApartAtMost(common, a, pairsLeft) + unitsApartAtMost(common, b, pairsLeft))
+            continue;
+        shared.append({mine.place, match->place, mine.over, match->over, common, QChar()});
     }
     std::sort(shared.begin(), shared.end(),
               [](const SharedStretch &a, const SharedStretch &b) { return a.inOne.first < b.inOne.first; });
