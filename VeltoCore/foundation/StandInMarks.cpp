@@ -268,8 +268,7 @@ QList<GainedStretch> gainedStretches(const QString &base, const QString &text, c
     return gained;
 }
 
-QList<UnitRange> stretchesHeldElsewhere(const QString &base, const QString &text,
-                                        const QList<std::pair<UnitRange, UnitRange>> &held,
+QList<UnitRange> stretchesHeldElsewhere(const QString &base, const QString &text, const QList<HeldPlaces> &held,
                                         const ChangesOf &changes)
 {
     const QList<QChar> marks = unusedMarks(held.size(), {base, text});
@@ -278,18 +277,22 @@ QList<UnitRange> stretchesHeldElsewhere(const QString &base, const QString &text
     QList<StoodInStretch> inText;
     QList<StoodInStretch> inBase;
     for (qsizetype i = 0; i < held.size(); ++i) {
-        const auto &[place, basePlace] = held.at(i);
-        inText.append({place.first, place.second - place.first, marks.at(i)});
-        inBase.append({basePlace.first, basePlace.second - basePlace.first, marks.at(i)});
+        for (const UnitRange &place : held.at(i).first)
+            inText.append({place.first, place.second - place.first, marks.at(i)});
+        for (const UnitRange &place : held.at(i).second)
+            inBase.append({place.first, place.second - place.first, marks.at(i)});
     }
     const QString stoodText = withStandIns(text, std::move(inText));
     const QList<ChangedUnits> changed = changes(withStandIns(base, std::move(inBase)), stoodText);
     QList<UnitRange> elsewhere;
     for (qsizetype i = 0; i < held.size(); ++i) {
-        const qsizetype at = stoodText.indexOf(marks.at(i));
-        if (std::any_of(changed.cbegin(), changed.cend(),
-                        [at](const ChangedUnits &each) { return each.text.first <= at && at < each.text.second; }))
-            elsewhere.append(held.at(i).first);
+        qsizetype at = -1;
+        for (const UnitRange &place : held.at(i).first) {
+            at = stoodText.indexOf(marks.at(i), at + 1);
+            if (std::any_of(changed.cbegin(), changed.cend(),
+                            [at](const ChangedUnits &each) { return each.text.first <= at && at < each.text.second; }))
+                elsewhere.append(place);
+        }
     }
     return elsewhere;
 }

@@ -86,16 +86,17 @@ struct GainedStretch {
 QList<GainedStretch> gainedStretches(const QString &base, const QString &text, const QList<UnitRange> &places,
                                      const ChangesOf &changes);
 
-// Of stretches `text` holds that the base holds too (`held`: each one's
-// place in the text and the place of the same stretch in the base, each
-// text once in both), those `text` holds elsewhere than the base: with each
-// stood in for by one mark in both, `changes` finds that mark taken out of
-// the base and put in again. A passage around such a stretch was taken out
-// or put back on one side of it (another writer's change, an Undo), so the
-// stretch now stands where the base does not hold it, as one just written
-// there would.
-QList<UnitRange> stretchesHeldElsewhere(const QString &base, const QString &text,
-                                        const QList<std::pair<UnitRange, UnitRange>> &held,
+// Of stretches `text` holds that the base holds too (`held`: for each text
+// of them, its places in the text and in the base, in order, the text
+// holding it at least as often), those `text` holds elsewhere than the
+// base: with each text's places stood in for by one mark in both, `changes`
+// finds that mark put in there. A passage around such a stretch was taken
+// out or put back on one side of it (another writer's change, an Undo), so
+// the stretch now stands where the base does not hold it, as one just
+// written there would; or another hand wrote one more of it (the same
+// insertion with the same author's name twice).
+using HeldPlaces = std::pair<QList<UnitRange>, QList<UnitRange>>; // in the text, in the base
+QList<UnitRange> stretchesHeldElsewhere(const QString &base, const QString &text, const QList<HeldPlaces> &held,
                                         const ChangesOf &changes);
 
 // A stretch two texts each gained whole that the base lacks (the same

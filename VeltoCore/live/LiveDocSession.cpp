@@ -360,8 +360,9 @@ Found constructsByText(const QString &text)
 }
 
 // The constructs a text holds once that the base lacks, or holds once
-// where the base holds it once elsewhere, and the units of the base each
-// was written over.
+// where the base holds it once elsewhere, or holds more often than the
+// base does where the base lacks it (one more written), and the units of
+// the base each was written over.
 QList<GainedStretch> gainedConstructs(const QString &base, const QString &text, const Found &inText,
                                       const Found &inBase)
 {
@@ -372,15 +373,15 @@ QList<GainedStretch> gainedConstructs(const QString &base, const QString &text, 
         return changesReadAsRuns(from, to, std::move(changed));
     };
     QList<UnitRange> places;
-    QList<std::pair<UnitRange, UnitRange>> heldByBase;
+    QList<HeldPlaces> heldByBase;
     for (auto it = inText.cbegin(); it != inText.cend(); ++it) {
-        if (it->size() != 1)
-            continue;
         const auto there = inBase.constFind(it.key());
-        if (there == inBase.cend())
-            places.append(it->first());
-        else if (there->size() == 1)
-            heldByBase.append({it->first(), there->first()});
+        if (there == inBase.cend()) {
+            if (it->size() == 1)
+                places.append(it->first());
+        } else if (it->size() > there->size() || it->size() == 1) {
+            heldByBase.append({*it, *there});
+        }
     }
     places += stretchesHeldElsewhere(base, text, heldByBase, changes);
     std::sort(places.begin(), places.end());

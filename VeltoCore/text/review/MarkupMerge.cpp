@@ -245,23 +245,29 @@ QList<ChangedUnits> changedUnits(const QString &base, const QString &text)
 }
 
 // The constructs a copy holds once that the base lacks, or holds once
-// where the base holds it once elsewhere, and the units of the base each
-// was written over.
+// where the base holds it once elsewhere, or holds more often than the
+// base does where the base lacks it (one more written), and the units of
+// the base each was written over.
 QList<GainedStretch> gainedConstructs(const QString &base, const QString &copy,
                                       const QHash<QStringView, QList<TextRange>> &inBase)
 {
     const QHash<QStringView, QList<TextRange>> inCopy = enclosuresByText(copy);
+    const auto placesOf = [](const QList<TextRange> &ranges) {
+        QList<UnitRange> each;
+        for (const TextRange &range : ranges)
+            each.append({range.location, range.end()});
+        return each;
+    };
     QList<UnitRange> places;
-    QList<std::pair<UnitRange, UnitRange>> heldByBase;
+    QList<HeldPlaces> heldByBase;
     for (auto it = inCopy.cbegin(); it != inCopy.cend(); ++it) {
-        if (it->size() != 1)
-            continue;
-        const UnitRange place(it->first().location, it->first().end());
         const auto there = inBase.constFind(it.key());
-        if (there == inBase.cend())
-            places.append(place);
-        else if (there->size() == 1)
-            heldByBase.append({place, {there->first().location, there->first().end()}});
+        if (there == inBase.cend()) {
+            if (it->size() == 1)
+                places.append({it->first().location, it->first().end()});
+        } else if (it->size() > there->size() || it->size() == 1) {
+            heldByBase.append({placesOf(*it), placesOf(*there)});
+        }
     }
     places += stretchesHeldElsewhere(base, copy, heldByBase, &changedUnits);
     std::sort(places.begin(), places.end());

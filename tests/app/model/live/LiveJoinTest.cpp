@@ -374,6 +374,7 @@ const Typed constructsToTypeIn[] = {
 struct Placed {
     QString text;
     QList<UnitRange> pieces;
+    QString markup; // the construct as written there
 };
 
 std::optional<Placed> placed(const Typed &construct, const QString &text, qsizetype at)
@@ -388,7 +389,7 @@ std::optional<Placed> placed(const Typed &construct, const QString &text, qsizet
             return std::nullopt;
     }
     const QString markup = word.isEmpty() ? construct.markup : construct.markup.arg(word);
-    Placed result{QString(text).replace(at, word.size(), markup), {}};
+    Placed result{QString(text).replace(at, word.size(), markup), {}, markup};
     for (const QString &piece : construct.pieces) {
         const QString each = piece == QStringLiteral("%1") ? word : piece;
         const qsizetype from = at + markup.indexOf(each, 3);
@@ -483,9 +484,10 @@ TEST(LiveJoin, KeysBothCopiesTypeInsideOneConstructOfTheBaseAreEachKeptInIt)
 
 // Both copies hold one review construct the base lacks (another hand wrote
 // it into both), and one writer also typed inside it, in its own words or
-// another piece of it; the other may have typed elsewhere. Every join
-// makes the construct once, with the keys typed inside it where they were
-// typed, the other writer's key once, the marks whole.
+// another piece of it; the other may have typed elsewhere, or the base
+// holds the same construct at its end too (another hand wrote one more of
+// it). Every join makes the construct once, with the keys typed inside it
+// where they were typed, the other writer's key once, the marks whole.
 TEST(LiveJoin, KeysTypedInsideAConstructBothCopiesGainedAreKeptInItOnce)
 {
     const QString text = QStringLiteral("The key was under the third stone.\n");
@@ -500,15 +502,21 @@ TEST(LiveJoin, KeysTypedInsideAConstructBothCopiesGainedAreKeptInItOnce)
                 continue;
             for (const UnitRange &piece : gained->pieces) {
                 for (qsizetype at = piece.first; at <= piece.second; ++at) {
-                    for (const bool typedElsewhere : {false, true}) {
-                        const QString changed = QString(gained->text).insert(at, mine);
+                    for (const int shape : {0, 1, 2}) {
+                        QString base = text;
+                        QString changed = QString(gained->text).insert(at, mine);
                         QString other = gained->text;
                         QString expected = changed;
-                        if (typedElsewhere) {
-                            other.insert(other.size() - 1, elsewhere);
-                            expected.insert(expected.size() - 1, elsewhere);
+                        const QString atTheEnd = shape == 1 ? elsewhere : QStringLiteral(" ") + gained->markup;
+                        if (shape == 2)
+                            base.insert(base.size() - 1, atTheEnd);
+                        if (shape == 2)
+                            changed.insert(changed.size() - 1, atTheEnd);
+                        if (shape > 0) {
+                            other.insert(other.size() - 1, atTheEnd);
+                            expected.insert(expected.size() - 1, atTheEnd);
                         }
-                        for (const Joined &join : everyJoin(text, changed, other)) {
+                        for (const Joined &join : everyJoin(base, changed, other)) {
                             ++joins;
                             if (join.text != expected && ++failures <= 8)
                                 ADD_FAILURE() << join.name << ": " << changed.toStdString() << " | "
