@@ -453,11 +453,13 @@ QList<SharedStretch> sharedStretches(const QString &base, const QString &one, co
         }
         const QStringView before = QStringView(base).mid(over->first, over->second - over->first);
         const QString common = heldByBoth(a, b, before, pieces);
-        // What both hold is what the base held there when the two differ
-        // from it by no more than from what they share: each changed a
-        // construct of the base (typed into it, took letters out of it),
-        // and what one took out the other never typed.
-        if (common.isEmpty()
+        // What both hold is what the base held there where it lacks some of
+        // that, or the two differ from it by no more than from what they
+        // share: each changed a construct of the base (typed into it, took
+        // letters out of it, both the same ones), and what one took out the
+        // other never typed. Another hand that wrote one change into both
+        // wrote over the base's units, or put in more beside them.
+        if (common.isEmpty() || !holdsInOrder(common, before)
             || unitsApartAtMost(before, a, pairsLeft) + unitsApartAtMost(before, b, pairsLeft)
                    <= unitsApartAtMost(common, a, pairsLeft) + unitsApartAtMost(common, b, pairsLeft))
             continue;

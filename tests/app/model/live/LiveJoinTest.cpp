@@ -573,11 +573,12 @@ TEST(LiveJoin, LettersOneCopyLacksOfAConstructBothGainedStayOutOnlyWhereTheBaseH
 
 // Each writer changed one construct of the base, or one both copies hold,
 // at two places: keys typed into its words and its remark, letters taken
-// out of them, keys typed elsewhere. A shortest diff of a copy pairs letters
-// of the construct's remark with the same words after it, and so read what
-// it was written over as a piece of it; or reads two changes inside it as
-// one of all between. Every join makes both writers' changes on the
-// construct, each key once where it was typed.
+// out of them (some by both), keys typed elsewhere. A shortest diff of a
+// copy pairs letters of the construct's remark with the same words after
+// it, and so read what it was written over as a piece of it; or reads two
+// changes inside it as one of all between; and what both took out read as
+// what another hand wrote into both. Every join makes both writers'
+// changes on the construct, each key once where it was typed.
 TEST(LiveJoin, ChangesAtTwoPlacesInsideOneConstructAreMadeWhereTheyWereMade)
 {
     const struct {
@@ -604,6 +605,14 @@ TEST(LiveJoin, ChangesAtTwoPlacesInsideOneConstructAreMadeWhereTheyWereMade)
          QStringLiteral("Left the seed on the quay {++quay\u4E00 \u4E01\u4E02++}{>>@Claude<<}to bring.\n"),
          QStringLiteral("Left the se\u6E00ed on the quay {++qy ++}{>>\u6E01\u6E02@Claude<<}to bring.\n"),
          QStringLiteral("Left the se\u6E00ed on the quay {++qy\u4E00 \u4E01\u4E02++}{>>\u6E01\u6E02@Claude<<}to bring.\n")},
+        {"both took the same letters out of a replacement, one took out more",
+         QStringLiteral("Nobody met her, she {~~meant~>new~~} it.\n"),
+         QStringLiteral("Nobody met her, she {~~meat~>n~~} it.\n"),
+         QStringLiteral("Nobody met her, she {~~meant~>n~~} it.\n"),
+         QStringLiteral("Nobody met her, she {~~meat~>n~~} it.\n")},
+        {"both took the same letter out of a deletion, one took out another",
+         QStringLiteral("She had {--not--} meant it.\n"), QStringLiteral("She had {--t--} meant it.\n"),
+         QStringLiteral("She had {--ot--} meant it.\n"), QStringLiteral("She had {--t--} meant it.\n")},
         {"both gained a comment; one took a letter out of its word and typed into its remark",
          QStringLiteral("Left the seed by the ferry, not under the stone.\n"),
          QStringLiteral("Left the seed by the {==erry==}{>>\u4E00\u4E01Why?<<}, not under the stone.\n"),
