@@ -118,11 +118,13 @@ struct SharedStretch {
 // key is lost; else the leading `pieces` alike, another remark on one
 // highlight). Where one still stands on the base's words as the base holds
 // them, what the other took out of them or typed among them is that
-// writer's change. Where the units of the base both wrote over are as near
-// both as what they hold in common, they are no change of both: each
-// changed a construct of the base in its own way, and what one took out of
-// it is no key the other typed. In the order both texts hold them; empty
-// when they hold them in other orders or no character is free to stand in.
+// writer's change. Where what they hold in common lacks some of the units
+// of the base both wrote over, or those units are as near both as it is,
+// they are no change of both: each changed a construct of the base in its
+// own way (both may have taken the same letters out), and what one took
+// out of it is no key the other typed. In the order both texts hold them;
+// empty when they hold them in other orders or no character is free to
+// stand in.
 QList<SharedStretch> sharedStretches(const QString &base, const QString &one, const QString &other,
                                      const QList<GainedStretch> &gainedInOne,
                                      const QList<GainedStretch> &gainedInOther,

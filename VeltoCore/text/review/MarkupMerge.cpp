@@ -245,9 +245,9 @@ QList<ChangedUnits> changedUnits(const QString &base, const QString &text)
 }
 
 // The constructs a copy holds once that the base lacks, or holds once
-// where the base holds it once elsewhere, or holds more often than the
-// base does where the base lacks it (one more written), and the units of
-// the base each was written over.
+// where the base holds it once elsewhere, or holds where the base does not
+// though the base holds it too (another hand wrote one more of it), and
+// the units of the base each was written over.
 QList<GainedStretch> gainedConstructs(const QString &base, const QString &copy,
                                       const QHash<QStringView, QList<TextRange>> &inBase)
 {
