@@ -902,3 +902,81 @@ TEST(MarkupMerge, KeysTypedOverAPassageKeepWhatTheOtherCopyPutInThereWhole)
             }
         }
 }
+
+// Both copies changed a review construct the base already holds: one took
+// a key typed inside its passage out after it (as a join of the file does),
+// the other typed inside the passage. Neither copy wrote the construct
+// anew, so neither change is the whole construct written over the base's
+// words: the join keeps both changes and every mark and key of the
+// construct, whichever copy is whose.
+TEST(MarkupMerge, ChangesOfAConstructTheBaseHoldsMadeInBothCopiesKeepItWhole)
+{
+    const struct {
+        const char *name;
+        QString base, one, other, joined;
+    } cases[] = {
+        {"a key taken out of a suggestion's words, another typed at their start",
+         u"a {~~packets\u6E0B~>\u8E02~~}{>>@Claude<<} she had not"_qs,
+         u"a {~~packets~>\u8E02~~}{>>@Claude<<}\u6E0B she had not"_qs,
+         u"a {~~\u6E0Cpackets\u6E0B~>\u8E02~~}{>>@Claude<<} she had not"_qs,
+         u"a {~~\u6E0Cpackets~>\u8E02~~}{>>@Claude<<}\u6E0B she had not"_qs},
+        {"the same, and words after it taken out",
+         u"a {~~packets\u6E0B~>\u8E02~~}{>>@Claude<<} she had not"_qs,
+         u"a {~~packets~>\u8E02~~}{>>@Claude<<}\u6E0B she had not"_qs,
+         u"a {~~\u6E0Cpackets\u6E0B~>\u8E02~~}{>>@Claude<<} she hadnot"_qs,
+         u"a {~~\u6E0Cpackets~>\u8E02~~}{>>@Claude<<}\u6E0B she hadnot"_qs},
+        {"a key taken out of a highlight's words, another typed at their start",
+         u"The {==ferry\u4E00==}{>>C: Why?<<} left"_qs, u"The {==ferry==}{>>C: Why?<<}\u4E00 left"_qs,
+         u"The {==\u6E00ferry\u4E00==}{>>C: Why?<<} left"_qs, u"The {==\u6E00ferry==}{>>C: Why?<<}\u4E00 left"_qs},
+    };
+    for (const auto &c : cases) {
+        for (const CharacterMerge::Overlaps overlaps :
+             {CharacterMerge::Overlaps::conflict, CharacterMerge::Overlaps::keepEveryWord}) {
+            EXPECT_EQ(MarkupMerge::merge(c.base, c.one, c.other, overlaps), c.joined) << c.name;
+            // The other way round, the key typed inside a suggestion's
+            // words may be taken out before it, as one typed inside a
+            // suggestion the other copy wrote is.
+            const std::optional<QString> otherWay = MarkupMerge::merge(c.base, c.other, c.one, overlaps);
+            ASSERT_TRUE(otherWay) << c.name;
+            EXPECT_EQ(MarkupMerge::strayDelimiters(*otherWay), 0) << c.name << ": " << otherWay->toStdString();
+            for (const QChar key : c.joined) {
+                if (key.unicode() >= 0x4E00) {
+                    EXPECT_EQ(otherWay->count(key), 1) << c.name << ": " << otherWay->toStdString();
+                }
+            }
+            EXPECT_EQ(otherWay->size(), c.joined.size()) << c.name << ": " << otherWay->toStdString();
+        }
+    }
+}
+
+// The writer deleted a commented word (the comment stays with no words,
+// "{====}" and its remark) and typed on right after it over the words up
+// to "quay", while another program commented on "quay" with the same
+// remark and put a key of its own at the comment. The empty comment holds
+// the new one's letters in order, but it is no comment written into both
+// copies: the new one is kept where the writer took its word out, and the
+// word stays out. So it is when the file is joined with the writer's text,
+// and either way round when both are copies typed into at once.
+TEST(MarkupMerge, ACommentOnWordsTheWriterTypedOverBesideACommentWhoseWordsWentIsKept)
+{
+    const QString remark = u"{>>C (2024-05-06 12:00): Why?<<}"_qs;
+    const QString base = u"The {==ferry==}"_qs + remark + u" left Orla on the quay with two cases"_qs;
+    const QString typed = u"The {====}"_qs + remark + u"\u4E00\u4E01 with two cases"_qs;
+    const struct {
+        const char *name;
+        QString commented, joined; // "quay" as the program wrote it, and as the join holds it
+    } cases[] = {
+        {"its key after the comment", u"{==quay==}"_qs + remark + u"\u8E00"_qs,
+         u"{====}"_qs + remark + u"\u8E00"_qs},
+        {"its key before the comment", u"\u8E00{==quay==}"_qs + remark, u"\u8E00{====}"_qs + remark},
+        {"its key inside the comment's words", u"{==qu\u8E00ay==}"_qs + remark, u"{==\u8E00==}"_qs + remark},
+    };
+    for (const auto &c : cases) {
+        const QString theirs = QString(base).replace(u"quay"_qs, c.commented);
+        const QString joined = u"The {====}"_qs + remark + u"\u4E00\u4E01"_qs + c.joined + u" with two cases"_qs;
+        EXPECT_EQ(MarkupMerge::merge(base, typed, theirs), joined) << c.name;
+        const auto atOnce = CharacterMerge::Overlaps::keepEveryWord;
+        EXPECT_EQ(MarkupMerge::merge(base, typed, theirs, atOnce), joined) << c.name;
+        EXPECT_EQ(MarkupMerge::merge(base, theirs, typed, atOnce), joined) << c.name;
+    }
+}
