@@ -321,7 +321,8 @@ TEST(LiveJoin, GeneratedInsertionsBothCopiesHoldAreJoinedOnce)
 // a key typed inside a suggestion's words). Sent on the room's newer text,
 // where the other writer typed at the start of those words meanwhile, the
 // change keeps the construct whole, its new words and remark (another
-// hand's key among them) with it, and every key once.
+// hand's key among them) with it, and every key once: so does the rebase
+// on its own, as a session moves the change past the others' there.
 TEST(LiveJoin, AChangeOfAConstructBothSidesChangedMadeOnTheRoomsNewerTextKeepsItWhole)
 {
     const struct {
@@ -341,5 +342,6 @@ TEST(LiveJoin, AChangeOfAConstructBothSidesChangedMadeOnTheRoomsNewerTextKeepsIt
         const QString made = constructsKeptWhole(c.base, c.wanted, c.current)
                                  .value_or(LocalTextEdit::rebase(c.base, c.wanted, c.current));
         EXPECT_EQ(made, c.joined) << c.name;
+        EXPECT_EQ(LocalTextEdit::rebase(c.base, c.wanted, c.current), c.joined) << c.name;
     }
 }
