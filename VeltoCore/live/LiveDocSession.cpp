@@ -362,7 +362,10 @@ Found constructsByText(const QString &text)
 // The constructs a text holds once that the base lacks, or holds once
 // where the base holds it once elsewhere, or holds where the base does not
 // though the base holds it too (another hand wrote one more of it), and
-// the units of the base each was written over.
+// the units of the base each was written over: each written over the
+// base's plain words. One written over marks of the base is a construct
+// the base holds, changed; changed on both sides, the two are two changes
+// of it to move past each other, not one made on both.
 QList<GainedStretch> gainedConstructs(const QString &base, const QString &text, const Found &inText,
                                       const Found &inBase)
 {
@@ -385,7 +388,12 @@ QList<GainedStretch> gainedConstructs(const QString &base, const QString &text, 
     }
     places += stretchesHeldElsewhere(base, text, heldByBase, changes);
     std::sort(places.begin(), places.end());
-    return gainedStretches(base, text, places, changes);
+    QList<GainedStretch> gained = gainedStretches(base, text, places, changes);
+    gained.removeIf([&](const GainedStretch &each) {
+        const QStringView over = QStringView(base).mid(each.over.first, each.over.second - each.over.first);
+        return over.contains(u'{') || over.contains(u'}');
+    });
+    return gained;
 }
 
 // A review construct both texts gained that the base lacks (another

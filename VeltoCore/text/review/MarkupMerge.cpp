@@ -244,10 +244,17 @@ QList<ChangedUnits> changedUnits(const QString &base, const QString &text)
     return changes;
 }
 
+bool holdsDelimiter(QStringView text);
+
 // The constructs a copy holds once that the base lacks, or holds once
 // where the base holds it once elsewhere, or holds where the base does not
 // though the base holds it too (another hand wrote one more of it), and
-// the units of the base each was written over.
+// the units of the base each was written over: each written over the
+// base's plain words. One written over marks of the base is a construct
+// the base holds, changed (a key typed into its words, a letter taken out
+// of its remark): changed in both copies, the two are two changes of it
+// for the character merge to join, not one written into both, whose base
+// stretch a diff of the changed one reads as part of the construct only.
 QList<GainedStretch> gainedConstructs(const QString &base, const QString &copy,
                                       const QHash<QStringView, QList<TextRange>> &inBase)
 {
@@ -271,10 +278,12 @@ QList<GainedStretch> gainedConstructs(const QString &base, const QString &copy,
     }
     places += stretchesHeldElsewhere(base, copy, heldByBase, &changedUnits);
     std::sort(places.begin(), places.end());
-    return gainedStretches(base, copy, places, &changedUnits);
+    QList<GainedStretch> gained = gainedStretches(base, copy, places, &changedUnits);
+    gained.removeIf([&](const GainedStretch &each) {
+        return holdsDelimiter(QStringView(base).mid(each.over.first, each.over.second - each.over.first));
+    });
+    return gained;
 }
-
-bool holdsDelimiter(QStringView text);
 
 // Where `copy` differs from the base, the marks and remarks of each review
 // construct it holds that the base lacks (a comment another hand just

@@ -623,3 +623,34 @@ TEST(LiveJoin, ChangesAtTwoPlacesInsideOneConstructAreMadeWhereTheyWereMade)
         for (const Joined &join : everyJoin(c.base, c.local, c.remote))
             EXPECT_EQ(join.text.toStdString(), c.expected.toStdString()) << c.name << ", " << join.name;
 }
+
+// The writer's change took a key out of the words of a suggestion or a
+// highlight the text already held and put it after the construct (as the
+// window's join of its file, which another program had changed, does with
+// a key typed inside a suggestion's words). Sent on the room's newer text,
+// where the other writer typed at the start of those words meanwhile, the
+// change keeps the construct whole, its new words and remark (another
+// hand's key among them) with it, and every key once: so does the rebase
+// on its own, as a session moves the change past the others' there.
+TEST(LiveJoin, AChangeOfAConstructBothSidesChangedMadeOnTheRoomsNewerTextKeepsItWhole)
+{
+    const struct {
+        const char *name;
+        QString base, wanted, current, joined;
+    } cases[] = {
+        {"a suggestion", QStringLiteral("a {~~packets\u4E0B~>\u8E02~~}{>>@Claude<<} she had not"),
+         QStringLiteral("a {~~packets~>\u8E02~~}{>>@Claude<<}\u4E0B she had not"),
+         QStringLiteral("a {~~\u6E0Cpackets\u4E0B~>\u8E02~~}{>>@Claude<<} she had not"),
+         QStringLiteral("a {~~\u6E0Cpackets~>\u8E02~~}{>>@Claude<<}\u4E0B she had not")},
+        {"a highlight", QStringLiteral("The {==ferry\u4E00==}{>>C: Why?<<} left"),
+         QStringLiteral("The {==ferry==}{>>C: Why?<<}\u4E00 left"),
+         QStringLiteral("The {==\u6E00ferry\u4E00==}{>>C: Why?<<} left"),
+         QStringLiteral("The {==\u6E00ferry==}{>>C: Why?<<}\u4E00 left")},
+    };
+    for (const auto &c : cases) {
+        const QString made = constructsKeptWhole(c.base, c.wanted, c.current)
+                                 .value_or(LocalTextEdit::rebase(c.base, c.wanted, c.current));
+        EXPECT_EQ(made, c.joined) << c.name;
+        EXPECT_EQ(LocalTextEdit::rebase(c.base, c.wanted, c.current), c.joined) << c.name;
+    }
+}
