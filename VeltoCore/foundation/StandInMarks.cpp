@@ -417,6 +417,32 @@ QString heldByBoth(QStringView a, QStringView b, QStringView before,
 
 } // namespace
 
+void keepChangedConstructsWrittenAlike(const QString &base, const QString &one, const QString &other,
+                                       QList<GainedStretch> &gainedInOne, QList<GainedStretch> &gainedInOther,
+                                       const std::function<bool(QStringView)> &marksIn)
+{
+    const auto overMarks = [&](const GainedStretch &each) {
+        return marksIn(QStringView(base).mid(each.over.first, each.over.second - each.over.first));
+    };
+    const auto construct = [](const QString &text, const GainedStretch &each) {
+        return QStringView(text).mid(each.place.first, each.place.second - each.place.first);
+    };
+    const auto writtenAlikeIn = [&](const QString &text, const GainedStretch &each, const QString &otherText,
+                                    const QList<GainedStretch> &otherGained) {
+        return std::any_of(otherGained.cbegin(), otherGained.cend(), [&](const GainedStretch &theirs) {
+            return theirs.over == each.over && construct(otherText, theirs) == construct(text, each);
+        });
+    };
+    QList<GainedStretch> keptInOne;
+    for (const GainedStretch &each : std::as_const(gainedInOne))
+        if (!overMarks(each) || writtenAlikeIn(one, each, other, gainedInOther))
+            keptInOne.append(each);
+    gainedInOther.removeIf([&](const GainedStretch &each) {
+        return overMarks(each) && !writtenAlikeIn(other, each, one, gainedInOne);
+    });
+    gainedInOne = std::move(keptInOne);
+}
+
 QList<SharedStretch> sharedStretches(const QString &base, const QString &one, const QString &other,
                                      const QList<GainedStretch> &gainedInOne,
                                      const QList<GainedStretch> &gainedInOther,

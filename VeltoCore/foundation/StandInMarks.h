@@ -77,6 +77,17 @@ struct GainedStretch {
     UnitRange place, over;
 };
 
+// Of the constructs each text gained, those written over marks of the base
+// (`marksIn` says where a stretch of it holds some) are a construct the
+// base already holds, changed. Where the other text gained the very same
+// construct over the same units, both carry one change (another program
+// wrote it into both) and it stays gained; else each changed the base's
+// construct its own way, two changes of it for a character merge to join,
+// and it is dropped from both lists.
+void keepChangedConstructsWrittenAlike(const QString &base, const QString &one, const QString &other,
+                                       QList<GainedStretch> &gainedInOne, QList<GainedStretch> &gainedInOther,
+                                       const std::function<bool(QStringView)> &marksIn);
+
 // The units of the base each of `places` (in order, none overlapping) was
 // written over, read off `changes` of the base with the text where each is
 // one character: a diff of their own characters could find some of them in

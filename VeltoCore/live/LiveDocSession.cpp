@@ -362,10 +362,9 @@ Found constructsByText(const QString &text)
 // The constructs a text holds once that the base lacks, or holds once
 // where the base holds it once elsewhere, or holds where the base does not
 // though the base holds it too (another hand wrote one more of it), and
-// the units of the base each was written over: each written over the
-// base's plain words. One written over marks of the base is a construct
-// the base holds, changed; changed on both sides, the two are two changes
-// of it to move past each other, not one made on both.
+// the units of the base each was written over. One written over marks of
+// the base (a construct of the base, changed) counts only where the other
+// text gained it alike (keepChangedConstructsWrittenAlike).
 QList<GainedStretch> gainedConstructs(const QString &base, const QString &text, const Found &inText,
                                       const Found &inBase)
 {
@@ -388,12 +387,7 @@ QList<GainedStretch> gainedConstructs(const QString &base, const QString &text, 
     }
     places += stretchesHeldElsewhere(base, text, heldByBase, changes);
     std::sort(places.begin(), places.end());
-    QList<GainedStretch> gained = gainedStretches(base, text, places, changes);
-    gained.removeIf([&](const GainedStretch &each) {
-        const QStringView over = QStringView(base).mid(each.over.first, each.over.second - each.over.first);
-        return over.contains(u'{') || over.contains(u'}');
-    });
-    return gained;
+    return gainedStretches(base, text, places, changes);
 }
 
 // A review construct both texts gained that the base lacks (another
@@ -405,8 +399,12 @@ QList<SharedStretch> sharedConstructs(const QString &base, const QString &wanted
     if (inWanted.isEmpty() || inCurrent.isEmpty())
         return {};
     const Found inBase = constructsByText(base);
-    return sharedStretches(base, wanted, current, gainedConstructs(base, wanted, inWanted, inBase),
-                           gainedConstructs(base, current, inCurrent, inBase),
+    QList<GainedStretch> inWantedOnly = gainedConstructs(base, wanted, inWanted, inBase);
+    QList<GainedStretch> inCurrentOnly = gainedConstructs(base, current, inCurrent, inBase);
+    keepChangedConstructsWrittenAlike(base, wanted, current, inWantedOnly, inCurrentOnly, [](QStringView over) {
+        return over.contains(u'{') || over.contains(u'}');
+    });
+    return sharedStretches(base, wanted, current, inWantedOnly, inCurrentOnly,
                            [](QStringView construct) { return reviewConstructs(construct, true); });
 }
 

@@ -249,12 +249,9 @@ bool holdsDelimiter(QStringView text);
 // The constructs a copy holds once that the base lacks, or holds once
 // where the base holds it once elsewhere, or holds where the base does not
 // though the base holds it too (another hand wrote one more of it), and
-// the units of the base each was written over: each written over the
-// base's plain words. One written over marks of the base is a construct
-// the base holds, changed (a key typed into its words, a letter taken out
-// of its remark): changed in both copies, the two are two changes of it
-// for the character merge to join, not one written into both, whose base
-// stretch a diff of the changed one reads as part of the construct only.
+// the units of the base each was written over. One written over marks of
+// the base (a construct of the base, changed) counts only where the other
+// text gained it alike (keepChangedConstructsWrittenAlike).
 QList<GainedStretch> gainedConstructs(const QString &base, const QString &copy,
                                       const QHash<QStringView, QList<TextRange>> &inBase)
 {
@@ -278,11 +275,7 @@ QList<GainedStretch> gainedConstructs(const QString &base, const QString &copy,
     }
     places += stretchesHeldElsewhere(base, copy, heldByBase, &changedUnits);
     std::sort(places.begin(), places.end());
-    QList<GainedStretch> gained = gainedStretches(base, copy, places, &changedUnits);
-    gained.removeIf([&](const GainedStretch &each) {
-        return holdsDelimiter(QStringView(base).mid(each.over.first, each.over.second - each.over.first));
-    });
-    return gained;
+    return gainedStretches(base, copy, places, &changedUnits);
 }
 
 // Where `copy` differs from the base, the marks and remarks of each review
@@ -334,8 +327,10 @@ QList<SharedStretch> sharedConstructs(const QString &base, const QString &local,
     if (!CriticMarkup::hasMarkup(local) || !CriticMarkup::hasMarkup(remote))
         return {};
     const QHash<QStringView, QList<TextRange>> inBase = enclosuresByText(base);
-    return sharedStretches(base, local, remote, gainedConstructs(base, local, inBase),
-                           gainedConstructs(base, remote, inBase), [](QStringView construct) {
+    QList<GainedStretch> inLocal = gainedConstructs(base, local, inBase);
+    QList<GainedStretch> inRemote = gainedConstructs(base, remote, inBase);
+    keepChangedConstructsWrittenAlike(base, local, remote, inLocal, inRemote, &holdsDelimiter);
+    return sharedStretches(base, local, remote, inLocal, inRemote, [](QStringView construct) {
                                QList<UnitRange> pieces;
                                for (const CriticMarkup::Node &node : CriticMarkup::tree(construct.toString()))
                                    pieces.append({node.span.nsRange.location, node.span.nsRange.end()});
