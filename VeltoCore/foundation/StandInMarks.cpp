@@ -1,5 +1,7 @@
 #include "VeltoCore/foundation/StandInMarks.h"
 
+#include "VeltoCore/foundation/TextDifference.h"
+
 #include <QHash>
 
 #include <algorithm>
@@ -87,6 +89,20 @@ QList<UnitRange> reviewConstructs(QStringView text, bool each)
         at = end;
     }
     return found;
+}
+
+UnitRange baseWordsOf(QStringView text, const UnitRange &construct)
+{
+    const QChar kind = text[construct.first + 1];
+    const qsizetype from = construct.first + 3;
+    if (kind == u'=' || kind == u'-')
+        return {from, construct.second - 3};
+    if (kind == u'~') {
+        const qsizetype arrow = text.indexOf(u"~>", from);
+        if (arrow >= 0 && arrow < construct.second)
+            return {from, arrow};
+    }
+    return {from, from};
 }
 
 namespace {
@@ -203,6 +219,27 @@ QList<ChangedUnits> changesKeepingWordsOutsideMarkup(QStringView base, QStringVi
     return outside(whole) < outside(found) ? whole : found;
 }
 
+namespace {
+
+// `over`, units of the base a stretch was written over, with every review
+// construct of the base it cuts into (`constructs`, in order): a stretch
+// is written over a construct whole, but a shortest diff pairs letters of
+// the construct's remark with the same words after the stretch ("Orla" in
+// "Orla: because" and in the words that follow) and reads the rest of it
+// as taken out apart from the stretch.
+UnitRange withConstructsItCuts(UnitRange over, const QList<UnitRange> &constructs)
+{
+    if (over.first == over.second)
+        return over;
+    auto it = std::upper_bound(constructs.cbegin(), constructs.cend(), over.first,
+                               [](qsizetype at, const UnitRange &each) { return at < each.second; });
+    for (; it != constructs.cend() && it->first < over.second; ++it)
+        over = {std::min(over.first, it->first), std::max(over.second, it->second)};
+    return over;
+}
+
+} // namespace
+
 QList<GainedStretch> gainedStretches(const QString &base, const QString &text, const QList<UnitRange> &places,
                                      const ChangesOf &changes)
 {
@@ -214,6 +251,7 @@ QList<GainedStretch> gainedStretches(const QString &base, const QString &text, c
         stretches.append({places.at(i).first, places.at(i).second - places.at(i).first, marks.at(i)});
     const QList<ChangedUnits> changed = changes(base, withStandIns(text, std::move(stretches)));
     QList<GainedStretch> gained;
+    std::optional<QList<UnitRange>> constructsOfBase;
     qsizetype shrunk = 0;
     for (const UnitRange &place : places) {
         const qsizetype at = place.first - shrunk;
@@ -223,13 +261,14 @@ QList<GainedStretch> gainedStretches(const QString &base, const QString &text, c
         });
         if (change == changed.cend())
             return {};
-        gained.append({place, change->base});
+        if (!constructsOfBase)
+            constructsOfBase = reviewConstructs(base);
+        gained.append({place, withConstructsItCuts(change->base, *constructsOfBase)});
     }
     return gained;
 }
 
-QList<UnitRange> stretchesHeldElsewhere(const QString &base, const QString &text,
-                                        const QList<std::pair<UnitRange, UnitRange>> &held,
+QList<UnitRange> stretchesHeldElsewhere(const QString &base, const QString &text, const QList<HeldPlaces> &held,
                                         const ChangesOf &changes)
 {
     const QList<QChar> marks = unusedMarks(held.size(), {base, text});
@@ -238,18 +277,22 @@ QList<UnitRange> stretchesHeldElsewhere(const QString &base, const QString &text
     QList<StoodInStretch> inText;
     QList<StoodInStretch> inBase;
     for (qsizetype i = 0; i < held.size(); ++i) {
-        const auto &[place, basePlace] = held.at(i);
-        inText.append({place.first, place.second - place.first, marks.at(i)});
-        inBase.append({basePlace.first, basePlace.second - basePlace.first, marks.at(i)});
+        for (const UnitRange &place : held.at(i).first)
+            inText.append({place.first, place.second - place.first, marks.at(i)});
+        for (const UnitRange &place : held.at(i).second)
+            inBase.append({place.first, place.second - place.first, marks.at(i)});
     }
     const QString stoodText = withStandIns(text, std::move(inText));
     const QList<ChangedUnits> changed = changes(withStandIns(base, std::move(inBase)), stoodText);
     QList<UnitRange> elsewhere;
     for (qsizetype i = 0; i < held.size(); ++i) {
-        const qsizetype at = stoodText.indexOf(marks.at(i));
-        if (std::any_of(changed.cbegin(), changed.cend(),
-                        [at](const ChangedUnits &each) { return each.text.first <= at && at < each.text.second; }))
-            elsewhere.append(held.at(i).first);
+        qsizetype at = -1;
+        for (const UnitRange &place : held.at(i).first) {
+            at = stoodText.indexOf(marks.at(i), at + 1);
+            if (std::any_of(changed.cbegin(), changed.cend(),
+                            [at](const ChangedUnits &each) { return each.text.first <= at && at < each.text.second; }))
+                elsewhere.append(place);
+        }
     }
     return elsewhere;
 }
@@ -278,8 +321,84 @@ bool holdsInOrder(QStringView whole, QStringView part)
     return at == part.size();
 }
 
-QString heldByBoth(QStringView a, QStringView b, const std::function<QList<UnitRange>(QStringView)> &pieces)
+// How many units a shortest diff of `a` and `b` takes out of one or puts
+// in, where finding it reads no more pairs of units than `pairsLeft` holds
+// (what it reads is taken off); else all between the ends both share,
+// never fewer.
+qsizetype unitsApartAtMost(QStringView a, QStringView b, qsizetype &pairsLeft)
 {
+    const qsizetype prefix = TextDifference::commonPrefix(a, b);
+    const qsizetype suffix = TextDifference::commonSuffix(a, b, std::min(a.size(), b.size()) - prefix);
+    a = a.mid(prefix, a.size() - prefix - suffix);
+    b = b.mid(prefix, b.size() - prefix - suffix);
+    const qsizetype n = a.size();
+    const qsizetype m = b.size();
+    if (n == 0 || m == 0)
+        return n + m;
+    // The furthest place reached on each diagonal after `d` changes. Each
+    // round may read every unit once more: a long construct changed in many
+    // places is read by its ends alone.
+    const qsizetype most = std::min(n + m, std::max<qsizetype>(0, pairsLeft) / (n + m));
+    std::vector<qsizetype> furthest(std::size_t(2 * most + 3), 0);
+    const auto at = [&](qsizetype diagonal) -> qsizetype & { return furthest[std::size_t(most + 1 + diagonal)]; };
+    for (qsizetype d = 0; d <= most; ++d) {
+        for (qsizetype k = -d; k <= d; k += 2) {
+            qsizetype x = (k == -d || (k != d && at(k - 1) < at(k + 1))) ? at(k + 1) : at(k - 1) + 1;
+            qsizetype y = x - k;
+            while (x < n && y < m && a[x] == b[y]) {
+                ++x;
+                ++y;
+            }
+            at(k) = x;
+            if (x >= n && y >= m) {
+                pairsLeft -= (d + 1) * (n + m);
+                return d;
+            }
+        }
+    }
+    pairsLeft -= most * (n + m);
+    return n + m;
+}
+
+// Where in `construct` (review constructs on their own) the base's words
+// it stands on lie, where they lie in one stretch.
+std::optional<UnitRange> wordsStoodOn(QStringView construct)
+{
+    std::optional<UnitRange> words;
+    for (const UnitRange &each : reviewConstructs(construct, true)) {
+        const UnitRange stretch = baseWordsOf(construct, each);
+        if (stretch.first == stretch.second)
+            continue;
+        if (words)
+            return std::nullopt;
+        words = stretch;
+    }
+    return words;
+}
+
+// What two versions of a construct both hold, read as what was written
+// before either changed it; `before` is what the base held where both were
+// written.
+QString heldByBoth(QStringView a, QStringView b, QStringView before,
+                   const std::function<QList<UnitRange>(QStringView)> &pieces)
+{
+    // A construct written over words stands on them as the base holds
+    // them: where one version still does, the letters the other took out
+    // of them or typed among them are its writer's change, and the two
+    // are compared as if that writer had left them.
+    QString asWritten;
+    const std::optional<UnitRange> inA = wordsStoodOn(a);
+    const std::optional<UnitRange> inB = wordsStoodOn(b);
+    const auto words = [](QStringView version, const UnitRange &stretch) {
+        return version.mid(stretch.first, stretch.second - stretch.first);
+    };
+    if (!before.isEmpty() && inA && inB && (words(a, *inA) == before) != (words(b, *inB) == before)) {
+        const bool aChanged = words(b, *inB) == before;
+        const QStringView changed = aChanged ? a : b;
+        const UnitRange &stretch = aChanged ? *inA : *inB;
+        asWritten.append(changed.left(stretch.first)).append(before).append(changed.mid(stretch.second));
+        (aChanged ? a : b) = asWritten;
+    }
     if (a.size() > b.size())
         std::swap(a, b);
     if (holdsInOrder(b, a))
@@ -298,6 +417,32 @@ QString heldByBoth(QStringView a, QStringView b, const std::function<QList<UnitR
 
 } // namespace
 
+void keepChangedConstructsWrittenAlike(const QString &base, const QString &one, const QString &other,
+                                       QList<GainedStretch> &gainedInOne, QList<GainedStretch> &gainedInOther,
+                                       const std::function<bool(QStringView)> &marksIn)
+{
+    const auto overMarks = [&](const GainedStretch &each) {
+        return marksIn(QStringView(base).mid(each.over.first, each.over.second - each.over.first));
+    };
+    const auto construct = [](const QString &text, const GainedStretch &each) {
+        return QStringView(text).mid(each.place.first, each.place.second - each.place.first);
+    };
+    const auto writtenAlikeIn = [&](const QString &text, const GainedStretch &each, const QString &otherText,
+                                    const QList<GainedStretch> &otherGained) {
+        return std::any_of(otherGained.cbegin(), otherGained.cend(), [&](const GainedStretch &theirs) {
+            return theirs.over == each.over && construct(otherText, theirs) == construct(text, each);
+        });
+    };
+    QList<GainedStretch> keptInOne;
+    for (const GainedStretch &each : std::as_const(gainedInOne))
+        if (!overMarks(each) || writtenAlikeIn(one, each, other, gainedInOther))
+            keptInOne.append(each);
+    gainedInOther.removeIf([&](const GainedStretch &each) {
+        return overMarks(each) && !writtenAlikeIn(other, each, one, gainedInOne);
+    });
+    gainedInOne = std::move(keptInOne);
+}
+
 QList<SharedStretch> sharedStretches(const QString &base, const QString &one, const QString &other,
                                      const QList<GainedStretch> &gainedInOne,
                                      const QList<GainedStretch> &gainedInOther,
@@ -307,24 +452,44 @@ QList<SharedStretch> sharedStretches(const QString &base, const QString &one, co
         return QStringView(text).mid(place.first, place.second - place.first);
     };
     QList<SharedStretch> shared;
+    // The diffs of the versions with what they hold in common and with the
+    // base read at most this many pairs of units in all.
+    qsizetype pairsLeft = 4 << 20;
     for (const GainedStretch &mine : gainedInOne) {
-        std::optional<SharedStretch> match;
+        // Written over the same stretch of the base by both (one may also
+        // have typed over more beside it), or at one place; by one of the
+        // other's only.
+        const GainedStretch *match = nullptr;
+        std::optional<UnitRange> over;
         int matches = 0;
-        bool alike = false;
         for (const GainedStretch &theirs : gainedInOther) {
-            // Written over the same stretch of the base by both (one may
-            // also have typed over more beside it), or at one place.
-            if (!writtenOverByBoth(mine.over, theirs.over))
-                continue;
-            const QStringView a = textOf(one, mine.place);
-            const QStringView b = textOf(other, theirs.place);
-            ++matches;
-            alike = a == b;
-            match = SharedStretch{mine.place, theirs.place, mine.over, theirs.over,
-                                  alike ? QString() : heldByBoth(a, b, pieces), QChar()};
+            if (const std::optional<UnitRange> both = writtenOverByBoth(mine.over, theirs.over)) {
+                match = &theirs;
+                over = both;
+                ++matches;
+            }
         }
-        if (matches == 1 && (alike || !match->common.isEmpty()))
-            shared.append(*match);
+        if (matches != 1)
+            continue;
+        const QStringView a = textOf(one, mine.place);
+        const QStringView b = textOf(other, match->place);
+        if (a == b) {
+            shared.append({mine.place, match->place, mine.over, match->over, QString(), QChar()});
+            continue;
+        }
+        const QStringView before = QStringView(base).mid(over->first, over->second - over->first);
+        const QString common = heldByBoth(a, b, before, pieces);
+        // What both hold is what the base held there where it lacks some of
+        // that, or the two differ from it by no more than from what they
+        // share: each changed a construct of the base (typed into it, took
+        // letters out of it, both the same ones), and what one took out the
+        // other never typed. Another hand that wrote one change into both
+        // wrote over the base's units, or put in more beside them.
+        if (common.isEmpty() || !holdsInOrder(common, before)
+            || unitsApartAtMost(before, a, pairsLeft) + unitsApartAtMost(before, b, pairsLeft)
+                   <= unitsApartAtMost(common, a, pairsLeft) + unitsApartAtMost(common, b, pairsLeft))
+            continue;
+        shared.append({mine.place, match->place, mine.over, match->over, common, QChar()});
     }
     std::sort(shared.begin(), shared.end(),
               [](const SharedStretch &a, const SharedStretch &b) { return a.inOne.first < b.inOne.first; });

@@ -51,6 +51,13 @@ using ChangesOf = std::function<QList<ChangedUnits>(const QString &base, const Q
 // `each` every one on its own.
 QList<UnitRange> reviewConstructs(QStringView text, bool each = false);
 
+// Where in a review construct (one on its own, at `construct` in `text`)
+// lie the base's words it stands on: a highlighted or deleted passage, a
+// replacement's old words; none (where its words start) in one that puts
+// words in or remarks. The rest of it (its marks, a remark, suggested
+// words) its writer wrote.
+UnitRange baseWordsOf(QStringView text, const UnitRange &construct);
+
 // Where `text` differs from `base` as `changes` finds it (in order, none
 // touching another), unless that pairs letters of a review construct of
 // one with letters of another construct of the other and so changes more
@@ -70,24 +77,37 @@ struct GainedStretch {
     UnitRange place, over;
 };
 
+// Of the constructs each text gained, those written over marks of the base
+// (`marksIn` says where a stretch of it holds some) are a construct the
+// base already holds, changed. Where the other text gained the very same
+// construct over the same units, both carry one change (another program
+// wrote it into both) and it stays gained; else each changed the base's
+// construct its own way, two changes of it for a character merge to join,
+// and it is dropped from both lists.
+void keepChangedConstructsWrittenAlike(const QString &base, const QString &one, const QString &other,
+                                       QList<GainedStretch> &gainedInOne, QList<GainedStretch> &gainedInOther,
+                                       const std::function<bool(QStringView)> &marksIn);
+
 // The units of the base each of `places` (in order, none overlapping) was
 // written over, read off `changes` of the base with the text where each is
 // one character: a diff of their own characters could find some of them in
-// the base around them, far off what they were written over. Empty when no
-// character is free to stand in.
+// the base around them, far off what they were written over. A construct
+// of the base is written over whole or not at all. Empty when no character
+// is free to stand in.
 QList<GainedStretch> gainedStretches(const QString &base, const QString &text, const QList<UnitRange> &places,
                                      const ChangesOf &changes);
 
-// Of stretches `text` holds that the base holds too (`held`: each one's
-// place in the text and the place of the same stretch in the base, each
-// text once in both), those `text` holds elsewhere than the base: with each
-// stood in for by one mark in both, `changes` finds that mark taken out of
-// the base and put in again. A passage around such a stretch was taken out
-// or put back on one side of it (another writer's change, an Undo), so the
-// stretch now stands where the base does not hold it, as one just written
-// there would.
-QList<UnitRange> stretchesHeldElsewhere(const QString &base, const QString &text,
-                                        const QList<std::pair<UnitRange, UnitRange>> &held,
+// Of stretches `text` holds that the base holds too (`held`: for each text
+// of them, its places in the text and in the base, in order, the text
+// holding it at least as often), those `text` holds elsewhere than the
+// base: with each text's places stood in for by one mark in both, `changes`
+// finds that mark put in there. A passage around such a stretch was taken
+// out or put back on one side of it (another writer's change, an Undo), so
+// the stretch now stands where the base does not hold it, as one just
+// written there would; or another hand wrote one more of it (the same
+// insertion with the same author's name twice).
+using HeldPlaces = std::pair<QList<UnitRange>, QList<UnitRange>>; // in the text, in the base
+QList<UnitRange> stretchesHeldElsewhere(const QString &base, const QString &text, const QList<HeldPlaces> &held,
                                         const ChangesOf &changes);
 
 // A stretch two texts each gained whole that the base lacks (the same
@@ -107,8 +127,15 @@ struct SharedStretch {
 // in common (the shorter when the longer holds all of it in order: keys
 // typed inside one, taken as typed, never as taken out of the other, so no
 // key is lost; else the leading `pieces` alike, another remark on one
-// highlight). In the order both texts hold them; empty when they hold them
-// in other orders or no character is free to stand in.
+// highlight). Where one still stands on the base's words as the base holds
+// them, what the other took out of them or typed among them is that
+// writer's change. Where what they hold in common lacks some of the units
+// of the base both wrote over, or those units are as near both as it is,
+// they are no change of both: each changed a construct of the base in its
+// own way (both may have taken the same letters out), and what one took
+// out of it is no key the other typed. In the order both texts hold them;
+// empty when they hold them in other orders or no character is free to
+// stand in.
 QList<SharedStretch> sharedStretches(const QString &base, const QString &one, const QString &other,
                                      const QList<GainedStretch> &gainedInOne,
                                      const QList<GainedStretch> &gainedInOther,

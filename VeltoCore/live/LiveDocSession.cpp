@@ -360,8 +360,11 @@ Found constructsByText(const QString &text)
 }
 
 // The constructs a text holds once that the base lacks, or holds once
-// where the base holds it once elsewhere, and the units of the base each
-// was written over.
+// where the base holds it once elsewhere, or holds where the base does not
+// though the base holds it too (another hand wrote one more of it), and
+// the units of the base each was written over. One written over marks of
+// the base (a construct of the base, changed) counts only where the other
+// text gained it alike (keepChangedConstructsWrittenAlike).
 QList<GainedStretch> gainedConstructs(const QString &base, const QString &text, const Found &inText,
                                       const Found &inBase)
 {
@@ -372,15 +375,15 @@ QList<GainedStretch> gainedConstructs(const QString &base, const QString &text, 
         return changesReadAsRuns(from, to, std::move(changed));
     };
     QList<UnitRange> places;
-    QList<std::pair<UnitRange, UnitRange>> heldByBase;
+    QList<HeldPlaces> heldByBase;
     for (auto it = inText.cbegin(); it != inText.cend(); ++it) {
-        if (it->size() != 1)
-            continue;
         const auto there = inBase.constFind(it.key());
-        if (there == inBase.cend())
-            places.append(it->first());
-        else if (there->size() == 1)
-            heldByBase.append({it->first(), there->first()});
+        if (there == inBase.cend()) {
+            if (it->size() == 1)
+                places.append(it->first());
+        } else if (it->size() > there->size() || it->size() == 1) {
+            heldByBase.append({*it, *there});
+        }
     }
     places += stretchesHeldElsewhere(base, text, heldByBase, changes);
     std::sort(places.begin(), places.end());
@@ -396,8 +399,12 @@ QList<SharedStretch> sharedConstructs(const QString &base, const QString &wanted
     if (inWanted.isEmpty() || inCurrent.isEmpty())
         return {};
     const Found inBase = constructsByText(base);
-    return sharedStretches(base, wanted, current, gainedConstructs(base, wanted, inWanted, inBase),
-                           gainedConstructs(base, current, inCurrent, inBase),
+    QList<GainedStretch> inWantedOnly = gainedConstructs(base, wanted, inWanted, inBase);
+    QList<GainedStretch> inCurrentOnly = gainedConstructs(base, current, inCurrent, inBase);
+    keepChangedConstructsWrittenAlike(base, wanted, current, inWantedOnly, inCurrentOnly, [](QStringView over) {
+        return over.contains(u'{') || over.contains(u'}');
+    });
+    return sharedStretches(base, wanted, current, inWantedOnly, inCurrentOnly,
                            [](QStringView construct) { return reviewConstructs(construct, true); });
 }
 
@@ -466,24 +473,6 @@ QString LocalTextEdit::rebase(const QString &base, const QString &wanted, const 
 
 namespace {
 
-// Where in a review construct (one on its own, at `construct` in `text`)
-// lie the base's words it stands on: a highlighted or deleted passage, a
-// replacement's old words. The rest of it (its marks, a remark, suggested
-// words) its writer wrote.
-UnitRange baseWordsOf(QStringView text, const UnitRange &construct)
-{
-    const QChar kind = text[construct.first + 1];
-    const qsizetype from = construct.first + 3;
-    if (kind == u'=' || kind == u'-')
-        return {from, construct.second - 3};
-    if (kind == u'~') {
-        const qsizetype arrow = text.indexOf(u"~>", from);
-        if (arrow >= 0 && arrow < construct.second)
-            return {from, arrow};
-    }
-    return {from, from};
-}
-
 // The stretches of a change from `base` to `text`, two of them joined into
 // one where what lies between them is a few letters of what the writer of
 // a review construct `text` holds and `base` lacks wrote (its remark, its
@@ -530,9 +519,21 @@ QList<ChangedStretch> wholeAtNewConstructs(const QList<ChangedStretch> &stretche
         }
         return false;
     };
+    // Whether [from, to) of the base lies inside one of its constructs: the
+    // letters kept there are those of a construct the text changed (keys
+    // typed into it here and there), no chance meeting.
+    std::optional<QList<UnitRange>> ofBase;
+    const auto inAConstructOfTheBase = [&](qsizetype from, qsizetype to) {
+        if (!ofBase)
+            ofBase = reviewConstructs(base);
+        const auto after = std::upper_bound(ofBase->cbegin(), ofBase->cend(), from,
+                                            [](qsizetype at, const UnitRange &range) { return at < range.first; });
+        return after != ofBase->cbegin() && to <= std::prev(after)->second;
+    };
     QList<ChangedStretch> joined;
     for (const ChangedStretch &stretch : stretches) {
-        if (!joined.isEmpty() && written(joined.back().currentTo, stretch.currentFrom)) {
+        if (!joined.isEmpty() && written(joined.back().currentTo, stretch.currentFrom)
+            && !inAConstructOfTheBase(joined.back().to, stretch.from)) {
             joined.back().to = stretch.to;
             joined.back().currentTo = stretch.currentTo;
         } else {

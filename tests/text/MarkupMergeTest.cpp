@@ -8,6 +8,9 @@
 #include "VeltoCore/text/review/MarkupMerge.h"
 
 #include <QRandomGenerator>
+#include <algorithm>
+#include <map>
+#include <set>
 #include <gtest/gtest.h>
 
 using namespace velto;
@@ -901,4 +904,246 @@ TEST(MarkupMerge, KeysTypedOverAPassageKeepWhatTheOtherCopyPutInThereWhole)
                     << theirs.toStdString() << " -> " << merged->toStdString();
             }
         }
+}
+
+// Both copies changed a review construct the base already holds: one took
+// a key typed inside its passage out after it (as a join of the file does),
+// the other typed inside the passage. Neither copy wrote the construct
+// anew, so neither change is the whole construct written over the base's
+// words: the join keeps both changes and every mark and key of the
+// construct, whichever copy is whose.
+TEST(MarkupMerge, ChangesOfAConstructTheBaseHoldsMadeInBothCopiesKeepItWhole)
+{
+    const struct {
+        const char *name;
+        QString base, one, other, joined;
+    } cases[] = {
+        {"a key taken out of a suggestion's words, another typed at their start",
+         u"a {~~packets\u6E0B~>\u8E02~~}{>>@Claude<<} she had not"_qs,
+         u"a {~~packets~>\u8E02~~}{>>@Claude<<}\u6E0B she had not"_qs,
+         u"a {~~\u6E0Cpackets\u6E0B~>\u8E02~~}{>>@Claude<<} she had not"_qs,
+         u"a {~~\u6E0Cpackets~>\u8E02~~}{>>@Claude<<}\u6E0B she had not"_qs},
+        {"the same, and words after it taken out",
+         u"a {~~packets\u6E0B~>\u8E02~~}{>>@Claude<<} she had not"_qs,
+         u"a {~~packets~>\u8E02~~}{>>@Claude<<}\u6E0B she had not"_qs,
+         u"a {~~\u6E0Cpackets\u6E0B~>\u8E02~~}{>>@Claude<<} she hadnot"_qs,
+         u"a {~~\u6E0Cpackets~>\u8E02~~}{>>@Claude<<}\u6E0B she hadnot"_qs},
+        {"a key taken out of a highlight's words, another typed at their start",
+         u"The {==ferry\u4E00==}{>>C: Why?<<} left"_qs, u"The {==ferry==}{>>C: Why?<<}\u4E00 left"_qs,
+         u"The {==\u6E00ferry\u4E00==}{>>C: Why?<<} left"_qs, u"The {==\u6E00ferry==}{>>C: Why?<<}\u4E00 left"_qs},
+    };
+    for (const auto &c : cases) {
+        for (const CharacterMerge::Overlaps overlaps :
+             {CharacterMerge::Overlaps::conflict, CharacterMerge::Overlaps::keepEveryWord}) {
+            EXPECT_EQ(MarkupMerge::merge(c.base, c.one, c.other, overlaps), c.joined) << c.name;
+            // The other way round, the key typed inside a suggestion's
+            // words may be taken out before it, as one typed inside a
+            // suggestion the other copy wrote is.
+            const std::optional<QString> otherWay = MarkupMerge::merge(c.base, c.other, c.one, overlaps);
+            ASSERT_TRUE(otherWay) << c.name;
+            EXPECT_EQ(MarkupMerge::strayDelimiters(*otherWay), 0) << c.name << ": " << otherWay->toStdString();
+            for (const QChar key : c.joined) {
+                if (key.unicode() >= 0x4E00) {
+                    EXPECT_EQ(otherWay->count(key), 1) << c.name << ": " << otherWay->toStdString();
+                }
+            }
+            EXPECT_EQ(otherWay->size(), c.joined.size()) << c.name << ": " << otherWay->toStdString();
+        }
+    }
+}
+
+// The writer deleted a commented word (the comment stays with no words,
+// "{====}" and its remark) and typed on right after it over the words up
+// to "quay", while another program commented on "quay" with the same
+// remark and put a key of its own at the comment. The empty comment holds
+// the new one's letters in order, but it is no comment written into both
+// copies: the new one is kept where the writer took its word out, and the
+// word stays out. So it is when the file is joined with the writer's text,
+// and either way round when both are copies typed into at once.
+TEST(MarkupMerge, ACommentOnWordsTheWriterTypedOverBesideACommentWhoseWordsWentIsKept)
+{
+    const QString remark = u"{>>C (2024-05-06 12:00): Why?<<}"_qs;
+    const QString base = u"The {==ferry==}"_qs + remark + u" left Orla on the quay with two cases"_qs;
+    const QString typed = u"The {====}"_qs + remark + u"\u4E00\u4E01 with two cases"_qs;
+    const struct {
+        const char *name;
+        QString commented, joined; // "quay" as the program wrote it, and as the join holds it
+    } cases[] = {
+        {"its key after the comment", u"{==quay==}"_qs + remark + u"\u8E00"_qs,
+         u"{====}"_qs + remark + u"\u8E00"_qs},
+        {"its key before the comment", u"\u8E00{==quay==}"_qs + remark, u"\u8E00{====}"_qs + remark},
+        {"its key inside the comment's words", u"{==qu\u8E00ay==}"_qs + remark, u"{==\u8E00==}"_qs + remark},
+    };
+    for (const auto &c : cases) {
+        const QString theirs = QString(base).replace(u"quay"_qs, c.commented);
+        const QString joined = u"The {====}"_qs + remark + u"\u4E00\u4E01"_qs + c.joined + u" with two cases"_qs;
+        EXPECT_EQ(MarkupMerge::merge(base, typed, theirs), joined) << c.name;
+        const auto atOnce = CharacterMerge::Overlaps::keepEveryWord;
+        EXPECT_EQ(MarkupMerge::merge(base, typed, theirs, atOnce), joined) << c.name;
+        EXPECT_EQ(MarkupMerge::merge(base, theirs, typed, atOnce), joined) << c.name;
+    }
+}
+
+namespace {
+
+// Edits of a chapter with review markup as its writers and other programs
+// make them: keys typed between units of no mark, plain stretches taken
+// out, a seed word typed over or into, a free seed word commented on or
+// given another word; and, with `emptying`, a highlight's words taken out,
+// its marks and remark left (as a join leaves them where a writer deleted
+// the words another program commented on).
+class MarkupEdits {
+public:
+    explicit MarkupEdits(quint32 seed) : m_random(seed) {}
+
+    QString edited(QString text, bool emptying)
+    {
+        switch (m_random.bounded(emptying ? 7 : 6)) {
+        case 0:
+        case 1:
+            return typed(text);
+        case 2:
+            return withoutStretch(text);
+        case 3:
+            return overWord(text);
+        case 4:
+        case 5:
+            return marked(text);
+        default: {
+            const qsizetype at = text.indexOf(u"{==");
+            const qsizetype end = at < 0 ? -1 : text.indexOf(u"==}", at);
+            return end < 0 ? text : text.remove(at + 3, end - at - 3);
+        }
+        }
+    }
+
+private:
+    // The marks of every construct and whole remarks: no hand types there.
+    static QList<TextRange> untouchable(const QString &text)
+    {
+        return CriticMarkup::protectedRanges(text) + CriticMarkup::delimiterRanges(text);
+    }
+    QChar key() { return QChar(m_random.bounded(2) ? m_nextKey++ : m_nextOtherKey++); }
+    QString typed(QString text)
+    {
+        const QList<TextRange> marks = untouchable(text);
+        const qsizetype at = m_random.bounded(int(text.size()) + 1);
+        if (std::any_of(marks.cbegin(), marks.cend(),
+                        [&](const TextRange &mark) { return at > mark.location && at < mark.end(); }))
+            return text;
+        QString keys;
+        for (int i = 1 + m_random.bounded(3); i > 0; --i)
+            keys += key();
+        return text.insert(at, keys);
+    }
+    QString withoutStretch(QString text)
+    {
+        const TextRange stretch(m_random.bounded(int(text.size())), 1 + m_random.bounded(6));
+        const QList<TextRange> marks = untouchable(text);
+        if (stretch.end() > text.size()
+            || std::any_of(marks.cbegin(), marks.cend(),
+                           [&](const TextRange &mark) { return mark.intersects(stretch); }))
+            return text;
+        return text.remove(stretch.location, stretch.length);
+    }
+    QString word() { return m_words.at(m_random.bounded(int(m_words.size()))); }
+    QString overWord(QString text)
+    {
+        const QString chosen = word();
+        const qsizetype at = text.indexOf(chosen);
+        if (at < 0)
+            return text;
+        const qsizetype from = at + m_random.bounded(int(chosen.size()));
+        const qsizetype to = from + m_random.bounded(int(at + chosen.size() - from) + 1);
+        QString keys;
+        for (int i = m_random.bounded(3); i > 0; --i)
+            keys += key();
+        return text.replace(from, to - from, keys);
+    }
+    QString marked(QString text)
+    {
+        const QString chosen = word();
+        const QList<CriticMarkup::Span> spans = CriticMarkup::spans(text);
+        for (qsizetype at = text.indexOf(chosen); at >= 0; at = text.indexOf(chosen, at + 1)) {
+            const TextRange range(at, chosen.size());
+            if (std::any_of(spans.cbegin(), spans.cend(), [&](const CriticMarkup::Span &span) {
+                    return span.nsRange.intersects(range) || span.nsRange.end() == at
+                           || range.end() == span.nsRange.location;
+                }))
+                continue;
+            const QString construct = m_random.bounded(2)
+                                          ? u"{==%1==}{>>C (2024-05-06 12:00): Why?<<}"_qs.arg(chosen)
+                                          : u"{~~%1~>%2~~}{>>@C<<}"_qs.arg(chosen, QChar(m_nextProgramKey++));
+            return text.replace(at, chosen.size(), construct);
+        }
+        return text;
+    }
+
+    QRandomGenerator m_random;
+    char16_t m_nextKey = 0x4E00;
+    char16_t m_nextOtherKey = 0x6E00;
+    char16_t m_nextProgramKey = 0x8E00;
+    const QStringList m_words{u"ferry"_qs, u"quay"_qs, u"cases"_qs, u"packets"_qs, u"Nobody"_qs,
+                              u"cold"_qs,  u"cottage"_qs, u"amber"_qs, u"stone"_qs};
+};
+
+} // namespace
+
+// Copies typed into at once, each edited a few times from a base that
+// holds review constructs of its own (comments whose words went among
+// them): every key either copy keeps is in the join once, every key one of
+// them took out is gone, and the join tears no marks.
+TEST(MarkupMerge, GeneratedEditsOfBothCopiesAroundTheBasesConstructsKeepEveryKeyOnce)
+{
+    const QString seed = u"The ferry left Orla on the quay with two cases and a box of seed packets.\n\n"
+                         "Nobody met her; still it stung, the way cold water stings.\n\n"
+                         "By the cottage the light had gone amber. The key was under the third stone.\n"_qs;
+    const auto keysOf = [](const QString &text) {
+        std::map<char16_t, int> keys;
+        for (const QChar c : text)
+            if (c.unicode() >= 0x4E00 && c.unicode() < 0x9E00)
+                ++keys[c.unicode()];
+        return keys;
+    };
+    int failures = 0;
+    for (quint32 round = 0; round < 3600 && failures < 5; ++round) {
+        MarkupEdits edits(round);
+        QString base = seed;
+        for (int i = int(round % 30); i > 0; --i)
+            base = edits.edited(base, true);
+        QString one = base;
+        QString other = base;
+        for (int i = 1 + int(round % 7); i > 0; --i) {
+            one = edits.edited(one, false);
+            other = edits.edited(other, false);
+        }
+        const std::optional<QString> merged =
+            MarkupMerge::merge(base, one, other, CharacterMerge::Overlaps::keepEveryWord);
+        if (!merged)
+            continue;
+        const auto inBase = keysOf(base);
+        const auto inOne = keysOf(one);
+        const auto inOther = keysOf(other);
+        const auto inJoin = keysOf(*merged);
+        QString wrong;
+        std::set<char16_t> all;
+        for (const auto *keys : {&inBase, &inOne, &inOther, &inJoin})
+            for (const auto &[key, count] : *keys)
+                all.insert(key);
+        for (const char16_t key : all) {
+            const bool kept = inBase.count(key) ? inOne.count(key) && inOther.count(key)
+                                                : inOne.count(key) || inOther.count(key);
+            const auto there = inJoin.find(key);
+            if ((there == inJoin.end() ? 0 : there->second) != (kept ? 1 : 0))
+                wrong += QChar(key);
+        }
+        if (MarkupMerge::strayDelimiters(*merged) > MarkupMerge::strayAJoinMayHold(base, one, other))
+            wrong += u" torn marks"_qs;
+        if (!wrong.isEmpty()) {
+            ++failures;
+            ADD_FAILURE() << "round " << round << ": " << wrong.toStdString() << "\nbase: " << base.toStdString()
+                          << "\none: " << one.toStdString() << "\nother: " << other.toStdString()
+                          << "\njoin: " << merged->toStdString();
+        }
+    }
 }

@@ -90,12 +90,50 @@ bool holdsEdit(const Span &change, const QList<TextRange> &edits)
     });
 }
 
+// The old sides of a copy's deletions and of its replacements, each set
+// read as one text (a noncharacter between two), so a search of them for
+// what a writer typed reads each once.
+struct OldSidesOfCopy {
+    QString deleted, replaced;
+
+    explicit OldSidesOfCopy(const QString &copy)
+    {
+        for (const Span &span : CriticMarkup::spans(copy)) {
+            if (span.kind == Kind::deletion)
+                deleted.append(span.oldView()).append(QChar(0xFFFF));
+            else if (span.kind == Kind::substitution)
+                replaced.append(span.oldView()).append(QChar(0xFFFF));
+        }
+    }
+};
+
+// Whether every key of this side's `edits` inside the old side of `change`
+// (in `text`) stands inside the old side of a like change of this side's
+// own copy: its writer typed inside a suggestion it held, no passage the
+// other side marked.
+bool typedInsideOwn(const QString &text, const Span &change, const QList<TextRange> &edits, const OldSidesOfCopy &own)
+{
+    const TextRange old = change.oldRange;
+    const QString &sides = change.kind == Kind::deletion ? own.deleted : own.replaced;
+    bool typed = false;
+    for (const TextRange &edit : edits) {
+        if (edit.length == 0 || edit.location < old.location || edit.end() > old.end())
+            continue;
+        if (!sides.contains(QStringView(text).mid(edit.location, edit.length)))
+            return false;
+        typed = true;
+    }
+    return typed;
+}
+
 // What this side wrote inside a passage the other side suggested deleting
 // or replacing is taken out of that suggestion: accepting it keeps the
-// writer's words, rejecting it gives the writer's text.
-QString keptOutOfChanges(const QString &text, const QList<TextRange> &edits)
+// writer's words, rejecting it gives the writer's text. Keys typed inside
+// such a suggestion of this side's own copy stay in it.
+QString keptOutOfChanges(const QString &text, const QList<TextRange> &edits, const QString &copy)
 {
     const QList<Span> spans = CriticMarkup::spans(text);
+    std::optional<OldSidesOfCopy> oldSidesOfCopy;
     struct Edit {
         TextRange range;
         QString replacement;
@@ -105,6 +143,10 @@ QString keptOutOfChanges(const QString &text, const QList<TextRange> &edits)
         const Span &change = spans.at(i);
         if ((change.kind != Kind::deletion && change.kind != Kind::substitution) || change.oldRange.isAbsent()
             || !holdsEdit(change, edits))
+            continue;
+        if (!oldSidesOfCopy)
+            oldSidesOfCopy.emplace(copy);
+        if (typedInsideOwn(text, change, edits, *oldSidesOfCopy))
             continue;
         TextRange range = change.nsRange;
         QStringView tag;
@@ -202,31 +244,39 @@ QList<ChangedUnits> changedUnits(const QString &base, const QString &text)
     return changes;
 }
 
+bool holdsDelimiter(QStringView text);
+
 // The constructs a copy holds once that the base lacks, or holds once
-// where the base holds it once elsewhere, and the units of the base each
-// was written over.
+// where the base holds it once elsewhere, or holds where the base does not
+// though the base holds it too (another hand wrote one more of it), and
+// the units of the base each was written over. One written over marks of
+// the base (a construct of the base, changed) counts only where the other
+// text gained it alike (keepChangedConstructsWrittenAlike).
 QList<GainedStretch> gainedConstructs(const QString &base, const QString &copy,
                                       const QHash<QStringView, QList<TextRange>> &inBase)
 {
     const QHash<QStringView, QList<TextRange>> inCopy = enclosuresByText(copy);
+    const auto placesOf = [](const QList<TextRange> &ranges) {
+        QList<UnitRange> each;
+        for (const TextRange &range : ranges)
+            each.append({range.location, range.end()});
+        return each;
+    };
     QList<UnitRange> places;
-    QList<std::pair<UnitRange, UnitRange>> heldByBase;
+    QList<HeldPlaces> heldByBase;
     for (auto it = inCopy.cbegin(); it != inCopy.cend(); ++it) {
-        if (it->size() != 1)
-            continue;
-        const UnitRange place(it->first().location, it->first().end());
         const auto there = inBase.constFind(it.key());
-        if (there == inBase.cend())
-            places.append(place);
-        else if (there->size() == 1)
-            heldByBase.append({place, {there->first().location, there->first().end()}});
+        if (there == inBase.cend()) {
+            if (it->size() == 1)
+                places.append({it->first().location, it->first().end()});
+        } else if (it->size() > there->size() || it->size() == 1) {
+            heldByBase.append({placesOf(*it), placesOf(*there)});
+        }
     }
     places += stretchesHeldElsewhere(base, copy, heldByBase, &changedUnits);
     std::sort(places.begin(), places.end());
     return gainedStretches(base, copy, places, &changedUnits);
 }
-
-bool holdsDelimiter(QStringView text);
 
 // Where `copy` differs from the base, the marks and remarks of each review
 // construct it holds that the base lacks (a comment another hand just
@@ -277,8 +327,10 @@ QList<SharedStretch> sharedConstructs(const QString &base, const QString &local,
     if (!CriticMarkup::hasMarkup(local) || !CriticMarkup::hasMarkup(remote))
         return {};
     const QHash<QStringView, QList<TextRange>> inBase = enclosuresByText(base);
-    return sharedStretches(base, local, remote, gainedConstructs(base, local, inBase),
-                           gainedConstructs(base, remote, inBase), [](QStringView construct) {
+    QList<GainedStretch> inLocal = gainedConstructs(base, local, inBase);
+    QList<GainedStretch> inRemote = gainedConstructs(base, remote, inBase);
+    keepChangedConstructsWrittenAlike(base, local, remote, inLocal, inRemote, &holdsDelimiter);
+    return sharedStretches(base, local, remote, inLocal, inRemote, [](QStringView construct) {
                                QList<UnitRange> pieces;
                                for (const CriticMarkup::Node &node : CriticMarkup::tree(construct.toString()))
                                    pieces.append({node.span.nsRange.location, node.span.nsRange.end()});
@@ -888,7 +940,7 @@ std::optional<QString> merge(const QString &base, const QString &local, const QS
     // A copy may hold markup already broken (a highlight's marks inside a
     // suggestion): taking this side's words out of that suggestion would
     // put the suggestion inside the highlight.
-    QString kept = keptOutOfChanges(*merged, edits);
+    QString kept = keptOutOfChanges(*merged, edits, local);
     if (kept != *merged && strayDelimiters(kept) > strayInMerged)
         return merged;
     return kept;

@@ -27,6 +27,7 @@
 #include "VeltoCore/mcp/WorkspaceServices.h"
 #include "VeltoCore/sync/ServerSyncCoordinator.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
+#include "VeltoCore/text/review/MarkupMerge.h"
 #include "app/editor/EditorCoordinator.h"
 #include "app/editor/MarkdownEditor.h"
 #include "app/editor/bridge/DocumentViews.h"
@@ -1095,6 +1096,7 @@ protected:
 
     void sameCommentBothWaysWhileTyping(const QString &firstKeys, QStringView from, QStringView to);
     void secondComesBackAfterItsLastKeysWereTypedOver(bool awayAgainWhileOpening);
+    void commentBesideACommentWhoseWordsWent(const QString &commented);
 
     CloudTestServer server;
     TestProject project;
@@ -2196,5 +2198,82 @@ TEST_F(LiveWindowsTest, KeysTypedOverASelectionKeepWhatAnotherHandPutInThereWhol
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
 }
 
+// The first writer deletes "ferry", not saved yet, as another program
+// comments on it in the file: joined, the comment stays with no words
+// ("{====}" and its remark), beside which the writer then types, still not
+// saving. The second writer types after "two", and the program comments
+// on "quay" in the file, writing `commented` in its place (the comment and
+// a key of its own). The file is joined with the writer's typing and sent
+// to the room on its newer text: both comments are there, whole, and every
+// key is once in every copy.
+void LiveWindowsTest::commentBesideACommentWhoseWordsWent(const QString &commented)
+{
+    const QString remark = QStringLiteral("{>>Claude (2024-05-06 12:00): Why?<<}");
+    const QString keys = QStringLiteral("\u4E00\u4E01");
+    CitationTextView &firstView = *first->view->panes().editor()->textView();
+    CitationTextView &secondView = *second->view->panes().editor()->textView();
+    firstView.setFocus();
+    DocumentViews::of(*first->model).catchUp();
+    firstView.setSelectedRange(TextRange(firstView.editorText().indexOf(u"ferry") + 5, 0));
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(&firstView, Qt::Key_Backspace);
+    commentInTheFile(*first, QStringLiteral("ferry"));
+    if (HasFatalFailure())
+        return;
+    const QString emptied = QStringLiteral("The {====}") + remark + QStringLiteral(" left");
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().startsWith(emptied); }, 10000))
+        << roomText().toStdString();
+
+    DocumentViews::of(*first->model).catchUp();
+    firstView.setSelectedRange(TextRange(firstView.editorText().indexOf(remark) + remark.size(), 0));
+    press(firstView, keys);
+    ASSERT_TRUE(first->text().startsWith(QStringLiteral("The {====}") + remark + keys + QStringLiteral(" left")))
+        << first->text().toStdString();
+    secondView.setFocus();
+    DocumentViews::of(*second->model).catchUp();
+    ASSERT_TRUE(waitUntil([&] { return secondView.editorText().contains(keys); }, 10000));
+    secondView.setSelectedRange(TextRange(secondView.editorText().indexOf(u"two") + 3, 0));
+    press(secondView, QStringLiteral("\u6E00"));
+
+    writeTheFile(*first, [&](const QString &onDisk) {
+        return QString(onDisk).replace(onDisk.indexOf(u"quay"), 4, commented);
+    });
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(u'\u6E00'); }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+        << "\nroom: " << roomText().toStdString();
+    const QString text = first->text();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("The {====}") + remark + keys + QStringLiteral(" left Orla on the ")
+                                + commented))
+        << text.toStdString();
+    EXPECT_EQ(MarkupMerge::strayDelimiters(text), 0) << text.toStdString();
+    const QList<MarkdownEditor *> editors = first->editors() + second->editors();
+    for (MarkdownEditor *editor : editors) {
+        const QString inEditor = editor->textView()->editorText();
+        EXPECT_EQ(inEditor.count(remark), 2) << inEditor.toStdString();
+        for (const QChar key : keys + QStringLiteral("\u8E00\u6E00"))
+            EXPECT_EQ(inEditor.count(key), 1) << inEditor.toStdString();
+    }
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
+TEST_F(LiveWindowsTest, AFileCommentWithAKeyAfterItBesideACommentWhoseWordsWentKeepsEveryKey)
+{
+    commentBesideACommentWhoseWordsWent(QStringLiteral("{==quay==}{>>Claude (2024-05-06 12:00): Why?<<}\u8E00"));
+}
+
+TEST_F(LiveWindowsTest, AFileCommentWithAKeyBeforeItBesideACommentWhoseWordsWentKeepsEveryKey)
+{
+    commentBesideACommentWhoseWordsWent(QStringLiteral("\u8E00{==quay==}{>>Claude (2024-05-06 12:00): Why?<<}"));
+}
+
+TEST_F(LiveWindowsTest, AFileCommentWithAKeyInItsWordsBesideACommentWhoseWordsWentKeepsEveryKey)
+{
+    commentBesideACommentWhoseWordsWent(QStringLiteral("{==qu\u8E00ay==}{>>Claude (2024-05-06 12:00): Why?<<}"));
+}
+
 } // namespace
+
 } // namespace velto::testing

@@ -1,5 +1,6 @@
 #include "app/model/live/LiveCoEditing.h"
 
+#include "VeltoCore/foundation/StandInMarks.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
 #include "VeltoCore/text/review/MarkupMerge.h"
 
@@ -313,4 +314,343 @@ TEST(LiveJoin, GeneratedInsertionsBothCopiesHoldAreJoinedOnce)
         }
     }
     EXPECT_EQ(failures, 0);
+}
+
+namespace {
+
+struct Joined {
+    const char *name;
+    QString text;
+};
+
+// Every join of two copies of a document against their base, each copy on
+// either side.
+QList<Joined> everyJoin(const QString &base, const QString &local, const QString &remote)
+{
+    const QString path = QStringLiteral("Draft/chapter.md");
+    const auto keepingEveryWord = [&](const QString &one, const QString &other) {
+        return MarkupMerge::merge(base, one, other, CharacterMerge::Overlaps::keepEveryWord).value_or(QString());
+    };
+    return {
+        {"markup merge", MarkupMerge::merge(base, local, remote).value_or(QString())},
+        {"markup merge the other way", MarkupMerge::merge(base, remote, local).value_or(QString())},
+        {"keep-every-word markup merge", keepingEveryWord(local, remote)},
+        {"keep-every-word markup merge the other way", keepingEveryWord(remote, local)},
+        {"rebase", LocalTextEdit::rebase(base, local, remote)},
+        {"rebase the other way", LocalTextEdit::rebase(base, remote, local)},
+        {"carried-on join", joinCarriedOn(base, std::nullopt, local, remote, path)},
+        {"carried-on join the other way", joinCarriedOn(base, std::nullopt, remote, local, path)},
+    };
+}
+
+// The places of `text` at a word's edge.
+QList<qsizetype> wordEdges(const QString &text)
+{
+    QList<qsizetype> edges;
+    for (qsizetype at = 0; at < text.size(); ++at)
+        if (at == 0 || text.at(at - 1).isSpace() || text.at(at).isSpace())
+            edges.append(at);
+    return edges;
+}
+
+// A review construct, standing on the word it is written at where
+// `markup` has "%1" for it, and the pieces of it its writers type in: the
+// first its own words (what it puts in, suggests or remarks, or the words
+// it deletes), the rest other pieces of it.
+struct Typed {
+    QString markup;
+    QStringList pieces;
+};
+
+const Typed constructsToTypeIn[] = {
+    {QStringLiteral("{++quay ++}{>>@Claude<<}"), {QStringLiteral("quay "), QStringLiteral("@Claude")}},
+    {QStringLiteral("{~~%1~>new~~}"), {QStringLiteral("new"), QStringLiteral("%1")}},
+    {QStringLiteral("{==%1==}{>>Why?<<}"), {QStringLiteral("Why?"), QStringLiteral("%1")}},
+    {QStringLiteral("{--%1--}"), {QStringLiteral("%1")}},
+};
+
+// `text` with the construct written at `at`, and where its pieces lie
+// there; nothing where it stands on a word and none starts at `at`.
+struct Placed {
+    QString text;
+    QList<UnitRange> pieces;
+    QString markup; // the construct as written there
+};
+
+std::optional<Placed> placed(const Typed &construct, const QString &text, qsizetype at)
+{
+    QString word;
+    if (construct.markup.contains(QStringLiteral("%1"))) {
+        if (at > 0 && !text.at(at - 1).isSpace())
+            return std::nullopt;
+        while (at + word.size() < text.size() && text.at(at + word.size()).isLetter())
+            word += text.at(at + word.size());
+        if (word.isEmpty())
+            return std::nullopt;
+    }
+    const QString markup = word.isEmpty() ? construct.markup : construct.markup.arg(word);
+    Placed result{QString(text).replace(at, word.size(), markup), {}, markup};
+    for (const QString &piece : construct.pieces) {
+        const QString each = piece == QStringLiteral("%1") ? word : piece;
+        const qsizetype from = at + markup.indexOf(each, 3);
+        result.pieces.append({from, from + each.size()});
+    }
+    return result;
+}
+
+// A change one writer made: `removed` units from `at` taken out, `keys`
+// typed there.
+struct Made {
+    qsizetype at = 0;
+    qsizetype removed = 0;
+    QString keys;
+};
+
+// `text` with both changes made, each where it was made in `text` (neither
+// taking out what the other did); where both typed at one place, either
+// writer's keys may come first.
+QStringList madeByBoth(const QString &text, const Made &one, const Made &other)
+{
+    const auto made = [&](const Made &first, const Made &second) {
+        const auto takenOut = [](const Made &each, qsizetype at) {
+            return each.at <= at && at < each.at + each.removed;
+        };
+        QString result;
+        for (qsizetype at = 0; at <= text.size(); ++at) {
+            for (const Made *each : {&first, &second})
+                if (each->at == at)
+                    result += each->keys;
+            if (at < text.size() && !takenOut(first, at) && !takenOut(second, at))
+                result += text.at(at);
+        }
+        return result;
+    };
+    QStringList either{made(one, other)};
+    if (one.at == other.at && !one.keys.isEmpty() && !other.keys.isEmpty())
+        either.append(made(other, one));
+    return either;
+}
+
+} // namespace
+
+// Two writers typed inside one review construct of the base (the words an
+// insertion puts in, a replacement's new words, a comment's remark): the
+// one at a place in its own words, the other at the same place or another
+// in it, or taking letters out there. Every join keeps every key once in
+// the construct, each writer's in the order typed, what was taken out
+// out, the construct's marks whole: both changes made on the construct.
+TEST(LiveJoin, KeysBothCopiesTypeInsideOneConstructOfTheBaseAreEachKeptInIt)
+{
+    const QString text = QStringLiteral("The key was under the third stone.\n");
+    const QString mine = QStringLiteral("\u4E00\u4E01");
+    const QString theirs = QStringLiteral("\u6E00\u6E01");
+    int failures = 0;
+    int joins = 0;
+    for (const Typed &construct : constructsToTypeIn) {
+        for (const qsizetype edge : wordEdges(text)) {
+            const std::optional<Placed> base = placed(construct, text, edge);
+            if (!base)
+                continue;
+            const UnitRange own = base->pieces.front();
+            QList<Made> others;
+            for (const UnitRange &piece : base->pieces)
+                for (qsizetype at = piece.first; at <= piece.second; ++at)
+                    others.append({at, 0, theirs});
+            for (const UnitRange &piece : base->pieces)
+                for (qsizetype removed = 1; removed <= 2; ++removed)
+                    for (qsizetype at = piece.first; at + removed <= piece.second; ++at)
+                        others.append({at, removed, QString()});
+            // This writer at the start, the middle and the end of its own
+            // words, the other at every place.
+            for (const qsizetype at : {own.first, (own.first + own.second) / 2, own.second}) {
+                const Made typed{at, 0, mine};
+                for (const Made &other : std::as_const(others)) {
+                    const QStringList expected = madeByBoth(base->text, typed, other);
+                    const QString local = QString(base->text).insert(typed.at, typed.keys);
+                    const QString remote = QString(base->text).replace(other.at, other.removed, other.keys);
+                    for (const Joined &join : everyJoin(base->text, local, remote)) {
+                        ++joins;
+                        if (!expected.contains(join.text) && ++failures <= 8)
+                            ADD_FAILURE() << join.name << ": " << base->text.toStdString() << " | "
+                                          << local.toStdString() << " | " << remote.toStdString() << " -> "
+                                          << join.text.toStdString();
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(failures, 0) << "of " << joins;
+}
+
+// Both copies hold one review construct the base lacks (another hand wrote
+// it into both), and one writer also typed inside it, in its own words or
+// another piece of it; the other may have typed elsewhere, or the base
+// holds the same construct at its end too (another hand wrote one more of
+// it). Every join makes the construct once, with the keys typed inside it
+// where they were typed, the other writer's key once, the marks whole.
+TEST(LiveJoin, KeysTypedInsideAConstructBothCopiesGainedAreKeptInItOnce)
+{
+    const QString text = QStringLiteral("The key was under the third stone.\n");
+    const QString mine = QStringLiteral("\u4E00\u4E01");
+    const QString elsewhere = QStringLiteral("\u6E00");
+    int failures = 0;
+    int joins = 0;
+    for (const Typed &construct : constructsToTypeIn) {
+        for (const qsizetype edge : wordEdges(text)) {
+            const std::optional<Placed> gained = placed(construct, text, edge);
+            if (!gained)
+                continue;
+            for (const UnitRange &piece : gained->pieces) {
+                for (qsizetype at = piece.first; at <= piece.second; ++at) {
+                    for (const int shape : {0, 1, 2}) {
+                        QString base = text;
+                        QString changed = QString(gained->text).insert(at, mine);
+                        QString other = gained->text;
+                        QString expected = changed;
+                        const QString atTheEnd = shape == 1 ? elsewhere : QStringLiteral(" ") + gained->markup;
+                        if (shape == 2)
+                            base.insert(base.size() - 1, atTheEnd);
+                        if (shape == 2)
+                            changed.insert(changed.size() - 1, atTheEnd);
+                        if (shape > 0) {
+                            other.insert(other.size() - 1, atTheEnd);
+                            expected.insert(expected.size() - 1, atTheEnd);
+                        }
+                        for (const Joined &join : everyJoin(base, changed, other)) {
+                            ++joins;
+                            if (join.text != expected && ++failures <= 8)
+                                ADD_FAILURE() << join.name << ": " << changed.toStdString() << " | "
+                                              << other.toStdString() << " -> " << join.text.toStdString();
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(failures, 0) << "of " << joins;
+}
+
+// Both copies hold one review construct the base lacks, and one of them
+// lacks letters of it. Where they are letters of the base's words it stands
+// on, as the base holds them, that writer took them out: every join leaves
+// them out. Elsewhere in it that writer took them out, or another hand wrote
+// it so and the other writer typed them, and nothing in the texts tells the
+// two apart: every join takes them for typed, so no key is lost. Either
+// way the construct is made once, its marks whole.
+TEST(LiveJoin, LettersOneCopyLacksOfAConstructBothGainedStayOutOnlyWhereTheBaseHeldThem)
+{
+    const QString text = QStringLiteral("The key was under the third stone.\n");
+    const QString elsewhere = QStringLiteral("\u6E00");
+    int failures = 0;
+    int joins = 0;
+    for (const Typed &construct : constructsToTypeIn) {
+        for (const qsizetype edge : wordEdges(text)) {
+            const std::optional<Placed> gained = placed(construct, text, edge);
+            if (!gained)
+                continue;
+            for (qsizetype each = 0; each < gained->pieces.size(); ++each) {
+                const UnitRange piece = gained->pieces.at(each);
+                const bool baseWords = construct.pieces.at(each) == QStringLiteral("%1");
+                for (qsizetype removed = 1; removed <= 2; ++removed) {
+                    for (qsizetype at = piece.first; at + removed <= piece.second; ++at) {
+                        const QString lacking = QString(gained->text).remove(at, removed);
+                        const QString other = QString(gained->text).insert(gained->text.size() - 1, elsewhere);
+                        QString expected = baseWords ? lacking : gained->text;
+                        expected.insert(expected.size() - 1, elsewhere);
+                        for (const Joined &join : everyJoin(text, lacking, other)) {
+                            ++joins;
+                            if (join.text != expected && ++failures <= 8)
+                                ADD_FAILURE() << join.name << ": " << lacking.toStdString() << " | "
+                                              << other.toStdString() << " -> " << join.text.toStdString();
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(failures, 0) << "of " << joins;
+}
+
+// Each writer changed one construct of the base, or one both copies hold,
+// at two places: keys typed into its words and its remark, letters taken
+// out of them (some by both), keys typed elsewhere. A shortest diff of a
+// copy pairs letters of the construct's remark with the same words after
+// it, and so read what it was written over as a piece of it; or reads two
+// changes inside it as one of all between; and what both took out read as
+// what another hand wrote into both. Every join makes both writers'
+// changes on the construct, each key once where it was typed.
+TEST(LiveJoin, ChangesAtTwoPlacesInsideOneConstructAreMadeWhereTheyWereMade)
+{
+    const struct {
+        const char *name;
+        QString base, local, remote, expected;
+    } cases[] = {
+        {"a remark typed into, letters taken out of the new words",
+         QStringLiteral("{~~to~>cold water~~}{>>@Claude<<} on ferry she on not under the ferry.\n"),
+         QStringLiteral("{~~to~>cold water~~}{>>@Claude\u4E00\u4E01<<} on ferry she on not under the \u4E02ferry.\n"),
+         QStringLiteral("{~~to~>coldater~~}{>>@Claude<<} on ferry she on not under the f\u6E00erry.\n"),
+         QStringLiteral("{~~to~>coldater~~}{>>@Claude\u4E00\u4E01<<} on ferry she on not under the \u4E02f\u6E00erry.\n")},
+        {"a reply typed into, letters taken out of the first remark, its author's name after it",
+         QStringLiteral("{==had==}{>>Claude: Why here?<<}{>>Orla: because<<} Orla ferry Orla left the quay.\n"),
+         QStringLiteral("{==had==}{>>Claude: Why here?<<}{>>Orla: because\u4E00\u4E01<<} Orla ferry Orla left the quay.\n"),
+         QStringLiteral("{==had==}{>>Cude: Why here?<<}{>>Orla: because<<} Orla ferry Orla left the\u6E00 quay.\n"),
+         QStringLiteral("{==had==}{>>Cude: Why here?<<}{>>Orla: because\u4E00\u4E01<<} Orla ferry Orla left the\u6E00 quay.\n")},
+        {"keys typed at two places of an insertion by each",
+         QStringLiteral("She meant {++seed packets++}third of them.\n"),
+         QStringLiteral("She meant {++s\u4E00eed p\u4E01ackets++}third of them.\n"),
+         QStringLiteral("She meant {++seed\u6E00 packet\u6E01s++}third of them.\n"),
+         QStringLiteral("She meant {++s\u4E00eed\u6E00 p\u4E01acket\u6E01s++}third of them.\n")},
+        {"keys typed twice into an insertion, letters taken out of it and keys typed into its author",
+         QStringLiteral("Left the seed on the quay {++quay ++}{>>@Claude<<}to bring.\n"),
+         QStringLiteral("Left the seed on the quay {++quay\u4E00 \u4E01\u4E02++}{>>@Claude<<}to bring.\n"),
+         QStringLiteral("Left the se\u6E00ed on the quay {++qy ++}{>>\u6E01\u6E02@Claude<<}to bring.\n"),
+         QStringLiteral("Left the se\u6E00ed on the quay {++qy\u4E00 \u4E01\u4E02++}{>>\u6E01\u6E02@Claude<<}to bring.\n")},
+        {"both took the same letters out of a replacement, one took out more",
+         QStringLiteral("Nobody met her, she {~~meant~>new~~} it.\n"),
+         QStringLiteral("Nobody met her, she {~~meat~>n~~} it.\n"),
+         QStringLiteral("Nobody met her, she {~~meant~>n~~} it.\n"),
+         QStringLiteral("Nobody met her, she {~~meat~>n~~} it.\n")},
+        {"both took the same letter out of a deletion, one took out another",
+         QStringLiteral("She had {--not--} meant it.\n"), QStringLiteral("She had {--t--} meant it.\n"),
+         QStringLiteral("She had {--ot--} meant it.\n"), QStringLiteral("She had {--t--} meant it.\n")},
+        {"both gained a comment; one took a letter out of its word and typed into its remark",
+         QStringLiteral("Left the seed by the ferry, not under the stone.\n"),
+         QStringLiteral("Left the seed by the {==erry==}{>>\u4E00\u4E01Why?<<}, not under the stone.\n"),
+         QStringLiteral("Left the \u6E00seed by the {==ferry==}{>>Why?<<}, not under the stone.\n"),
+         QStringLiteral("Left the \u6E00seed by the {==erry==}{>>\u4E00\u4E01Why?<<}, not under the stone.\n")},
+    };
+    for (const auto &c : cases)
+        for (const Joined &join : everyJoin(c.base, c.local, c.remote))
+            EXPECT_EQ(join.text.toStdString(), c.expected.toStdString()) << c.name << ", " << join.name;
+}
+
+// The writer's change took a key out of the words of a suggestion or a
+// highlight the text already held and put it after the construct (as the
+// window's join of its file, which another program had changed, does with
+// a key typed inside a suggestion's words). Sent on the room's newer text,
+// where the other writer typed at the start of those words meanwhile, the
+// change keeps the construct whole, its new words and remark (another
+// hand's key among them) with it, and every key once: so does the rebase
+// on its own, as a session moves the change past the others' there.
+TEST(LiveJoin, AChangeOfAConstructBothSidesChangedMadeOnTheRoomsNewerTextKeepsItWhole)
+{
+    const struct {
+        const char *name;
+        QString base, wanted, current, joined;
+    } cases[] = {
+        {"a suggestion", QStringLiteral("a {~~packets\u4E0B~>\u8E02~~}{>>@Claude<<} she had not"),
+         QStringLiteral("a {~~packets~>\u8E02~~}{>>@Claude<<}\u4E0B she had not"),
+         QStringLiteral("a {~~\u6E0Cpackets\u4E0B~>\u8E02~~}{>>@Claude<<} she had not"),
+         QStringLiteral("a {~~\u6E0Cpackets~>\u8E02~~}{>>@Claude<<}\u4E0B she had not")},
+        {"a highlight", QStringLiteral("The {==ferry\u4E00==}{>>C: Why?<<} left"),
+         QStringLiteral("The {==ferry==}{>>C: Why?<<}\u4E00 left"),
+         QStringLiteral("The {==\u6E00ferry\u4E00==}{>>C: Why?<<} left"),
+         QStringLiteral("The {==\u6E00ferry==}{>>C: Why?<<}\u4E00 left")},
+    };
+    for (const auto &c : cases) {
+        const QString made = constructsKeptWhole(c.base, c.wanted, c.current)
+                                 .value_or(LocalTextEdit::rebase(c.base, c.wanted, c.current));
+        EXPECT_EQ(made, c.joined) << c.name;
+        EXPECT_EQ(LocalTextEdit::rebase(c.base, c.wanted, c.current), c.joined) << c.name;
+    }
 }
