@@ -409,6 +409,55 @@ TEST(WriterHistoryTest, AStepTakenInAnotherViewOfTheTextIsTakenHereToo)
     }
 }
 
+// Another view that has yet to show the changes recorded here makes them
+// one after the other, as they were recorded: the same steps, though
+// several keys and steps come at once and read as one edit. Which changes
+// it has yet to show: those after the last it showed, where they make its
+// text of this one's; else the fewest latest that do; none where none do.
+TEST(WriterHistoryTest, ChangesRecordedInOneViewAreTheSameStepsInAnother)
+{
+    using Key = WriterHistory::Key;
+    Buffer here;
+    Buffer there;
+    here.text = there.text = QStringLiteral("A dooor, aaa.");
+    const qint64 before = WriterHistory::latestSerial();
+    // A key typed over "oo", a key typed on, Backspace; then elsewhere
+    // a key, taken out and typed again.
+    here.write(3, 2, plain(QStringLiteral("o")), Key::typing);
+    here.write(4, 0, plain(QStringLiteral("x")), Key::typing);
+    here.write(4, 1, plain(QString()), Key::deleting);
+    here.type(10, QStringLiteral("a"));
+    here.write(10, 1, plain(QString()), Key::deleting);
+    here.type(10, QStringLiteral("a"));
+    ASSERT_EQ(here.text, QStringLiteral("A door, aaaa."));
+    const QList<WriterHistory::Recorded> &recorded = here.history.recent();
+    ASSERT_EQ(recorded.size(), 6);
+
+    EXPECT_EQ(WriterHistory::firstToShow(recorded, there.text, here.text, before), 0);
+    // Not known which it showed: the fewest that make its text.
+    EXPECT_EQ(WriterHistory::firstToShow(recorded, QStringLiteral("A door, aaa."), here.text, 0), 5);
+    // A change made otherwise in between.
+    EXPECT_EQ(WriterHistory::firstToShow(recorded, QStringLiteral("A dooor, aa."), here.text, before), std::nullopt);
+
+    for (const WriterHistory::Recorded &change : recorded) {
+        there.replace(change.change.at, change.change.before.length(), change.change.after);
+        there.history.recordAsIn(change);
+    }
+    ASSERT_EQ(there.text, here.text);
+    EXPECT_EQ(there.history.undoCount(), here.history.undoCount());
+    // Shown there too, they are shown.
+    EXPECT_EQ(WriterHistory::firstToShow(there.history.recent(), there.text, here.text,
+                                         there.history.recent().last().serial),
+              std::nullopt);
+    while (here.history.canUndo()) {
+        ASSERT_TRUE(here.undo());
+        ASSERT_TRUE(there.undo());
+        EXPECT_EQ(there.text, here.text);
+    }
+    EXPECT_FALSE(there.history.canUndo());
+    EXPECT_EQ(there.text, QStringLiteral("A dooor, aaa."));
+}
+
 TEST(WriterHistoryTest, AStepAnotherHandChangedCannotBeTakenBackAndSaysSo)
 {
     Buffer buffer;
