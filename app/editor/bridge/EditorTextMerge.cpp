@@ -288,6 +288,33 @@ void layOutNow(CitationTextView &view, qsizetype at, qsizetype length)
     }
 }
 
+// One replacement of the source's made here: only what differs is written,
+// as Undo writes it there, and the stretch takes the marks it holds.
+void showReplacement(MarkdownEditor &editor, const WriterHistory::Replacement &replacement)
+{
+    CitationTextView &view = *editor.textView();
+    const QStringView now = QStringView(view.editorText()).mid(replacement.at, replacement.length);
+    const QString &wanted = replacement.content.text;
+    const qsizetype head = TextDifference::commonPrefix(now, wanted);
+    const qsizetype tail = TextDifference::commonSuffix(now, wanted, std::min(now.size(), wanted.size()) - head);
+    IncomingEdits::Change change;
+    change.caretsFollowTyping = true;
+    if (head + tail < now.size() || head + tail < wanted.size())
+        change.edits.append(
+            {replacement.at + head, now.size() - head - tail, wanted.mid(head, wanted.size() - head - tail)});
+    const TextRange stretch(replacement.at, wanted.size());
+    if (!replacement.content.marks.isEmpty() || TrackedDocument::mayHoldMarks(view.document())) {
+        change.clearMarks.append(stretch);
+        for (const TrackedMarks::Mark &mark : replacement.content.marks)
+            change.setMarks.append(
+                {TextRange(stretch.location + mark.range.location, mark.range.length), mark.deletion, mark.author});
+    }
+    if (change.edits.isEmpty() && change.clearMarks.isEmpty())
+        return;
+    IncomingEdits::apply(editor, change, IncomingEdits::Hand::writer, IncomingEdits::Pass::asTyped);
+    layOutNow(view, stretch.location, stretch.length);
+}
+
 // The source's Undo or Redo of a step this editor's history holds too: the
 // step's own places are the edits here, as they were there (a comparison
 // of the texts reads them as one stretch from the first to the last, or
@@ -295,33 +322,49 @@ void layOutNow(CitationTextView &view, qsizetype at, qsizetype length)
 // one, so Undo here after Undo there takes back the next older step.
 bool followStepTaken(MarkdownEditor &editor, const MarkdownEditor &source)
 {
-    CitationTextView &view = *editor.textView();
-    return view.showStepTaken(*source.textView(), [&](const QList<WriterHistory::Replacement> &replacements) {
-        for (const WriterHistory::Replacement &replacement : replacements) {
-            // Only what differs is written, as Undo writes it there.
-            const QStringView now = QStringView(view.editorText()).mid(replacement.at, replacement.length);
-            const QString &wanted = replacement.content.text;
-            const qsizetype head = TextDifference::commonPrefix(now, wanted);
-            const qsizetype tail =
-                TextDifference::commonSuffix(now, wanted, std::min(now.size(), wanted.size()) - head);
-            IncomingEdits::Change change;
-            change.caretsFollowTyping = true;
-            if (head + tail < now.size() || head + tail < wanted.size())
-                change.edits.append({replacement.at + head, now.size() - head - tail,
-                                     wanted.mid(head, wanted.size() - head - tail)});
-            const TextRange stretch(replacement.at, wanted.size());
-            if (!replacement.content.marks.isEmpty() || TrackedDocument::mayHoldMarks(view.document())) {
-                change.clearMarks.append(stretch);
-                for (const TrackedMarks::Mark &mark : replacement.content.marks)
-                    change.setMarks.append({TextRange(stretch.location + mark.range.location, mark.range.length),
-                                            mark.deletion, mark.author});
-            }
-            if (change.edits.isEmpty() && change.clearMarks.isEmpty())
-                continue;
-            IncomingEdits::apply(editor, change, IncomingEdits::Hand::writer, IncomingEdits::Pass::asTyped);
-            layOutNow(view, stretch.location, stretch.length);
-        }
-    });
+    return editor.textView()->showStepTaken(*source.textView(),
+                                            [&](const QList<WriterHistory::Replacement> &replacements) {
+                                                for (const WriterHistory::Replacement &replacement : replacements)
+                                                    showReplacement(editor, replacement);
+                                            });
+}
+
+// The changes the writer made in the source since this editor showed its
+// text, made here one by one as they were made there (a comparison of the
+// texts reads several keys and steps as one edit, and keys among repeated
+// letters at another place): the same steps in both histories.
+bool followChangesMade(MarkdownEditor &editor, const MarkdownEditor &source)
+{
+    return editor.textView()->showChangesMade(
+        *source.textView(), [&](const WriterHistory::Replacement &replacement) { showReplacement(editor, replacement); });
+}
+
+// A mark changed where no text did (a suggestion marked deleted, away from
+// the edits or between them): the stretch from the first mark that differs
+// to the last takes the marks it has in the source. The two buffers agreed
+// when their editors last showed the same: marks can differ only where
+// either changed since, and only that is read.
+void followMarks(MarkdownEditor &editor, const MarkdownEditor &source)
+{
+    QTextDocument *document = editor.textView()->document();
+    const QTextDocument *sourceDocument = source.textView()->document();
+    if (!TrackedDocument::mayHoldMarks(document) && !TrackedDocument::mayHoldMarks(sourceDocument))
+        return;
+    const qint64 length = document->characterCount() - 1;
+    const std::optional<TextRange> changed = ChangedSpan::joined(
+        editor.coordinator().changedSinceShared.within(length), source.coordinator().changedSinceShared.within(length));
+    if (!changed)
+        return;
+    const std::optional<TextRange> differing =
+        differingMarks(TrackedDocument::marks(document, changed->location, changed->end()),
+                       TrackedDocument::marks(sourceDocument, changed->location, changed->end()));
+    if (!differing)
+        return;
+    IncomingEdits::Change change;
+    change.clearMarks.append(*differing);
+    for (const TrackedMarks::Mark &mark : TrackedDocument::marks(sourceDocument, differing->location, differing->end()))
+        change.setMarks.append(mark);
+    IncomingEdits::apply(editor, change, IncomingEdits::Hand::writer, IncomingEdits::Pass::asTyped);
 }
 
 } // namespace
@@ -336,8 +379,14 @@ bool followEdit(MarkdownEditor &editor, const MarkdownEditor &source, const QStr
         return false;
     if (c.lastPublishedText->constData() != publishedBefore.constData() && *c.lastPublishedText != publishedBefore)
         return false;
-    if (followStepTaken(editor, source))
+    if (followStepTaken(editor, source)) {
+        view.showedAllRecorded();
         return true;
+    }
+    if (followChangesMade(editor, source)) {
+        followMarks(editor, source);
+        return true;
+    }
     QTextDocument *document = view.document();
     const QTextDocument *sourceDocument = source.textView()->document();
     const QString &shown = view.editorText();
@@ -413,27 +462,8 @@ bool followEdit(MarkdownEditor &editor, const MarkdownEditor &source, const QStr
     }
     if (oneStep)
         view.endJoinedStep();
-    // A mark changed where no text did (a suggestion marked deleted, away
-    // from the places or between them): the stretch from the first mark
-    // that differs to the last takes the marks it has there. The two
-    // buffers agreed when their editors last showed the same: marks can
-    // differ only where either changed since, and only that is read.
-    const std::optional<TextRange> changed =
-        marked ? ChangedSpan::joined(c.changedSinceShared.within(document->characterCount() - 1),
-                                     source.coordinator().changedSinceShared.within(document->characterCount() - 1))
-               : std::nullopt;
-    if (changed) {
-        if (const std::optional<TextRange> differing =
-                differingMarks(TrackedDocument::marks(document, changed->location, changed->end()),
-                               TrackedDocument::marks(sourceDocument, changed->location, changed->end()))) {
-            IncomingEdits::Change change;
-            change.clearMarks.append(*differing);
-            for (const TrackedMarks::Mark &mark :
-                 TrackedDocument::marks(sourceDocument, differing->location, differing->end()))
-                change.setMarks.append(mark);
-            IncomingEdits::apply(editor, change, IncomingEdits::Hand::writer, IncomingEdits::Pass::asTyped);
-        }
-    }
+    followMarks(editor, source);
+    view.showedAllRecorded();
     return true;
 }
 

@@ -599,6 +599,30 @@ bool CitationTextView::showStepTaken(const CitationTextView &source,
     return true;
 }
 
+bool CitationTextView::showChangesMade(const CitationTextView &source,
+                                       const std::function<void(const WriterHistory::Replacement &)> &show)
+{
+    if (&source == this || m_showingStep || source.m_takingStep)
+        return false;
+    const QList<WriterHistory::Recorded> &recorded = source.m_history.recent();
+    // What this view recorded itself it shows, and all before it.
+    const qint64 shownUpTo =
+        std::max(m_shownUpTo, m_history.recent().isEmpty() ? qint64(0) : m_history.recent().last().serial);
+    const std::optional<qsizetype> first = WriterHistory::firstToShow(recorded, m_text, source.m_text, shownUpTo);
+    if (!first)
+        return false;
+    const QList<WriterHistory::Recorded> changes = recorded.mid(*first);
+    m_showingStep = true;
+    for (const WriterHistory::Recorded &change : changes) {
+        show({change.change.at, change.change.before.length(), change.change.after});
+        m_history.recordAsIn(change);
+    }
+    m_showingStep = false;
+    showedAllRecorded();
+    tellHistoryChanged();
+    return true;
+}
+
 void CitationTextView::tellHistoryChanged()
 {
     const std::array<bool, 3> now{m_history.canUndo(), m_history.canRedo(), m_history.undoBlocked()};
