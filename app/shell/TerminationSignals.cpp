@@ -149,6 +149,11 @@ void watch(TerminationSignals::Deadlines deadlines)
 
 } // namespace
 
+std::vector<EndingClock::Thread> EndingClock::threadsNow()
+{
+    return lookAtThreads();
+}
+
 void EndingClock::observe(long long wallMs, const std::vector<Thread> &threads)
 {
     const long long sinceLast = wallMs - m_lookedAt;

@@ -29,6 +29,9 @@ public:
         bool onDisk = false;
     };
 
+    // Every thread of this process as it is now.
+    static std::vector<Thread> threadsNow();
+
     // Takes in a look at the program's threads `wallMs` after the request.
     void observe(long long wallMs, const std::vector<Thread> &threads);
     // Whether `limitMs` of the time the program could run is spent at

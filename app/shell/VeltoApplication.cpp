@@ -16,6 +16,7 @@
 #include "app/shell/AppIcon.h"
 #include "app/shell/AppTermination.h"
 #include "app/shell/ShellLog.h"
+#include "app/shell/TerminationSignals.h"
 #include "app/model/project/ProjectStorage.h"
 #include "app/model/storage/RecoveryCopies.h"
 #include "app/model/storage/WriteLane.h"
@@ -290,12 +291,23 @@ void VeltoApplication::saveForSignal()
     const QList<RootWindow *> windows = m_windows->rootWindows();
     for (RootWindow *window : windows)
         window->storage().startClosing();
+    // On a machine short of processors or of memory the writing thread
+    // waits its turn, and for the pages of its program and the disk, far
+    // longer than it writes; counted on the wall clock, that wait left the
+    // text unsaved (kept only for the next start to bring back). The wait
+    // leaves it out, up to the cap.
     QElapsedTimer waited;
     waited.start();
+    EndingClock clock;
+    clock.observe(0, EndingClock::threadsNow());
+    const auto spent = [&] {
+        clock.observe(waited.elapsed(), EndingClock::threadsNow());
+        return clock.isSpent(waited.elapsed(), m_environment.signalWriteWaitMs, m_environment.signalWriteCapMs);
+    };
     for (RootWindow *window : windows) {
         WriteLane &lane = window->storage().writeLane();
-        (void)lane.waitUntil([&lane] { return lane.pending() == 0; },
-                             std::max<qint64>(0, m_environment.signalWriteWaitMs - waited.elapsed()));
+        while (!lane.waitUntil([&lane] { return lane.pending() == 0; }, 100) && !lane.isAbandoned() && !spent()) {
+        }
     }
     for (RootWindow *window : windows) {
         const ClosingCheck check = window->storage().closingCheck();

@@ -40,8 +40,11 @@ public:
         // a save panel).
         UrlOpening::Dialogs dialogs;
         int backupWaitMs = 120 * 1000;
-        // How long a termination signal lets the last writes take.
+        // How long a termination signal lets the last writes take, of the
+        // time the program could run (EndingClock), and the cap on the wall
+        // clock for a disk that does not answer.
         int signalWriteWaitMs = 2000;
+        int signalWriteCapMs = 20000;
     };
 
     static constexpr char16_t layoutResetKey[] = u"didResetOpeningLayout_v1";

@@ -1,6 +1,6 @@
 #include "app/editor/bridge/BufferEdits.h"
 
-#include "VeltoCore/foundation/TextDifference.h"
+#include "VeltoCore/history/CharacterDiffKept.h"
 
 #include <algorithm>
 
@@ -74,6 +74,12 @@ Selection selection(Selection selection, const BufferEdit &edit, Caret caret)
     return BufferEdits::selection(selection, edit.at, edit.removed, edit.inserted.size(), caret);
 }
 
+TextRange rangeOf(const Selection &selection)
+{
+    return TextRange::fromBounds(std::min(selection.anchor, selection.position),
+                                 std::max(selection.anchor, selection.position));
+}
+
 TextRange range(TextRange range, const BufferEdit &edit)
 {
     const Selection moved = selection({range.location, range.end()}, edit);
@@ -125,24 +131,9 @@ BufferEditList fromHunks(const QList<CharacterDiff::Hunk> &hunks, QStringView to
     return edits;
 }
 
-BufferEditList between(QStringView from, QStringView to)
+BufferEditList between(QStringView from, QStringView to, const QList<TextRange> &kept)
 {
-    // The ends the two share are read a block at a time first (a change of
-    // a long text leaves most of it as it was), never cutting a surrogate
-    // pair; the hunks are those of what lies between.
-    qsizetype prefix = TextDifference::commonPrefix(from, to);
-    if (prefix > 0 && from.at(prefix - 1).isHighSurrogate())
-        --prefix;
-    qsizetype suffix = TextDifference::commonSuffix(from, to, std::min(from.size(), to.size()) - prefix);
-    if (suffix > 0 && from.at(from.size() - suffix).isLowSurrogate())
-        --suffix;
-    QList<CharacterDiff::Hunk> found = CharacterDiff::hunks(from.mid(prefix, from.size() - prefix - suffix),
-                                                            to.mid(prefix, to.size() - prefix - suffix));
-    for (CharacterDiff::Hunk &hunk : found) {
-        hunk.location += prefix;
-        hunk.insertedFrom += prefix;
-    }
-    return fromHunks(found, to);
+    return fromHunks(CharacterDiff::hunksKeeping(from, to, kept), to);
 }
 
 QString applied(QString text, const BufferEditList &edits)

@@ -72,6 +72,8 @@ struct Selection {
 Selection selection(Selection selection, const BufferEdit &edit, Caret caret = Caret::follows);
 // The same for an edit known by its lengths alone.
 Selection selection(Selection selection, qint64 at, qint64 removed, qint64 inserted, Caret caret = Caret::follows);
+// The text a selection spans, for `between` to keep.
+TextRange rangeOf(const Selection &selection);
 // A range with no direction, as a selection whose moving end is its end
 // (a selection made backwards moves as the Selection it is).
 TextRange range(TextRange range, const BufferEdit &edit);
@@ -83,8 +85,10 @@ TextRange range(TextRange range, const BufferEditList &edits);
 
 // The edits that turn `from` into `to`: the places where they differ, last
 // place first, so that each edit's position holds in the text the ones
-// before it left.
-BufferEditList between(QStringView from, QStringView to);
+// before it left. Where repeats let a change be read at more than one
+// place, it is read away from `kept` (ranges of `from` a caller keeps: the
+// caret, a selection) as CharacterDiff::hunksKeeping says.
+BufferEditList between(QStringView from, QStringView to, const QList<TextRange> &kept = {});
 // The same from hunks found between `from` and `to` (CharacterDiff).
 BufferEditList fromHunks(const QList<CharacterDiff::Hunk> &hunks, QStringView to);
 

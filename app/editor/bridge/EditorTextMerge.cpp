@@ -6,6 +6,7 @@
 #include "app/editor/EditorCoordinator.h"
 #include "app/editor/MarkdownEditor.h"
 #include "app/editor/bridge/BufferBridge.h"
+#include "app/editor/bridge/BufferEdits.h"
 #include "app/editor/bridge/IncomingEdits.h"
 #include "app/editor/bridge/StoredTextTake.h"
 #include "app/editor/layout/EditorDocumentLayout.h"
@@ -236,7 +237,11 @@ bool takeStoredText(MarkdownEditor &editor, const QString &storedText, DocumentT
 
     const TrackedMarks::Materialized wanted = TrackedMarks::materialize(BufferBridge::editorTextFor(target));
     IncomingEdits::Change change;
-    change.edits = BufferEdits::fromHunks(CharacterDiff::hunks(view.editorText(), wanted.text), wanted.text);
+    // Among repeats the change is read away from the writer's caret and
+    // selection, which then stay on the copy they are on.
+    const QTextCursor cursor = view.textCursor();
+    change.edits = BufferEdits::between(view.editorText(), wanted.text,
+                                        {BufferEdits::rangeOf({cursor.anchor(), cursor.position()})});
     change.marks = wanted.marks;
     const int scroll = view.verticalScrollBar()->value();
     // A change from outside the writer's hand is no step of the writer's

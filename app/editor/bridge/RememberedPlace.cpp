@@ -86,7 +86,7 @@ void RememberedPlace::follow(const QString &text, const KnownEdits *known, const
         std::optional<BufferEditList> edits;
         if (known && same(known->after, text) && same(known->before, m_text))
             edits = editsOf(*known);
-        move(edits ? *edits : BufferEdits::between(m_text, text), m_text.size());
+        move(edits ? *edits : BufferEdits::between(m_text, text, {m_selection}), m_text.size());
         m_text = text;
         m_buffer.clear();
         return;
@@ -98,7 +98,7 @@ void RememberedPlace::follow(const QString &text, const KnownEdits *known, const
         return;
     const QString before = buffer();
     const QString after = shown ? *shown : bufferFor(text);
-    move(BufferEdits::between(before, after), before.size());
+    move(BufferEdits::between(before, after, {m_selection}), before.size());
     take(text, after);
 }
 
@@ -107,7 +107,7 @@ void RememberedPlace::catchUp(const QString &text, const QString &found)
     if (m_text.isNull() || same(text, m_text))
         return;
     const QString before = buffer();
-    move(BufferEdits::between(before, found), before.size());
+    move(BufferEdits::between(before, found, {m_selection}), before.size());
     take(text, found);
 }
 

@@ -1,9 +1,11 @@
 #include "app/editor/bridge/StoredTextTake.h"
 
 #include "VeltoCore/foundation/BackgroundWork.h"
+#include "VeltoCore/history/CharacterDiffKept.h"
 #include "app/editor/EditorCoordinator.h"
 #include "app/editor/MarkdownEditor.h"
 #include "app/editor/bridge/BufferBridge.h"
+#include "app/editor/bridge/BufferEdits.h"
 #include "app/editor/bridge/EditorTextMerge.h"
 #include "app/editor/bridge/IncomingEdits.h"
 #include "app/editor/bridge/WriterHistory.h"
@@ -154,15 +156,22 @@ bool StoredTextTake::eventFilter(QObject *watched, QEvent *event)
     }
 }
 
-StoredTextTake::Answer StoredTextTake::compare(const QString &from, const QString &target)
+StoredTextTake::Answer StoredTextTake::compare(const QString &from, const QString &target,
+                                               const QList<TextRange> &kept)
 {
     TrackedMarks::Materialized wanted = TrackedMarks::materialize(BufferBridge::editorTextFor(target));
     Answer answer;
-    answer.hunks = CharacterDiff::hunks(from, wanted.text);
+    answer.hunks = CharacterDiff::hunksKeeping(from, wanted.text, kept);
     answer.marks = IncomingEdits::joinedMarks(wanted.marks);
     answer.text = std::move(wanted.text);
     answer.changes = std::move(wanted.changes);
     return answer;
+}
+
+QList<TextRange> StoredTextTake::writersPlace() const
+{
+    const QTextCursor cursor = m_view->textCursor();
+    return {BufferEdits::rangeOf({cursor.anchor(), cursor.position()})};
 }
 
 void StoredTextTake::start()
@@ -174,8 +183,9 @@ void StoredTextTake::start()
     m_marksReadTo = 0;
     m_changes = m_coordinator.documentChanges();
     const QPointer<StoredTextTake> self(this);
-    BackgroundWork::start([self, changes = m_changes, from = m_view->editorText(), target = m_target] {
-        Answer answer = compare(from, target);
+    BackgroundWork::start([self, changes = m_changes, from = m_view->editorText(), target = m_target,
+                           kept = writersPlace()] {
+        Answer answer = compare(from, target, kept);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [self, changes, answer = std::move(answer)]() mutable {
@@ -360,7 +370,7 @@ void StoredTextTake::finishNow()
     if (!m_answer || changedByOthers()) {
         // The worker's answer has not come (or is for another buffer): here.
         m_changes = m_coordinator.documentChanges();
-        m_answer = compare(m_view->editorText(), m_target);
+        m_answer = compare(m_view->editorText(), m_target, writersPlace());
         m_hunksLeft = m_answer->hunks.size();
         m_marksPrepared = false;
         m_marksReadTo = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/TextRange.h"
 #include "VeltoCore/history/CharacterDiff.h"
 #include "app/editor/bridge/IncomingEdits.h"
 #include "app/editor/review/TrackedMarks.h"
@@ -87,7 +88,10 @@ private:
         QList<CharacterDiff::Hunk> hunks;
         QList<TrackedText::SpanMap> changes; // of the target's markup
     };
-    static Answer compare(const QString &from, const QString &target);
+    static Answer compare(const QString &from, const QString &target, const QList<TextRange> &kept);
+    // The writer's caret and selection, which the comparison reads the
+    // change away from among repeats, so they stay on the copy they are on.
+    QList<TextRange> writersPlace() const;
     void takeAnswer(quint64 changes, Answer answer);
     void applySlice();
     // Each applies what fits in `budgetMs` of this turn (all, if negative)

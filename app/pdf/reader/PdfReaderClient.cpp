@@ -3,6 +3,7 @@
 #include "VeltoCore/foundation/WorkerProgram.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLoggingCategory>
 #include <QProcess>
 #include <QSet>
@@ -13,6 +14,7 @@
 #include <mutex>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace velto {
 
@@ -28,6 +30,43 @@ using PdfReaderProtocol::Message;
 [[maybe_unused]] constexpr rlim_t readerMemoryBytes = rlim_t(3072) * 1024 * 1024;
 
 std::atomic<int> readerTimeLimitMs{PdfReaderClient::defaultTimeLimitMs};
+std::atomic<int> readerWallCapMs{0};
+
+// A worker that has not answered this many times its limit on the wall
+// clock, and a minute at the least, is ended whatever it ran.
+constexpr qint64 wallCapTimes = 10;
+constexpr qint64 wallCapLeastMs = 60'000;
+
+qint64 wallCapFor(int limitMs)
+{
+    if (const int cap = readerWallCapMs.load(); cap > 0)
+        return cap;
+    return std::max<qint64>(qint64(limitMs) * wallCapTimes, wallCapLeastMs);
+}
+
+// The processor time the process has run in all, user and system, in
+// milliseconds; 0 when it cannot be read (the wall clock's cap still holds).
+qint64 processorMs(qint64 pid)
+{
+    if (pid <= 0)
+        return 0;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    // The command name may hold spaces and parentheses: the fields are
+    // counted from its closing one, the state first, then ten more fields
+    // before the user and the system time.
+    const QByteArray text = stat.read(1024);
+    const qsizetype name = text.lastIndexOf(')');
+    if (name < 0)
+        return 0;
+    const QList<QByteArray> fields = text.mid(name + 2).split(' ');
+    if (fields.size() < 13)
+        return 0;
+    const qint64 ticks = fields.at(11).toLongLong() + fields.at(12).toLongLong(); // utime, stime
+    static const long ticksPerSecond = ::sysconf(_SC_CLK_TCK);
+    return ticksPerSecond > 0 ? ticks * 1000 / ticksPerSecond : 0;
+}
 
 struct ReaderWorkers {
     QSet<PdfReaderClient *> clients;
@@ -95,9 +134,10 @@ PdfReaderClient::~PdfReaderClient()
     killWorker();
 }
 
-void PdfReaderClient::setTimeLimit(int milliseconds)
+void PdfReaderClient::setTimeLimit(int milliseconds, int wallCapMs)
 {
     readerTimeLimitMs = std::max(1, milliseconds);
+    readerWallCapMs = std::max(0, wallCapMs);
 }
 
 void PdfReaderClient::stopAll()
@@ -167,7 +207,8 @@ bool PdfReaderClient::ensureWorker()
     open.path = m_path;
     m_openRequest = m_nextRequest++;
     open.request = m_openRequest;
-    m_pending.insert(m_openRequest, {Kind::open, 0, m_clock.elapsed() + readerTimeLimitMs.load()});
+    m_pending.insert(m_openRequest, {Kind::open, 0, readerTimeLimitMs.load()});
+    startOwing();
     m_worker->write(PdfReaderProtocol::encode(open));
     m_deadlines->start();
     return true;
@@ -190,8 +231,14 @@ void PdfReaderClient::send(Message message, int limitMs)
         return;
     message.request = m_nextRequest++;
     const int limit = limitMs > 0 ? limitMs : readerTimeLimitMs.load();
-    if (message.kind != Kind::addHighlight && message.kind != Kind::removeHighlight)
-        m_pending.insert(message.request, {message.kind, message.page, m_clock.elapsed() + limit});
+    if (message.kind != Kind::addHighlight && message.kind != Kind::removeHighlight) {
+        if (m_pending.isEmpty())
+            startOwing();
+        m_pending.insert(message.request, {message.kind, message.page, limit});
+        // The checks stopped when the last answer came.
+        if (!m_deadlines->isActive())
+            m_deadlines->start();
+    }
     if (message.kind == Kind::search)
         m_searchRequest = message.request;
     m_worker->write(PdfReaderProtocol::encode(message));
@@ -280,8 +327,8 @@ void PdfReaderClient::handle(const Message &answer)
     // A search keeps its request open until its last answer.
     if (expected && !(answer.kind == Kind::searchHits && !answer.finished))
         m_pending.remove(answer.request);
-    else if (expected)
-        m_pending[answer.request].deadline = m_clock.elapsed() + readerTimeLimitMs.load();
+    // An answer is the worker's progress: the next is owed from now.
+    startOwing();
     switch (answer.kind) {
     case Kind::opened:
         if (m_opened) {
@@ -328,22 +375,34 @@ void PdfReaderClient::handle(const Message &answer)
         m_deadlines->start();
 }
 
+void PdfReaderClient::startOwing()
+{
+    m_owedSinceMs = m_clock.elapsed();
+    m_owedSinceProcessorMs = m_worker ? processorMs(m_worker->processId()) : 0;
+}
+
 void PdfReaderClient::checkDeadlines()
 {
-    const qint64 now = m_clock.elapsed();
-    for (auto it = m_pending.constBegin(); it != m_pending.constEnd(); ++it) {
-        if (it->deadline > now)
-            continue;
-        const Pending late = *it;
-        m_pending.erase(it);
-        qCWarning(readingLog) << "The PDF reader took too long and was stopped.";
-        killWorker();
-        if (late.kind == Kind::open && !m_opened)
-            emit openFailed(tr("The PDF took too long to open."));
-        else if (late.kind == Kind::render || late.kind == Kind::pageText)
-            emit pageFailed(late.page);
+    if (m_pending.isEmpty() || !m_worker)
         return;
-    }
+    // The worker answers in turn: the oldest request is the one it works on,
+    // and the time it has taken is that since its last answer.
+    auto owed = m_pending.constBegin();
+    for (auto it = owed; it != m_pending.constEnd(); ++it)
+        if (it.key() < owed.key())
+            owed = it;
+    const qint64 ran = processorMs(m_worker->processId()) - m_owedSinceProcessorMs;
+    const qint64 waited = m_clock.elapsed() - m_owedSinceMs;
+    if (ran < owed->limitMs && waited < wallCapFor(owed->limitMs))
+        return;
+    const Pending late = *owed;
+    m_pending.erase(owed);
+    qCWarning(readingLog) << "The PDF reader took too long and was stopped.";
+    killWorker();
+    if (late.kind == Kind::open && !m_opened)
+        emit openFailed(tr("The PDF took too long to open."));
+    else if (late.kind == Kind::render || late.kind == Kind::pageText)
+        emit pageFailed(late.page);
 }
 
 void PdfReaderClient::workerEnded()

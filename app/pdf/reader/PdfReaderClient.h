@@ -14,11 +14,16 @@ namespace velto {
 
 // The program's side of one PDF reader worker (velto-pdf-reader): it starts
 // the worker, sends it requests and hands its answers back on the main
-// thread as signals. Every answer must come within the time limit; a
-// worker that takes longer is killed (the PDF is untrusted), the request
-// that hung is reported as failed, and the next request starts a new
-// worker on the same file. Quitting kills every worker at once; a worker
-// that is saving is given a moment to finish its write.
+// thread as signals. The worker answers in turn, and while it owes answers
+// each next one must come within the time limit of the worker's own
+// processor time (a PDF that makes the library spin keeps it on the
+// processor), and within ten times that on the wall clock, a minute at the
+// least (a worker that neither runs nor answers). A worker that takes longer
+// is killed (the PDF is untrusted), the request that hung is reported as
+// failed, and the next request starts a new worker on the same file. A
+// worker the machine holds back, waiting its turn for a processor or for the
+// disk, is not spinning and is let finish. Quitting kills every worker at
+// once; a worker that is saving is given a moment to finish its write.
 class PdfReaderClient final : public QObject {
     Q_OBJECT
 public:
@@ -45,8 +50,10 @@ public:
     // Requests sent and not answered yet.
     qsizetype pendingCount() const { return m_pending.size(); }
 
-    // The time one answer may take from now on (tests shorten it).
-    static void setTimeLimit(int milliseconds);
+    // The processor time one answer may take from now on, and the cap on
+    // the wall clock over it (0: ten times that, a minute at the least);
+    // tests shorten them.
+    static void setTimeLimit(int milliseconds, int wallCapMs = 0);
     // Kills every worker and refuses new ones: the program quits.
     static void stopAll();
     static void resume();
@@ -74,7 +81,7 @@ private:
     struct Pending {
         PdfReaderProtocol::Kind kind;
         int page = 0;
-        qint64 deadline = 0;
+        int limitMs = 0; // of the worker's processor time
     };
 
     bool ensureWorker();
@@ -82,6 +89,9 @@ private:
     void readAnswers();
     void handle(const PdfReaderProtocol::Message &answer);
     void checkDeadlines();
+    // The worker is owed an answer from now: the time it takes counts from
+    // here (at the start, after each answer).
+    void startOwing();
     void workerEnded();
     void killWorker();
 
@@ -89,6 +99,8 @@ private:
     QProcess *m_worker = nullptr;
     QTimer *m_deadlines;
     QElapsedTimer m_clock;
+    qint64 m_owedSinceMs = 0;          // on m_clock
+    qint64 m_owedSinceProcessorMs = 0; // the worker's processor time then
     QByteArray m_buffer;
     quint64 m_nextRequest = 1;
     quint64 m_openRequest = 0;

@@ -8,6 +8,7 @@
 #include "app/editor/rules/HighlightContext.h"
 #include "app/editor/view/CitationTextView.h"
 #include "support/EditorTestSupport.h"
+#include "tests/app/support/WaitUntil.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -40,7 +41,7 @@ Last *words* here.
 
 } // namespace
 
-class MarkupConcealerTest : public testing::Test {
+class MarkupConcealerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -228,7 +229,7 @@ TEST(MarkupConcealerEdits, WhatHidesAfterAnEditAtAParagraphStartIsWhatAFreshOpen
         // it outlasts the pass's delay, so the pass can be back before the
         // pause begins.
         const auto pauseAfter = [&](int passesBefore) {
-            EXPECT_TRUE(QTest::qWaitFor(
+            EXPECT_TRUE(velto::testing::waitUntil(
                 [&] { return !coordinator.hasPendingFullPass() && coordinator.fullPassCount() > passesBefore; }, 20000));
         };
         const int beforeEdit = coordinator.fullPassCount();
@@ -338,7 +339,7 @@ TEST(MarkupConcealerEdits, ALongTextWrittenBackEndsAsAFreshOpen)
 
         // Typed at once, while paragraphs far away still wait.
         QTest::keyClicks(&view, QStringLiteral("Now "));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !editor->concealer().isRefreshing(); }, 20000));
+        EXPECT_TRUE(velto::testing::waitUntil([&] { return !editor->concealer().isRefreshing(); }, 20000));
         editor->coordinator().runPendingWork();
         auto fresh = open(view.editorText()).second;
         fresh->textView()->setSelectedRange(view.selectedRange());
@@ -382,7 +383,7 @@ Concealment concealedHere(MarkdownEditor &editor)
 // Until every deferred pass has run, by itself, from the event loop.
 bool settles(MarkdownEditor &editor)
 {
-    return QTest::qWaitFor(
+    return velto::testing::waitUntil(
         [&] { return !editor.coordinator().hasPendingFullPass() && !editor.concealer().isRefreshing(); }, 30000);
 }
 
@@ -562,7 +563,7 @@ TEST(MarkupConcealerEdits, ThePassAfterAPauseStylesAsAWholePassHere)
             QTest::keyClick(&view, Qt::Key_Backspace);
         QTest::keyClicks(&view, typed.at(random.bounded(int(typed.size()))));
         // The pause: the timer, the worker, the stretches taken in turns.
-        ASSERT_TRUE(QTest::qWaitFor(
+        ASSERT_TRUE(velto::testing::waitUntil(
             [&] { return editor->coordinator().fullPassCount() > passes && !editor->coordinator().hasPendingFullPass(); },
             20000));
 

@@ -388,3 +388,67 @@ TEST(StoredTextTakeTest, ACommandChosenMeanwhileEditsTheWholeNewText)
         EXPECT_EQ(open.editor->publishedText(), wanted);
     }
 }
+
+// Another hand takes out one of two identical paragraphs, a long chapter's
+// (over turns) or a short one's (at once), with its first paragraph edited
+// too so a long one is compared line by line: the writer's caret at the
+// start of either copy, or a word selected in it, stays on that copy's
+// words, never on the start of the paragraph after or nowhere.
+TEST(StoredTextTakeTest, ACaretInOneOfTwoIdenticalParagraphsStaysOnTheCopyLeft)
+{
+    const QString copy = QStringLiteral("Rain fell on the quay, and the lamps came on one by one.\n\n");
+    const QString end = QStringLiteral("The end.\n");
+    for (const bool isLong : {false, true}) {
+        const QString head = isLong ? longChapter() : QStringLiteral("# Night\n\nThe harbour woke.\n\n");
+        QString editedHead = head;
+        editedHead.replace(head.indexOf(QStringLiteral("The harbour")), 11, QStringLiteral("A haven"));
+        for (const bool inFirst : {true, false})
+            for (const qsizetype length : {0, 4}) {
+                SCOPED_TRACE(std::string(isLong ? "long" : "short") + (inFirst ? ", first copy" : ", second copy")
+                             + (length == 0 ? ", caret" : ", selection"));
+                OpenChapter open(head + copy + copy + end);
+                const QString &buffer = open.view().editorText();
+                const qsizetype start = inFirst ? buffer.indexOf(copy) : buffer.lastIndexOf(copy);
+                const qsizetype at = length == 0 ? start : start + 5;
+                open.view().setSelectedRange(TextRange(at, length));
+                open.writeBack(editedHead + copy + end);
+                ASSERT_TRUE(takeSettles(*open.editor));
+                const QString &now = open.view().editorText();
+                ASSERT_EQ(now.count(copy), 1);
+                EXPECT_EQ(open.view().selectedRange(), TextRange(at - start + now.indexOf(copy), length));
+            }
+    }
+}
+
+// The writer typed a letter in one of two identical paragraphs and took it
+// back; another hand then takes out one copy. Redo puts the letter back in
+// the copy left, where it was typed, with the caret after it.
+TEST(StoredTextTakeTest, TheWritersRedoInOneOfTwoIdenticalParagraphsLandsOnTheCopyLeft)
+{
+    const QString copy = QStringLiteral("Rain fell on the quay, and the lamps came on one by one.\n\n");
+    const QString end = QStringLiteral("The end.\n");
+    for (const bool isLong : {false, true}) {
+        const QString head = isLong ? longChapter() : QStringLiteral("# Night\n\nThe harbour woke.\n\n");
+        QString editedHead = head;
+        editedHead.replace(head.indexOf(QStringLiteral("The harbour")), 11, QStringLiteral("A haven"));
+        for (const bool inFirst : {true, false}) {
+            SCOPED_TRACE(std::string(isLong ? "long" : "short") + (inFirst ? ", first copy" : ", second copy"));
+            OpenChapter open(head + copy + copy + end);
+            const QString &buffer = open.view().editorText();
+            const qsizetype start = inFirst ? buffer.indexOf(copy) : buffer.lastIndexOf(copy);
+            open.view().setSelectedRange(TextRange(start + 5, 0));
+            QTest::keyClicks(&open.view(), QStringLiteral("X"));
+            open.view().undo();
+            ASSERT_EQ(open.view().editorText().count(copy), 2);
+            open.writeBack(editedHead + copy + end);
+            ASSERT_TRUE(takeSettles(*open.editor));
+            ASSERT_TRUE(open.view().canRedo());
+            open.view().redo();
+            const QString &now = open.view().editorText();
+            const qsizetype left = now.indexOf(QStringLiteral("Rain Xfell on the quay"));
+            ASSERT_GE(left, 0) << now.right(copy.size() * 2 + end.size()).toStdString();
+            EXPECT_EQ(now.count(QStringLiteral("Rain ")), 1);
+            EXPECT_EQ(open.view().selectedRange(), TextRange(left + 6, 0));
+        }
+    }
+}

@@ -12,7 +12,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace velto {
 namespace {
@@ -229,18 +231,59 @@ TEST_F(PdfReaderTest, WhatCannotBeReadOrTakesTooLongFailsWithoutHanging)
     PdfDocumentSession pipe(fifo);
     ASSERT_TRUE(waitUntil([&] { return pipe.state() == PdfDocumentSession::State::failed; }, 20000));
 
-    // A worker that never answers is ended at the time limit.
-    const QString silent = folder.filePath(QStringLiteral("silent.sh"));
-    ASSERT_TRUE(testing::writeFile(silent, "#!/bin/sh\nexec sleep 60\n"));
-    ::chmod(QFile::encodeName(silent).constData(), 0755);
-    PdfReaderClient::setProgramForTesting(silent);
-    PdfReaderClient::setTimeLimit(400);
-    PdfDocumentSession hanging(path);
-    const bool ended = waitUntil([&] { return hanging.state() == PdfDocumentSession::State::failed; }, 10000);
-    PdfReaderClient::setProgramForTesting(QString());
+    // A worker that never answers is ended: one that spins at its limit
+    // of processor time, long before the wall clock's cap; one that neither
+    // runs nor answers at that cap.
+    struct Stuck {
+        const char *name;
+        QByteArray script;
+        int wallCapMs;
+    };
+    for (const Stuck &stuck : {Stuck{"spinning", "#!/bin/sh\nwhile :; do :; done\n", 0},
+                               Stuck{"silent", "#!/bin/sh\nexec sleep 60\n", 1500}}) {
+        SCOPED_TRACE(stuck.name);
+        const QString program = folder.filePath(QString::fromLatin1(stuck.name) + QStringLiteral(".sh"));
+        ASSERT_TRUE(testing::writeFile(program, stuck.script));
+        ::chmod(QFile::encodeName(program).constData(), 0755);
+        PdfReaderClient::setProgramForTesting(program);
+        PdfReaderClient::setTimeLimit(400, stuck.wallCapMs);
+        PdfDocumentSession hanging(path);
+        const bool ended = waitUntil([&] { return hanging.state() == PdfDocumentSession::State::failed; }, 20000);
+        PdfReaderClient::setProgramForTesting(QString());
+        PdfReaderClient::setTimeLimit(PdfReaderClient::defaultTimeLimitMs);
+        ASSERT_TRUE(ended);
+        EXPECT_FALSE(hanging.client().hasWorker());
+    }
+}
+
+// A worker the machine holds back (here stopped outright, as a machine
+// short of processors or of memory stops it for a while) past its limit on
+// the wall clock is no PDF that spins: it answers once let run.
+TEST_F(PdfReaderTest, AWorkerHeldBackPastItsLimitStillAnswers)
+{
+    PdfReaderClient::setTimeLimit(2000);
+    PdfDocumentSession session(path);
+    // The worker is this thread's child, started with the session: stopped
+    // before it has read the file.
+    pid_t worker = 0;
+    QFile children(QStringLiteral("/proc/self/task/%1/children").arg(::getpid()));
+    if (children.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &child : children.readAll().trimmed().split(' ')) {
+            QFile command(QStringLiteral("/proc/%1/cmdline").arg(QString::fromLatin1(child)));
+            if (command.open(QIODevice::ReadOnly) && command.readAll().contains("velto-pdf-reader"))
+                worker = pid_t(child.toLongLong());
+        }
+    }
+    ASSERT_NE(worker, 0) << "no reader worker was started";
+    ASSERT_EQ(::kill(worker, SIGSTOP), 0);
+    // Held past its limit with the event loop running, as the checks run.
+    (void)waitUntil([] { return false; }, 3000);
+    EXPECT_EQ(session.state(), PdfDocumentSession::State::opening);
+    ::kill(worker, SIGCONT);
+    ASSERT_TRUE(waitUntil([&] { return session.state() != PdfDocumentSession::State::opening; }, 20000));
     PdfReaderClient::setTimeLimit(PdfReaderClient::defaultTimeLimitMs);
-    ASSERT_TRUE(ended);
-    EXPECT_FALSE(hanging.client().hasWorker());
+    EXPECT_EQ(session.state(), PdfDocumentSession::State::ready);
+    EXPECT_EQ(session.pageSizes().size(), 3);
 }
 
 } // namespace

@@ -25,7 +25,12 @@
 #include <QGuiApplication>
 #include <QTest>
 #include <algorithm>
+#include <atomic>
 #include <csignal>
+#include <ctime>
+#include <sched.h>
+#include <thread>
+#include <vector>
 
 namespace velto::testing {
 namespace {
@@ -149,6 +154,59 @@ TEST_F(VeltoApplicationTest, SigtermQuitsTheWayQuitDoes)
     ::raise(SIGTERM);
     ASSERT_TRUE(waitUntil([&] { return exits == 1; }));
     EXPECT_EQ(readFile(arrivalFile()), "Saved on logout.\n");
+}
+
+// A logout on a machine with more to run than it has processors: the
+// thread writing the text waits its turn far longer than it writes (here it
+// shares one processor with fifty busy threads while it does its work).
+// That wait is no disk that does not answer: the text is in the file when
+// the program ends.
+TEST_F(VeltoApplicationTest, ASigtermWaitsForAWriteHeldBackFromTheProcessor)
+{
+    app->launch(LaunchRequest{{project}}, false);
+    cpu_set_t allowed;
+    ASSERT_EQ(::sched_getaffinity(0, sizeof allowed, &allowed), 0);
+    int processor = 0;
+    while (!CPU_ISSET(processor, &allowed))
+        ++processor;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(processor, &one);
+    std::atomic<bool> done{false};
+    std::vector<std::thread> busy;
+    for (int i = 0; i < 50; ++i)
+        busy.emplace_back([&] {
+            ::sched_setaffinity(0, sizeof one, &one);
+            while (!done.load()) {
+            }
+        });
+    std::atomic<bool> heldBack{false};
+    FileFaults::Scope rule([&](FileFaults::Step step, const QString &path) {
+        if (step != FileFaults::Step::write || !path.contains(QStringLiteral("Arrival")) || heldBack.exchange(true))
+            return 0;
+        // 60 ms of this thread's own work, a fifty-first of that processor.
+        cpu_set_t own;
+        ::sched_getaffinity(0, sizeof own, &own);
+        ::sched_setaffinity(0, sizeof one, &one);
+        timespec start{};
+        ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+        for (timespec now = start; (now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1000000 < 60;)
+            ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        ::sched_setaffinity(0, sizeof own, &own);
+        done.store(true);
+        return 0;
+    });
+    editArrival(QStringLiteral("Saved on a busy machine.\n"));
+    QElapsedTimer waited;
+    waited.start();
+    app->terminate();
+    const qint64 tookMs = waited.elapsed();
+    done.store(true);
+    for (std::thread &thread : busy)
+        thread.join();
+    ASSERT_TRUE(heldBack.load()) << "the text was not written";
+    ASSERT_TRUE(waitUntil([&] { return exits == 1; }));
+    EXPECT_EQ(readFile(arrivalFile()), "Saved on a busy machine.\n") << "the signal's wait ended after " << tookMs << " ms";
 }
 
 TEST_F(VeltoApplicationTest, QuittingWithTextThatCouldBeKeptNowhereAsksFirst)

@@ -3,7 +3,7 @@
 #include "tests/app/support/WorkDeadline.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -64,11 +64,15 @@ void CloudTestServer::launch()
     // The server says its port in its first line once it listens: that
     // line is what is waited for. Node and the server's modules start in a
     // fraction of a second on an idle machine and in many seconds on a
-    // loaded one, so the deadline is only there for a server that hangs.
+    // loaded one (a start was seen to take 69 s), so the deadline leaves
+    // out the time node and this test were held back, and is only there
+    // for a server that hangs.
     QByteArray line;
-    const QDeadlineTimer deadline(startDeadlineMs);
+    QElapsedTimer waited;
+    waited.start();
+    testing::WorkDeadline deadline(startDeadlineMs);
     while (!line.contains('\n') && !deadline.hasExpired() && m_process->state() == QProcess::Running) {
-        m_process->waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())));
+        m_process->waitForReadyRead(100);
         line += m_process->readAllStandardOutput();
     }
     line += m_process->readAllStandardOutput(); // what a server that ended at once still wrote
@@ -77,7 +81,9 @@ void CloudTestServer::launch()
     m_secondaryPort = ready.value(QStringLiteral("secondaryPort")).toInt();
     if (m_port == 0) {
         const QString how = m_process->state() == QProcess::Running
-                                ? QStringLiteral("nothing in %1 s").arg(startDeadlineMs / 1000)
+                                ? QStringLiteral("nothing in %1 s, %2 s of them held back")
+                                      .arg(waited.elapsed() / 1000)
+                                      .arg(deadline.heldMs() / 1000)
                                 : QStringLiteral("it ended with code %1").arg(m_process->exitCode());
         m_error = QStringLiteral("the test server did not say its port (%1): ").arg(how)
                   + QString::fromUtf8(m_process->readAllStandardError());
@@ -99,7 +105,7 @@ bool CloudTestServer::restart()
     // The port was just let go; another process may hold it a while (a
     // connection that was given it as its own end), so the server is started
     // again until a deadline rather than a number of times.
-    const QDeadlineTimer deadline(startDeadlineMs);
+    testing::WorkDeadline deadline(startDeadlineMs);
     for (;;) {
         launch();
         if (running())

@@ -88,8 +88,10 @@ public:
     QJsonObject seed(const QJsonObject &seed);
 
 private:
-    // How long a start may take before it counts as failed: long, as a
-    // loaded machine can hold a new process back for many seconds.
+    // How long a start may take before it counts as failed, leaving out
+    // the time node and the test were held back from a processor or the
+    // disk (WorkDeadline.h): long, and longer on a loaded machine by as much
+    // as it held them back.
     static constexpr int startDeadlineMs = 60000;
 
     void launch();

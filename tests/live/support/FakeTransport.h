@@ -1,9 +1,9 @@
 #pragma once
 
 #include "VeltoCore/live/WebSocketTransport.h"
+#include "tests/app/support/WorkDeadline.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QTimer>
 
 #include <deque>
@@ -73,11 +73,13 @@ private:
     std::shared_ptr<FakeLine> m_line;
 };
 
-// Runs the event loop until `ready` holds or the time is up.
+// Runs the event loop until `ready` holds or the time is up, leaving out
+// the time the test and the node peers it talks to were held back from a
+// processor or the disk (WorkDeadline.h).
 template <typename Ready>
 bool waitFor(Ready ready, int timeoutMs = 10000)
 {
-    QDeadlineTimer deadline(timeoutMs);
+    testing::WorkDeadline deadline(timeoutMs);
     while (!ready()) {
         if (deadline.hasExpired())
             return false;

@@ -1,6 +1,7 @@
 #include "NodePeer.h"
 
-#include <QDeadlineTimer>
+#include "tests/app/support/WorkDeadline.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -48,12 +49,14 @@ NodePeer::~NodePeer()
 
 QJsonObject NodePeer::readLine(int timeoutMs)
 {
-    QDeadlineTimer deadline(timeoutMs);
+    // The limit leaves out the time node and the test were held back
+    // (WorkDeadline.h): a loaded machine holds a starting node for seconds.
+    testing::WorkDeadline deadline(timeoutMs);
     while (!m_process->canReadLine()) {
         if (deadline.hasExpired() || m_process->state() == QProcess::NotRunning)
             return QJsonObject{{QStringLiteral("ok"), false},
                                {QStringLiteral("error"), QStringLiteral("no answer from the node peer: ") + errors()}};
-        m_process->waitForReadyRead(int(std::max<qint64>(1, deadline.remainingTime())));
+        m_process->waitForReadyRead(100);
     }
     const QByteArray line = m_process->readLine();
     return QJsonDocument::fromJson(line).object();

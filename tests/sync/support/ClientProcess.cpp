@@ -1,6 +1,7 @@
 #include "ClientProcess.h"
 
-#include <QDeadlineTimer>
+#include "tests/app/support/WorkDeadline.h"
+
 #include <QProcessEnvironment>
 
 namespace velto::synctest {
@@ -58,7 +59,7 @@ bool ClientProcess::pump(int ms)
 
 bool ClientProcess::waitAcknowledged(qsizetype count, int timeoutMs)
 {
-    const QDeadlineTimer deadline(timeoutMs);
+    testing::WorkDeadline deadline(timeoutMs);
     while (m_acknowledged.size() < count && !deadline.hasExpired() && pump(50)) {
     }
     return m_acknowledged.size() >= count;
@@ -66,7 +67,7 @@ bool ClientProcess::waitAcknowledged(qsizetype count, int timeoutMs)
 
 bool ClientProcess::waitManifestHeld(int timeoutMs)
 {
-    const QDeadlineTimer deadline(timeoutMs);
+    testing::WorkDeadline deadline(timeoutMs);
     while (!m_manifestHeld && !deadline.hasExpired() && pump(50)) {
     }
     return m_manifestHeld;
@@ -74,7 +75,7 @@ bool ClientProcess::waitManifestHeld(int timeoutMs)
 
 bool ClientProcess::waitSynced(int timeoutMs)
 {
-    const QDeadlineTimer deadline(timeoutMs);
+    testing::WorkDeadline deadline(timeoutMs);
     while (!m_synced && !deadline.hasExpired() && pump(100)) {
     }
     collect();

@@ -35,6 +35,8 @@ public:
     qint64 pid() const { return m_process->processId(); }
     // Reads what arrived within `ms`; whether the program is still running.
     bool pump(int ms);
+    // The waits' limits leave out the time the client and the test were
+    // held back from a processor or the disk (WorkDeadline.h).
     // Until `acknowledged().size()` reaches `count`, or the program ends
     // or `timeoutMs` pass.
     bool waitAcknowledged(qsizetype count, int timeoutMs = 20000);

@@ -2,6 +2,7 @@
 // proven with a real "pandoc --citeproc" run.
 
 #include "tests/QStringPrinting.h"
+#include "tests/app/support/ProcessFinished.h"
 #include "tests/app/support/ProjectModelTestSupport.h"
 
 #include "app/model/bibliography/ConverterInputs.h"
@@ -139,7 +140,7 @@ TEST_F(ConverterInputsTest, PandocCitesFromTheMergedFileInADebianStyle)
     ASSERT_TRUE(pandoc.waitForStarted());
     pandoc.write("As shown [@smith2020].\n");
     pandoc.closeWriteChannel();
-    ASSERT_TRUE(pandoc.waitForFinished(60000));
+    ASSERT_TRUE(velto::testing::processFinished(pandoc, 60000));
     const QString output = QString::fromUtf8(pandoc.readAllStandardOutput());
     EXPECT_EQ(pandoc.exitCode(), 0) << pandoc.readAllStandardError().toStdString();
     EXPECT_TRUE(output.contains(u"(Smith, 2020)"_qs)) << output.toStdString();

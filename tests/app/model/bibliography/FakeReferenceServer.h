@@ -5,6 +5,7 @@
 // records every request it gets (support/fake_reference_server.py).
 
 #include "tests/app/support/ProjectModelTestSupport.h"
+#include "tests/app/support/WorkDeadline.h"
 
 #include "app/model/bibliography/ReferenceServices.h"
 
@@ -91,8 +92,11 @@ public:
                                 routesFile.fileName(), m_folder.filePath("log.jsonl")});
         m_process.start();
         m_process.waitForStarted(10000);
-        QDeadlineTimer deadline(10000);
-        while (!m_process.canReadLine() && !deadline.hasExpired())
+        // The port line: python starts in a moment on a quiet machine and in
+        // many seconds on a loaded one, so the limit leaves out the time it
+        // and the test were held back (WorkDeadline.h).
+        WorkDeadline deadline(60000);
+        while (!m_process.canReadLine() && !deadline.hasExpired() && m_process.state() == QProcess::Running)
             m_process.waitForReadyRead(100);
         m_port = m_process.readLine().trimmed().toInt();
     }

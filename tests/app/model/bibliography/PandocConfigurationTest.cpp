@@ -2,6 +2,7 @@
 // references, proven with real pandoc runs where a path is rewritten.
 
 #include "tests/QStringPrinting.h"
+#include "tests/app/support/ProcessFinished.h"
 #include "tests/app/support/ProjectModelTestSupport.h"
 
 #include "app/model/bibliography/PandocConfiguration.h"
@@ -80,7 +81,7 @@ protected:
             return QString();
         pandoc.write(input);
         pandoc.closeWriteChannel();
-        pandoc.waitForFinished(60000);
+        velto::testing::processFinished(pandoc, 60000);
         return QString::fromUtf8(pandoc.readAllStandardOutput()) + QString::fromUtf8(pandoc.readAllStandardError());
     }
 };

@@ -4,6 +4,7 @@
 // the shown command that gives the same file when run in a shell.
 
 #include "tests/app/model/compile/support/CompileRunSupport.h"
+#include "tests/app/support/ProcessFinished.h"
 
 #include "app/model/compile/cards/ExportCardPreview.h"
 #include "app/model/compile/run/CardCommandText.h"
@@ -538,7 +539,7 @@ TEST_F(CompileTaskTest, ASubmissionBundleHoldsEachDeliverableTheExtrasAndAReadme
     pandoc.setWorkingDirectory(bundle);
     pandoc.start(*PandocService::pandocPath(tools),
                  {u"The Dark Light.md"_qs, u"--citeproc"_qs, u"-t"_qs, u"html5"_qs, u"-o"_qs, u"check.html"_qs});
-    ASSERT_TRUE(pandoc.waitForFinished(120000));
+    ASSERT_TRUE(velto::testing::processFinished(pandoc, 120000));
     EXPECT_EQ(pandoc.exitCode(), 0) << pandoc.readAllStandardError().toStdString();
     const QString html = QString::fromUtf8(readBytes(QDir(bundle).filePath(u"check.html"_qs)));
     EXPECT_TRUE(html.contains(u"Weather Along Northern Coasts"_qs)) << "the citation resolved";

@@ -1,4 +1,5 @@
 #include "tests/app/model/compile/support/CompileTestSupport.h"
+#include "tests/app/support/ProcessFinished.h"
 
 #include "app/model/projectsettings/PandocFilterList.h"
 
@@ -129,7 +130,7 @@ TEST(PandocFilterList, PandocRunsTheWrittenFiltersInTheirOrder)
                                                 QStringLiteral("plain")});
         pandoc.write("x\n");
         pandoc.closeWriteChannel();
-        pandoc.waitForFinished(60000);
+        velto::testing::processFinished(pandoc, 60000);
         return QString::fromUtf8(pandoc.readAllStandardOutput()).trimmed() + QString::fromUtf8(pandoc.readAllStandardError());
     };
     const Filter a = Filter::lua(QStringLiteral("${.}/Templates/a.lua"));

@@ -1,4 +1,5 @@
 #include "tests/app/model/support/OperationsTestSupport.h"
+#include "tests/app/support/ProcessFinished.h"
 #include "tests/QStringPrinting.h"
 
 #include "app/model/imports/ImportJobs.h"
@@ -34,7 +35,7 @@ protected:
         QProcess pandoc;
         pandoc.setWorkingDirectory(folder);
         pandoc.start(pandocPath, {QStringLiteral("in.md"), QStringLiteral("-o"), out});
-        pandoc.waitForFinished(30000);
+        velto::testing::processFinished(pandoc, 30000);
         return out;
     }
 

@@ -7,6 +7,8 @@
 // profile and home, in a process group of its own that a time limit ends
 // whole; a Basic macro of ours, put into that profile, does the work.
 
+#include "tests/app/support/ProcessFinished.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -124,7 +126,7 @@ private:
             return false;
         }
         const pid_t group = pid_t(office.processId());
-        if (!office.waitForFinished(timeoutMs)) {
+        if (!velto::testing::processFinished(office, timeoutMs)) {
             ::kill(-group, SIGKILL);
             office.waitForFinished(5000);
             why = QStringLiteral("LibreOffice did not finish in %1 s").arg(timeoutMs / 1000);

@@ -24,6 +24,7 @@
 // project of eight chapters compiled into one Word file.
 
 #include "ReviewTestSupport.h"
+#include "tests/app/support/ProcessFinished.h"
 
 #include "VeltoCore/text/comments/InlineComments.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
@@ -540,7 +541,7 @@ QString normalised(const QString &pandoc, const QStringList &arguments, const QB
         return u"(pandoc did not start)"_qs;
     process.write(input);
     process.closeWriteChannel();
-    if (!process.waitForFinished(60000))
+    if (!velto::testing::processFinished(process, 60000))
         return u"(pandoc did not finish)"_qs;
     QString text = QString::fromUtf8(process.readAllStandardOutput());
     static const QRegularExpression blanks(u"[ \\t\\x{00A0}]+"_qs);

@@ -4,6 +4,7 @@
 // the import, undo and cancel. pandoc runs for real.
 
 #include "ReviewTestSupport.h"
+#include "tests/app/support/ProcessFinished.h"
 
 #include "VeltoCore/text/comments/InlineComments.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
@@ -315,7 +316,7 @@ TEST_F(WordReviewImportTest, CommentsPiledOnOnePassageReadAsTheConverterReadsThe
         QProcess pandoc;
         pandoc.start(*PandocService::pandocPath(tools), {u"-f"_qs, u"docx"_qs, u"-t"_qs, u"markdown-smart"_qs,
                                                          u"--wrap=none"_qs, u"--track-changes=all"_qs, file});
-        EXPECT_TRUE(pandoc.waitForFinished(60000));
+        EXPECT_TRUE(velto::testing::processFinished(pandoc, 60000));
         return QString::fromUtf8(pandoc.readAllStandardOutput());
     };
     const WordReview::Result direct = WordReview::scanMarkdown(convert(path), package->threads);

@@ -11,6 +11,7 @@
 // deletes "old".
 
 #include "ReviewTestSupport.h"
+#include "tests/app/support/ProcessFinished.h"
 
 #include "VeltoCore/text/comments/InlineComments.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
@@ -66,7 +67,7 @@ protected:
         QStringList arguments{u"-env:UserInstallation=file://"_qs + temp.filePath(u"profile"_qs), u"--headless"_qs,
                               u"--norestore"_qs, u"--convert-to"_qs, u"docx"_qs, u"--outdir"_qs, out};
         office.start(soffice, arguments + files);
-        if (!office.waitForFinished(90000)) {
+        if (!velto::testing::processFinished(office, 90000)) {
             ::kill(pid_t(office.processId()), SIGKILL);
             office.waitForFinished(5000);
             ADD_FAILURE() << "LibreOffice did not finish in 90 s";
@@ -87,7 +88,7 @@ protected:
         pandoc.start(*PandocService::pandocPath(tools),
                      {u"-f"_qs, u"docx"_qs, u"-t"_qs, u"markdown-smart"_qs, u"--wrap=none"_qs,
                       u"--track-changes=all"_qs, docx});
-        pandoc.waitForFinished(60000);
+        velto::testing::processFinished(pandoc, 60000);
         return WordReview::scanMarkdown(QString::fromUtf8(pandoc.readAllStandardOutput()),
                                         package.ok() ? package->threads : WordReview::Threads());
     }

@@ -4,6 +4,7 @@
 // last test checks that pandoc still writes exactly that.
 
 #include "app/model/review/WordReviewScanner.h"
+#include "tests/app/support/ProcessFinished.h"
 #include "tests/QStringPrinting.h"
 #include "tests/app/model/review/WordTestPackages.h"
 
@@ -223,7 +224,7 @@ TEST(WordReviewScannerTest, PandocWritesThePinnedMarkdown)
     run.start(pandoc, {QStringLiteral("-f"), QStringLiteral("docx"), QStringLiteral("-t"),
                        QStringLiteral("markdown-smart"), QStringLiteral("--wrap=none"),
                        QStringLiteral("--track-changes=all"), docx});
-    ASSERT_TRUE(run.waitForFinished(60000));
+    ASSERT_TRUE(velto::testing::processFinished(run, 60000));
     EXPECT_EQ(QString::fromUtf8(run.readAllStandardOutput()), pinned);
 }
 

@@ -1,4 +1,5 @@
 #include "ReviewTestSupport.h"
+#include "tests/app/support/ProcessFinished.h"
 
 #include "VeltoCore/text/review/CriticMarkup.h"
 #include "app/model/review/WordFormattingExport.h"
@@ -156,7 +157,7 @@ QString run(const QString &program, const QStringList &arguments, const QByteArr
         return QString();
     process.write(input);
     process.closeWriteChannel();
-    process.waitForFinished(60000);
+    velto::testing::processFinished(process, 60000);
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 

@@ -11,8 +11,9 @@
 //     ... requests to server.url() ...
 //     const QJsonArray seen = server.requests();
 
+#include "tests/app/support/WorkDeadline.h"
+
 #include <QByteArray>
-#include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -46,7 +47,9 @@ public:
         m_process.start();
         if (!m_process.waitForStarted(10000))
             return fail(QStringLiteral("node did not start"));
-        const QJsonObject hello = readLine();
+        // Node starts in a moment on a quiet machine and in many seconds on
+        // a loaded one.
+        const QJsonObject hello = readLine(startLimitMs);
         m_port = hello.value(u"port").toInt();
         return m_port > 0 || fail(QStringLiteral("the fake server named no port"));
     }
@@ -112,9 +115,13 @@ private:
         return readLine();
     }
 
-    QJsonObject readLine()
+    static constexpr int startLimitMs = 60000;
+
+    // The next line, within a limit that leaves out the time node and the
+    // test were held back (WorkDeadline.h).
+    QJsonObject readLine(int limitMs = 15000)
     {
-        QDeadlineTimer deadline(15000);
+        WorkDeadline deadline(limitMs);
         while (!m_process.canReadLine() && !deadline.hasExpired() && m_process.state() == QProcess::Running)
             m_process.waitForReadyRead(100);
         return QJsonDocument::fromJson(m_process.readLine()).object();

@@ -6,7 +6,8 @@
 // routes for redirects, caps and held streams. Started and stopped by a
 // test, on 127.0.0.1 and a free port.
 
-#include <QDeadlineTimer>
+#include "tests/app/support/WorkDeadline.h"
+
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -41,7 +42,9 @@ public:
         m_process.start();
         if (!m_process.waitForStarted(10000))
             return fail(QStringLiteral("node did not start"));
-        m_port = readLine().value(u"port").toInt();
+        // Node and the SDK's modules start in a fraction of a second on a
+        // quiet machine and in many seconds on a loaded one.
+        m_port = readLine(startLimitMs).value(u"port").toInt();
         return m_port > 0 || fail(QStringLiteral("the server named no port: ") + QString::fromUtf8(m_process.readAllStandardError()));
     }
 
@@ -86,9 +89,13 @@ private:
         return readLine();
     }
 
-    QJsonObject readLine()
+    static constexpr int startLimitMs = 60000;
+
+    // The next line, within a limit that leaves out the time node and the
+    // test were held back (WorkDeadline.h).
+    QJsonObject readLine(int limitMs = 15000)
     {
-        QDeadlineTimer deadline(15000);
+        WorkDeadline deadline(limitMs);
         while (!m_process.canReadLine() && !deadline.hasExpired() && m_process.state() == QProcess::Running)
             m_process.waitForReadyRead(100);
         return QJsonDocument::fromJson(m_process.readLine()).object();
