@@ -337,11 +337,13 @@ bool followStepTaken(MarkdownEditor &editor, const MarkdownEditor &source)
 // The changes the writer made in the source since this editor showed its
 // text, made here one by one as they were made there (a comparison of the
 // texts reads several keys and steps as one edit, and keys among repeated
-// letters at another place): the same steps in both histories.
-bool followChangesMade(MarkdownEditor &editor, const MarkdownEditor &source)
+// letters at another place): the same steps in both histories. The two
+// texts share `prefix` and `suffix` units at their ends.
+bool followChangesMade(MarkdownEditor &editor, const MarkdownEditor &source, qsizetype prefix, qsizetype suffix)
 {
     return editor.textView()->showChangesMade(
-        *source.textView(), [&](const WriterHistory::Replacement &replacement) { showReplacement(editor, replacement); });
+        *source.textView(), prefix, suffix,
+        [&](const WriterHistory::Replacement &replacement) { showReplacement(editor, replacement); });
 }
 
 // A mark changed where no text did (a suggestion marked deleted, away from
@@ -388,10 +390,6 @@ bool followEdit(MarkdownEditor &editor, const MarkdownEditor &source, const QStr
         view.showedAllRecorded();
         return true;
     }
-    if (followChangesMade(editor, source)) {
-        followMarks(editor, source);
-        return true;
-    }
     QTextDocument *document = view.document();
     const QTextDocument *sourceDocument = source.textView()->document();
     const QString &shown = view.editorText();
@@ -408,10 +406,14 @@ bool followEdit(MarkdownEditor &editor, const MarkdownEditor &source, const QStr
     const qsizetype knownSuffix = std::max<qsizetype>(
         0, std::min(shown.size() - (mine ? mine->end() : 0), edited.size() - (theirs ? theirs->end() : 0)));
     qsizetype prefix = TextDifference::commonPrefix(shown, edited, knownPrefix);
-    if (prefix == shown.size() && prefix == edited.size())
-        return false; // marks alone changed: the stored text tells how
     const qsizetype limit = shorter - prefix;
     qsizetype suffix = TextDifference::commonSuffix(shown, edited, limit, std::min(knownSuffix, limit));
+    if (followChangesMade(editor, source, prefix, suffix)) {
+        followMarks(editor, source);
+        return true;
+    }
+    if (prefix == shown.size() && prefix == edited.size())
+        return false; // marks alone changed: the stored text tells how
     bool atCaret = false;
     if (!source.textView()->takingHistoryStep()) {
         const Stretch read = atSourceCaret(shown, edited, {prefix, suffix}, source.textView()->textCursor(),

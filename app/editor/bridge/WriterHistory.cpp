@@ -423,19 +423,51 @@ void WriterHistory::recordAsIn(const Recorded &recorded)
 }
 
 std::optional<qsizetype> WriterHistory::firstToShow(const QList<Recorded> &recorded, const QString &from,
-                                                    const QString &to, qint64 shownUpTo)
+                                                    const QString &to, qint64 shownUpTo, qsizetype prefix,
+                                                    qsizetype suffix)
 {
+    if (prefix < 0 || suffix < 0 || prefix + suffix > std::min(from.size(), to.size()))
+        return std::nullopt;
     // Taken back one by one from `to`, the latest first, each change must
-    // find its own text where it wrote it.
-    QString text = to;
+    // find its own text where it wrote it. The text so far is `to` but for
+    // a window: `to` up to `lo`, then `window`, then `to` from `toEnd` on.
+    // Only the stretch the changes wrote is copied, not a long chapter
+    // around a few keys.
+    const QStringView whole(to);
+    qsizetype lo = 0;
+    qsizetype toEnd = 0;
+    QString window;
     std::optional<qsizetype> fewest;
     for (qsizetype first = recorded.size() - 1; first >= 0 && recorded.at(first).serial > shownUpTo; --first) {
         const Change &change = recorded.at(first).change;
-        if (change.at < 0 || change.at + change.after.length() > text.size()
-            || QStringView(text).mid(change.at, change.after.length()) != change.after.text)
+        const qsizetype written = change.after.length();
+        if (change.at < 0 || change.at + written > to.size() - (toEnd - lo) + window.size())
             break;
-        text.replace(change.at, change.after.length(), change.before.text);
-        if (text.size() != from.size() || text != from)
+        // The text is `to` yet: the window starts at the change.
+        if (window.isEmpty() && lo == toEnd)
+            lo = toEnd = change.at;
+        if (change.at < lo) {
+            window.prepend(whole.mid(change.at, lo - change.at));
+            lo = change.at;
+        }
+        if (const qsizetype more = change.at + written - (lo + window.size()); more > 0) {
+            window.append(whole.mid(toEnd, more));
+            toEnd += more;
+        }
+        if (QStringView(window).mid(change.at - lo, written) != change.after.text)
+            break;
+        window.replace(change.at - lo, written, change.before.text);
+        if (to.size() - (toEnd - lo) + window.size() != from.size())
+            continue;
+        // The same as `from`, of its length: before `start` and from `tail`
+        // of `to` on, both are `to` (the units `from` shares with it at its
+        // ends, and what the window leaves); between, the same units.
+        const qsizetype start = std::min(lo, prefix);
+        const qsizetype tail = std::max(toEnd, to.size() - suffix);
+        const qsizetype shift = from.size() - to.size();
+        const QStringView other(from);
+        if (other.mid(start, lo - start) != whole.mid(start, lo - start) || other.mid(lo, window.size()) != window
+            || other.mid(toEnd + shift, tail - toEnd) != whole.mid(toEnd, tail - toEnd))
             continue;
         if (first == 0 || recorded.at(first - 1).serial <= shownUpTo)
             return first;

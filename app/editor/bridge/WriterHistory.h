@@ -87,9 +87,11 @@ public:
     // those after `shownUpTo` where they do, else the fewest of them that
     // do (what was shown otherwise, a stored text taken, is not counted).
     // None when no run does (a change made otherwise between them, or none
-    // after `shownUpTo`).
+    // after `shownUpTo`). `prefix` and `suffix`: how many units `from` and
+    // `to` share at their start and at their end, not overlapping.
     static std::optional<qsizetype> firstToShow(const QList<Recorded> &recorded, const QString &from,
-                                                const QString &to, qint64 shownUpTo);
+                                                const QString &to, qint64 shownUpTo, qsizetype prefix,
+                                                qsizetype suffix);
     // The next change recorded joins the last step (a command that edits
     // in several strokes).
     void joinNext() { m_joinNext = true; }

@@ -599,7 +599,7 @@ bool CitationTextView::showStepTaken(const CitationTextView &source,
     return true;
 }
 
-bool CitationTextView::showChangesMade(const CitationTextView &source,
+bool CitationTextView::showChangesMade(const CitationTextView &source, qsizetype prefix, qsizetype suffix,
                                        const std::function<void(const WriterHistory::Replacement &)> &show)
 {
     if (&source == this || m_showingStep || source.m_takingStep)
@@ -608,7 +608,8 @@ bool CitationTextView::showChangesMade(const CitationTextView &source,
     // What this view recorded itself it shows, and all before it.
     const qint64 shownUpTo =
         std::max(m_shownUpTo, m_history.recent().isEmpty() ? qint64(0) : m_history.recent().last().serial);
-    const std::optional<qsizetype> first = WriterHistory::firstToShow(recorded, m_text, source.m_text, shownUpTo);
+    const std::optional<qsizetype> first =
+        WriterHistory::firstToShow(recorded, m_text, source.m_text, shownUpTo, prefix, suffix);
     if (!first)
         return false;
     const QList<WriterHistory::Recorded> changes = recorded.mid(*first);

@@ -211,8 +211,9 @@ public:
     // other, and each is recorded here as it was there, so both views hold
     // the same steps however many keys and steps come at once. False
     // (nothing shown) where no run of them makes the source's text of this
-    // view's.
-    bool showChangesMade(const CitationTextView &source,
+    // view's. `prefix` and `suffix`: how many units the two texts share at
+    // their start and end.
+    bool showChangesMade(const CitationTextView &source, qsizetype prefix, qsizetype suffix,
                          const std::function<void(const WriterHistory::Replacement &)> &show);
     // This view shows what every view recorded so far (it caught up).
     void showedAllRecorded() { m_shownUpTo = WriterHistory::latestSerial(); }
