@@ -334,16 +334,104 @@ bool followStepTaken(MarkdownEditor &editor, const MarkdownEditor &source)
                                             });
 }
 
+// A stretch of the buffer moved through a later edit: what the edit wrote
+// at its edge or inside it joins it.
+TextRange through(TextRange stretch, const BufferEdit &edit)
+{
+    const qint64 grown = edit.inserted.size() - edit.removed;
+    if (edit.removedEnd() < stretch.location)
+        return TextRange(stretch.location + grown, stretch.length);
+    if (edit.at > stretch.end())
+        return stretch;
+    return TextRange::fromBounds(std::min(stretch.location, edit.at),
+                                 std::max(stretch.end() + grown, edit.insertedEnd()));
+}
+
 // The changes the writer made in the source since this editor showed its
-// text, made here one by one as they were made there (a comparison of the
-// texts reads several keys and steps as one edit, and keys among repeated
-// letters at another place): the same steps in both histories. The two
-// texts share `prefix` and `suffix` units at their ends.
+// text (the two share `prefix` and `suffix` units at their ends), made
+// here one by one as they were made there (a comparison of the texts reads
+// several keys and steps as one edit, and keys among repeated letters at
+// another place): the same steps in both histories. Keys near each other
+// are one edit of the buffer, so the pane catching up pays once for a
+// batch of them; what lies apart is an edit of its own, so what looks at
+// an edit reads its paragraphs alone. The stretches they wrote take the
+// marks they have in the source, whose text this one's is then: where
+// marks may be, all of it is one edit, so the buffer never holds (nor
+// publishes) text of the writer's without its marks.
 bool followChangesMade(MarkdownEditor &editor, const MarkdownEditor &source, qsizetype prefix, qsizetype suffix)
 {
-    return editor.textView()->showChangesMade(
-        *source.textView(), prefix, suffix,
-        [&](const WriterHistory::Replacement &replacement) { showReplacement(editor, replacement); });
+    CitationTextView &view = *editor.textView();
+    const QTextDocument *sourceDocument = source.textView()->document();
+    return view.showChangesMade(*source.textView(), prefix, suffix, [&](const QList<WriterHistory::Change> &changes) {
+        const bool marked = TrackedDocument::mayHoldMarks(view.document())
+                            || TrackedDocument::mayHoldMarks(sourceDocument)
+                            || std::any_of(changes.cbegin(), changes.cend(), [](const WriterHistory::Change &change) {
+                                   return !change.before.marks.isEmpty() || !change.after.marks.isEmpty();
+                               });
+        constexpr qsizetype nearby = 200;
+        // The edits of the buffer, each with the stretches it wrote (where
+        // the buffer holds them once it is made, laid out then); and where
+        // each change wrote, for its marks.
+        struct Batch {
+            IncomingEdits::Change change;
+            QList<TextRange> written;
+        };
+        QList<Batch> batches;
+        QList<TextRange> stretches;
+        for (const WriterHistory::Change &change : changes) {
+            // Only what differs is written.
+            const QString &was = change.before.text;
+            const QString &now = change.after.text;
+            const qsizetype head = TextDifference::commonPrefix(was, now);
+            const qsizetype tail = TextDifference::commonSuffix(was, now, std::min(was.size(), now.size()) - head);
+            const BufferEdit edit{change.at + head, was.size() - head - tail, now.mid(head, now.size() - head - tail)};
+            if (edit.removed > 0 || !edit.inserted.isEmpty()) {
+                const auto near = [&edit](const TextRange &range) {
+                    return edit.at + nearby >= range.location && edit.at <= range.end() + nearby;
+                };
+                if (batches.isEmpty()
+                    || (!marked && std::none_of(batches.last().written.cbegin(), batches.last().written.cend(), near))) {
+                    batches.emplaceBack();
+                    batches.last().change.caretsFollowTyping = true;
+                }
+                Batch &batch = batches.last();
+                batch.change.edits.append(edit);
+                for (TextRange &range : batch.written)
+                    range = through(range, edit);
+                // What it wrote at the last stretch's edge or inside it the
+                // stretch holds already.
+                if (batch.written.isEmpty() || edit.at < batch.written.last().location
+                    || edit.insertedEnd() > batch.written.last().end())
+                    batch.written.append(TextRange(edit.at, edit.inserted.size()));
+                for (TextRange &stretch : stretches)
+                    stretch = through(stretch, edit);
+            }
+            if (marked) {
+                // Keys on at one place: one stretch.
+                const TextRange stretch(change.at, now.size());
+                if (!stretches.isEmpty() && stretch.location <= stretches.last().end()
+                    && stretch.end() >= stretches.last().location)
+                    stretches.last() = TextRange::fromBounds(std::min(stretch.location, stretches.last().location),
+                                                             std::max(stretch.end(), stretches.last().end()));
+                else
+                    stretches.append(stretch);
+            }
+        }
+        if (marked) {
+            if (batches.isEmpty())
+                batches.emplaceBack();
+            IncomingEdits::Change &last = batches.last().change;
+            for (const TextRange &stretch : std::as_const(stretches)) {
+                last.clearMarks.append(stretch);
+                last.setMarks.append(TrackedDocument::marks(sourceDocument, stretch.location, stretch.end()));
+            }
+        }
+        for (const Batch &batch : std::as_const(batches)) {
+            IncomingEdits::apply(editor, batch.change, IncomingEdits::Hand::writer, IncomingEdits::Pass::asTyped);
+            for (const TextRange &range : batch.written)
+                layOutNow(view, range.location, range.length);
+        }
+    });
 }
 
 // A mark changed where no text did (a suggestion marked deleted, away from

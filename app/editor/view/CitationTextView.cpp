@@ -600,7 +600,7 @@ bool CitationTextView::showStepTaken(const CitationTextView &source,
 }
 
 bool CitationTextView::showChangesMade(const CitationTextView &source, qsizetype prefix, qsizetype suffix,
-                                       const std::function<void(const WriterHistory::Replacement &)> &show)
+                                       const std::function<void(const QList<WriterHistory::Change> &)> &show)
 {
     if (&source == this || m_showingStep || source.m_takingStep)
         return false;
@@ -612,13 +612,16 @@ bool CitationTextView::showChangesMade(const CitationTextView &source, qsizetype
         WriterHistory::firstToShow(recorded, m_text, source.m_text, shownUpTo, prefix, suffix);
     if (!first)
         return false;
-    const QList<WriterHistory::Recorded> changes = recorded.mid(*first);
+    const QList<WriterHistory::Recorded> run = recorded.mid(*first);
+    QList<WriterHistory::Change> changes;
+    changes.reserve(run.size());
+    for (const WriterHistory::Recorded &change : run)
+        changes.append(change.change);
     m_showingStep = true;
-    for (const WriterHistory::Recorded &change : changes) {
-        show({change.change.at, change.change.before.length(), change.change.after});
-        m_history.recordAsIn(change);
-    }
+    show(changes);
     m_showingStep = false;
+    for (const WriterHistory::Recorded &change : run)
+        m_history.recordAsIn(change);
     showedAllRecorded();
     tellHistoryChanged();
     return true;

@@ -207,14 +207,14 @@ public:
     bool showStepTaken(const CitationTextView &source,
                        const std::function<void(const QList<WriterHistory::Replacement> &)> &show);
     // The writer's changes `source` recorded that this view has yet to show
-    // (WriterHistory::firstToShow): `show` makes each here, one after the
-    // other, and each is recorded here as it was there, so both views hold
-    // the same steps however many keys and steps come at once. False
-    // (nothing shown) where no run of them makes the source's text of this
-    // view's. `prefix` and `suffix`: how many units the two texts share at
-    // their start and end.
+    // (WriterHistory::firstToShow): `show` makes them here, one after the
+    // other, each in the text the ones before left, and each is recorded
+    // here as it was there, so both views hold the same steps however many
+    // keys and steps come at once. False (nothing shown) where no run of
+    // them makes the source's text of this view's. `prefix` and `suffix`:
+    // how many units the two texts share at their start and end.
     bool showChangesMade(const CitationTextView &source, qsizetype prefix, qsizetype suffix,
-                         const std::function<void(const WriterHistory::Replacement &)> &show);
+                         const std::function<void(const QList<WriterHistory::Change> &)> &show);
     // This view shows what every view recorded so far (it caught up).
     void showedAllRecorded() { m_shownUpTo = WriterHistory::latestSerial(); }
     // Another hand's edit of the buffer, and another hand's change of the
