@@ -293,6 +293,33 @@ void layOutNow(CitationTextView &view, qsizetype at, qsizetype length)
     }
 }
 
+// One replacement of the source's made here: only what differs is written,
+// as Undo writes it there, and the stretch takes the marks it holds.
+void showReplacement(MarkdownEditor &editor, const WriterHistory::Replacement &replacement)
+{
+    CitationTextView &view = *editor.textView();
+    const QStringView now = QStringView(view.editorText()).mid(replacement.at, replacement.length);
+    const QString &wanted = replacement.content.text;
+    const qsizetype head = TextDifference::commonPrefix(now, wanted);
+    const qsizetype tail = TextDifference::commonSuffix(now, wanted, std::min(now.size(), wanted.size()) - head);
+    IncomingEdits::Change change;
+    change.caretsFollowTyping = true;
+    if (head + tail < now.size() || head + tail < wanted.size())
+        change.edits.append(
+            {replacement.at + head, now.size() - head - tail, wanted.mid(head, wanted.size() - head - tail)});
+    const TextRange stretch(replacement.at, wanted.size());
+    if (!replacement.content.marks.isEmpty() || TrackedDocument::mayHoldMarks(view.document())) {
+        change.clearMarks.append(stretch);
+        for (const TrackedMarks::Mark &mark : replacement.content.marks)
+            change.setMarks.append(
+                {TextRange(stretch.location + mark.range.location, mark.range.length), mark.deletion, mark.author});
+    }
+    if (change.edits.isEmpty() && change.clearMarks.isEmpty())
+        return;
+    IncomingEdits::apply(editor, change, IncomingEdits::Hand::writer, IncomingEdits::Pass::asTyped);
+    layOutNow(view, stretch.location, stretch.length);
+}
+
 // The source's Undo or Redo of a step this editor's history holds too: the
 // step's own places are the edits here, as they were there (a comparison
 // of the texts reads them as one stretch from the first to the last, or
@@ -300,33 +327,139 @@ void layOutNow(CitationTextView &view, qsizetype at, qsizetype length)
 // one, so Undo here after Undo there takes back the next older step.
 bool followStepTaken(MarkdownEditor &editor, const MarkdownEditor &source)
 {
+    return editor.textView()->showStepTaken(*source.textView(),
+                                            [&](const QList<WriterHistory::Replacement> &replacements) {
+                                                for (const WriterHistory::Replacement &replacement : replacements)
+                                                    showReplacement(editor, replacement);
+                                            });
+}
+
+// A stretch of the buffer moved through a later edit: what the edit wrote
+// at its edge or inside it joins it.
+TextRange through(TextRange stretch, const BufferEdit &edit)
+{
+    const qint64 grown = edit.inserted.size() - edit.removed;
+    if (edit.removedEnd() < stretch.location)
+        return TextRange(stretch.location + grown, stretch.length);
+    if (edit.at > stretch.end())
+        return stretch;
+    return TextRange::fromBounds(std::min(stretch.location, edit.at),
+                                 std::max(stretch.end() + grown, edit.insertedEnd()));
+}
+
+// The changes the writer made in the source since this editor showed its
+// text (the two share `prefix` and `suffix` units at their ends), made
+// here one by one as they were made there (a comparison of the texts reads
+// several keys and steps as one edit, and keys among repeated letters at
+// another place): the same steps in both histories. Keys near each other
+// are one edit of the buffer, so the pane catching up pays once for a
+// batch of them; what lies apart is an edit of its own, so what looks at
+// an edit reads its paragraphs alone. The stretches they wrote take the
+// marks they have in the source, whose text this one's is then: where
+// marks may be, all of it is one edit, so the buffer never holds (nor
+// publishes) text of the writer's without its marks.
+bool followChangesMade(MarkdownEditor &editor, const MarkdownEditor &source, qsizetype prefix, qsizetype suffix)
+{
     CitationTextView &view = *editor.textView();
-    return view.showStepTaken(*source.textView(), [&](const QList<WriterHistory::Replacement> &replacements) {
-        for (const WriterHistory::Replacement &replacement : replacements) {
-            // Only what differs is written, as Undo writes it there.
-            const QStringView now = QStringView(view.editorText()).mid(replacement.at, replacement.length);
-            const QString &wanted = replacement.content.text;
-            const qsizetype head = TextDifference::commonPrefix(now, wanted);
-            const qsizetype tail =
-                TextDifference::commonSuffix(now, wanted, std::min(now.size(), wanted.size()) - head);
+    const QTextDocument *sourceDocument = source.textView()->document();
+    return view.showChangesMade(*source.textView(), prefix, suffix, [&](const QList<WriterHistory::Change> &changes) {
+        const bool marked = TrackedDocument::mayHoldMarks(view.document())
+                            || TrackedDocument::mayHoldMarks(sourceDocument)
+                            || std::any_of(changes.cbegin(), changes.cend(), [](const WriterHistory::Change &change) {
+                                   return !change.before.marks.isEmpty() || !change.after.marks.isEmpty();
+                               });
+        constexpr qsizetype nearby = 200;
+        // The edits of the buffer, each with the stretches it wrote (where
+        // the buffer holds them once it is made, laid out then); and where
+        // each change wrote, for its marks.
+        struct Batch {
             IncomingEdits::Change change;
-            change.caretsFollowTyping = true;
-            if (head + tail < now.size() || head + tail < wanted.size())
-                change.edits.append({replacement.at + head, now.size() - head - tail,
-                                     wanted.mid(head, wanted.size() - head - tail)});
-            const TextRange stretch(replacement.at, wanted.size());
-            if (!replacement.content.marks.isEmpty() || TrackedDocument::mayHoldMarks(view.document())) {
-                change.clearMarks.append(stretch);
-                for (const TrackedMarks::Mark &mark : replacement.content.marks)
-                    change.setMarks.append({TextRange(stretch.location + mark.range.location, mark.range.length),
-                                            mark.deletion, mark.author});
+            QList<TextRange> written;
+        };
+        QList<Batch> batches;
+        QList<TextRange> stretches;
+        for (const WriterHistory::Change &change : changes) {
+            // Only what differs is written.
+            const QString &was = change.before.text;
+            const QString &now = change.after.text;
+            const qsizetype head = TextDifference::commonPrefix(was, now);
+            const qsizetype tail = TextDifference::commonSuffix(was, now, std::min(was.size(), now.size()) - head);
+            const BufferEdit edit{change.at + head, was.size() - head - tail, now.mid(head, now.size() - head - tail)};
+            if (edit.removed > 0 || !edit.inserted.isEmpty()) {
+                const auto near = [&edit](const TextRange &range) {
+                    return edit.at + nearby >= range.location && edit.at <= range.end() + nearby;
+                };
+                if (batches.isEmpty()
+                    || (!marked && std::none_of(batches.last().written.cbegin(), batches.last().written.cend(), near))) {
+                    batches.emplaceBack();
+                    batches.last().change.caretsFollowTyping = true;
+                }
+                Batch &batch = batches.last();
+                batch.change.edits.append(edit);
+                for (TextRange &range : batch.written)
+                    range = through(range, edit);
+                // What it wrote at the last stretch's edge or inside it the
+                // stretch holds already.
+                if (batch.written.isEmpty() || edit.at < batch.written.last().location
+                    || edit.insertedEnd() > batch.written.last().end())
+                    batch.written.append(TextRange(edit.at, edit.inserted.size()));
+                for (TextRange &stretch : stretches)
+                    stretch = through(stretch, edit);
             }
-            if (change.edits.isEmpty() && change.clearMarks.isEmpty())
-                continue;
-            IncomingEdits::apply(editor, change, IncomingEdits::Hand::writer, IncomingEdits::Pass::asTyped);
-            layOutNow(view, stretch.location, stretch.length);
+            if (marked) {
+                // Keys on at one place: one stretch.
+                const TextRange stretch(change.at, now.size());
+                if (!stretches.isEmpty() && stretch.location <= stretches.last().end()
+                    && stretch.end() >= stretches.last().location)
+                    stretches.last() = TextRange::fromBounds(std::min(stretch.location, stretches.last().location),
+                                                             std::max(stretch.end(), stretches.last().end()));
+                else
+                    stretches.append(stretch);
+            }
+        }
+        if (marked) {
+            if (batches.isEmpty())
+                batches.emplaceBack();
+            IncomingEdits::Change &last = batches.last().change;
+            for (const TextRange &stretch : std::as_const(stretches)) {
+                last.clearMarks.append(stretch);
+                last.setMarks.append(TrackedDocument::marks(sourceDocument, stretch.location, stretch.end()));
+            }
+        }
+        for (const Batch &batch : std::as_const(batches)) {
+            IncomingEdits::apply(editor, batch.change, IncomingEdits::Hand::writer, IncomingEdits::Pass::asTyped);
+            for (const TextRange &range : batch.written)
+                layOutNow(view, range.location, range.length);
         }
     });
+}
+
+// A mark changed where no text did (a suggestion marked deleted, away from
+// the edits or between them): the stretch from the first mark that differs
+// to the last takes the marks it has in the source. The two buffers agreed
+// when their editors last showed the same: marks can differ only where
+// either changed since, and only that is read.
+void followMarks(MarkdownEditor &editor, const MarkdownEditor &source)
+{
+    QTextDocument *document = editor.textView()->document();
+    const QTextDocument *sourceDocument = source.textView()->document();
+    if (!TrackedDocument::mayHoldMarks(document) && !TrackedDocument::mayHoldMarks(sourceDocument))
+        return;
+    const qint64 length = document->characterCount() - 1;
+    const std::optional<TextRange> changed = ChangedSpan::joined(
+        editor.coordinator().changedSinceShared.within(length), source.coordinator().changedSinceShared.within(length));
+    if (!changed)
+        return;
+    const std::optional<TextRange> differing =
+        differingMarks(TrackedDocument::marks(document, changed->location, changed->end()),
+                       TrackedDocument::marks(sourceDocument, changed->location, changed->end()));
+    if (!differing)
+        return;
+    IncomingEdits::Change change;
+    change.clearMarks.append(*differing);
+    for (const TrackedMarks::Mark &mark : TrackedDocument::marks(sourceDocument, differing->location, differing->end()))
+        change.setMarks.append(mark);
+    IncomingEdits::apply(editor, change, IncomingEdits::Hand::writer, IncomingEdits::Pass::asTyped);
 }
 
 } // namespace
@@ -341,8 +474,10 @@ bool followEdit(MarkdownEditor &editor, const MarkdownEditor &source, const QStr
         return false;
     if (c.lastPublishedText->constData() != publishedBefore.constData() && *c.lastPublishedText != publishedBefore)
         return false;
-    if (followStepTaken(editor, source))
+    if (followStepTaken(editor, source)) {
+        view.showedAllRecorded();
         return true;
+    }
     QTextDocument *document = view.document();
     const QTextDocument *sourceDocument = source.textView()->document();
     const QString &shown = view.editorText();
@@ -359,10 +494,14 @@ bool followEdit(MarkdownEditor &editor, const MarkdownEditor &source, const QStr
     const qsizetype knownSuffix = std::max<qsizetype>(
         0, std::min(shown.size() - (mine ? mine->end() : 0), edited.size() - (theirs ? theirs->end() : 0)));
     qsizetype prefix = TextDifference::commonPrefix(shown, edited, knownPrefix);
-    if (prefix == shown.size() && prefix == edited.size())
-        return false; // marks alone changed: the stored text tells how
     const qsizetype limit = shorter - prefix;
     qsizetype suffix = TextDifference::commonSuffix(shown, edited, limit, std::min(knownSuffix, limit));
+    if (followChangesMade(editor, source, prefix, suffix)) {
+        followMarks(editor, source);
+        return true;
+    }
+    if (prefix == shown.size() && prefix == edited.size())
+        return false; // marks alone changed: the stored text tells how
     bool atCaret = false;
     if (!source.textView()->takingHistoryStep()) {
         const Stretch read = atSourceCaret(shown, edited, {prefix, suffix}, source.textView()->textCursor(),
@@ -418,27 +557,8 @@ bool followEdit(MarkdownEditor &editor, const MarkdownEditor &source, const QStr
     }
     if (oneStep)
         view.endJoinedStep();
-    // A mark changed where no text did (a suggestion marked deleted, away
-    // from the places or between them): the stretch from the first mark
-    // that differs to the last takes the marks it has there. The two
-    // buffers agreed when their editors last showed the same: marks can
-    // differ only where either changed since, and only that is read.
-    const std::optional<TextRange> changed =
-        marked ? ChangedSpan::joined(c.changedSinceShared.within(document->characterCount() - 1),
-                                     source.coordinator().changedSinceShared.within(document->characterCount() - 1))
-               : std::nullopt;
-    if (changed) {
-        if (const std::optional<TextRange> differing =
-                differingMarks(TrackedDocument::marks(document, changed->location, changed->end()),
-                               TrackedDocument::marks(sourceDocument, changed->location, changed->end()))) {
-            IncomingEdits::Change change;
-            change.clearMarks.append(*differing);
-            for (const TrackedMarks::Mark &mark :
-                 TrackedDocument::marks(sourceDocument, differing->location, differing->end()))
-                change.setMarks.append(mark);
-            IncomingEdits::apply(editor, change, IncomingEdits::Hand::writer, IncomingEdits::Pass::asTyped);
-        }
-    }
+    followMarks(editor, source);
+    view.showedAllRecorded();
     return true;
 }
 

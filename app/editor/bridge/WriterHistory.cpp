@@ -31,6 +31,9 @@ bool holdsBreak(const QString &text)
     return text.contains(u'\n') || text.contains(QChar(QChar::ParagraphSeparator));
 }
 
+// Grows across every history of the program (one thread: the window's).
+qint64 lastSerial = 0;
+
 } // namespace
 
 bool BufferContent::operator==(const BufferContent &other) const
@@ -373,6 +376,9 @@ void WriterHistory::record(const Change &change, Key key)
     m_redo.clear();
     const bool join = !m_undo.isEmpty() && !m_undo.last().blocked && (m_joinNext || mayJoinTyping(change, key));
     m_joinNext = false;
+    m_recent.append({change, key, join, ++lastSerial});
+    if (m_recent.size() > recentLimit)
+        m_recent.removeFirst();
     if (join) {
         compose(m_undo.last(), change);
         if (m_undo.last().places.isEmpty())
@@ -391,10 +397,91 @@ void WriterHistory::record(const Change &change, Key key)
     m_typing = key;
 }
 
+qint64 WriterHistory::latestSerial()
+{
+    return lastSerial;
+}
+
+void WriterHistory::recordAsIn(const Recorded &recorded)
+{
+    // Joined there, it joins the step here that holds that one's changes;
+    // else it starts one, though it would go on from this one's last keys.
+    if (recorded.joined) {
+        joinNext();
+    } else {
+        cancelJoin();
+        breakTyping();
+    }
+    Change change = recorded.change;
+    // Made at the other view's selection: its Undo here puts the caret
+    // where it was made.
+    change.selectionBefore.reset();
+    record(change, recorded.key);
+    // The same change: a third view that has shown it there has here too.
+    if (!m_recent.isEmpty() && m_recent.last().serial == lastSerial)
+        m_recent.last().serial = recorded.serial;
+}
+
+std::optional<qsizetype> WriterHistory::firstToShow(const QList<Recorded> &recorded, const QString &from,
+                                                    const QString &to, qint64 shownUpTo, qsizetype prefix,
+                                                    qsizetype suffix)
+{
+    if (prefix < 0 || suffix < 0 || prefix + suffix > std::min(from.size(), to.size()))
+        return std::nullopt;
+    // Taken back one by one from `to`, the latest first, each change must
+    // find its own text where it wrote it. The text so far is `to` but for
+    // a window: `to` up to `lo`, then `window`, then `to` from `toEnd` on.
+    // Only the stretch the changes wrote is copied, not a long chapter
+    // around a few keys.
+    const QStringView whole(to);
+    qsizetype lo = 0;
+    qsizetype toEnd = 0;
+    QString window;
+    std::optional<qsizetype> fewest;
+    for (qsizetype first = recorded.size() - 1; first >= 0 && recorded.at(first).serial > shownUpTo; --first) {
+        const Change &change = recorded.at(first).change;
+        const qsizetype written = change.after.length();
+        if (change.at < 0 || change.at + written > to.size() - (toEnd - lo) + window.size())
+            break;
+        // The text is `to` yet: the window starts at the change.
+        if (window.isEmpty() && lo == toEnd)
+            lo = toEnd = change.at;
+        if (change.at < lo) {
+            window.prepend(whole.mid(change.at, lo - change.at));
+            lo = change.at;
+        }
+        if (const qsizetype more = change.at + written - (lo + window.size()); more > 0) {
+            window.append(whole.mid(toEnd, more));
+            toEnd += more;
+        }
+        if (QStringView(window).mid(change.at - lo, written) != change.after.text)
+            break;
+        window.replace(change.at - lo, written, change.before.text);
+        if (to.size() - (toEnd - lo) + window.size() != from.size())
+            continue;
+        // The same as `from`, of its length: before `start` and from `tail`
+        // of `to` on, both are `to` (the units `from` shares with it at its
+        // ends, and what the window leaves); between, the same units.
+        const qsizetype start = std::min(lo, prefix);
+        const qsizetype tail = std::max(toEnd, to.size() - suffix);
+        const qsizetype shift = from.size() - to.size();
+        const QStringView other(from);
+        if (other.mid(start, lo - start) != whole.mid(start, lo - start) || other.mid(lo, window.size()) != window
+            || other.mid(toEnd + shift, tail - toEnd) != whole.mid(toEnd, tail - toEnd))
+            continue;
+        if (first == 0 || recorded.at(first - 1).serial <= shownUpTo)
+            return first;
+        if (!fewest)
+            fewest = first;
+    }
+    return fewest;
+}
+
 void WriterHistory::otherEdit(const BufferEdit &edit, BufferEdits::Caret caret, const QString &removedText)
 {
     if (edit.removed == 0 && edit.inserted.isEmpty())
         return;
+    m_recent.clear();
     const Touch touch{edit.at, edit.removed, edit.inserted.size(), false, edit.inserted,
                       removedText.size() == edit.removed ? removedText : QString()};
     transformStack(m_undo, touch, caret);
@@ -405,6 +492,7 @@ void WriterHistory::otherMarks(TextRange range)
 {
     if (range.length <= 0)
         return;
+    m_recent.clear();
     const Touch touch{range.location, range.length, range.length, true, {}};
     transformStack(m_undo, touch, BufferEdits::Caret::staysBefore);
     transformStack(m_redo, touch, BufferEdits::Caret::staysBefore);
@@ -442,6 +530,7 @@ bool WriterHistory::takeStepTakenIn(const Change &change, const WriterHistory &s
         to.append(std::move(step));
         m_typing = Key::none;
         m_joinNext = false;
+        m_recent.clear();
         return true;
     }
     return false;
@@ -512,6 +601,7 @@ void WriterHistory::takeShownStep(bool undo)
     QList<Step> &to = undo ? m_redo : m_undo;
     m_typing = Key::none;
     m_joinNext = false;
+    m_recent.clear();
     if (from.isEmpty())
         return;
     Step step = from.takeLast();
@@ -557,6 +647,7 @@ std::optional<WriterHistory::Plan> WriterHistory::undo(const Reader &read, std::
 {
     m_typing = Key::none;
     m_joinNext = false;
+    m_recent.clear();
     return take(m_undo, m_redo, read, selection);
 }
 
@@ -564,6 +655,7 @@ std::optional<WriterHistory::Plan> WriterHistory::redo(const Reader &read, std::
 {
     m_typing = Key::none;
     m_joinNext = false;
+    m_recent.clear();
     return take(m_redo, m_undo, read, selection);
 }
 
@@ -571,6 +663,7 @@ void WriterHistory::clear()
 {
     m_undo.clear();
     m_redo.clear();
+    m_recent.clear();
     m_typing = Key::none;
     m_joinNext = false;
 }

@@ -60,6 +60,38 @@ public:
 
     // The writer changed the buffer.
     void record(const Change &change, Key key = Key::none);
+    // A change as record() took it: whether it joined the step before, and
+    // when (`serial` grows across every history, so a view knows which of
+    // another's it has shown).
+    struct Recorded {
+        Change change;
+        Key key = Key::none;
+        bool joined = false;
+        qint64 serial = 0;
+    };
+    // The changes recorded since the last Undo or Redo, the last change of
+    // another hand or the last clear, oldest first; the latest
+    // `recentLimit` of them. Another view of the same text that has yet to
+    // show them makes them one after the other, as they were made here
+    // (recordAsIn): the same steps, however many keys and steps it shows at
+    // once, which a comparison of the two texts could not tell apart.
+    const QList<Recorded> &recent() const { return m_recent; }
+    static constexpr qsizetype recentLimit = 256;
+    // The serial of the latest change recorded by any history.
+    static qint64 latestSerial();
+    // Records `recorded`, another history's, as that history did: joined
+    // to the last step or a step of its own, with its key and serial.
+    void recordAsIn(const Recorded &recorded);
+    // Of `recorded` (oldest first), where the run of its latest changes
+    // starts that, made one after the other, makes `to` of `from`: all
+    // those after `shownUpTo` where they do, else the fewest of them that
+    // do (what was shown otherwise, a stored text taken, is not counted).
+    // None when no run does (a change made otherwise between them, or none
+    // after `shownUpTo`). `prefix` and `suffix`: how many units `from` and
+    // `to` share at their start and at their end, not overlapping.
+    static std::optional<qsizetype> firstToShow(const QList<Recorded> &recorded, const QString &from,
+                                                const QString &to, qint64 shownUpTo, qsizetype prefix,
+                                                qsizetype suffix);
     // The next change recorded joins the last step (a command that edits
     // in several strokes).
     void joinNext() { m_joinNext = true; }
@@ -208,6 +240,7 @@ private:
 
     QList<Step> m_undo;
     QList<Step> m_redo;
+    QList<Recorded> m_recent;
     Key m_typing = Key::none;
     bool m_joinNext = false;
 };

@@ -599,6 +599,34 @@ bool CitationTextView::showStepTaken(const CitationTextView &source,
     return true;
 }
 
+bool CitationTextView::showChangesMade(const CitationTextView &source, qsizetype prefix, qsizetype suffix,
+                                       const std::function<void(const QList<WriterHistory::Change> &)> &show)
+{
+    if (&source == this || m_showingStep || source.m_takingStep)
+        return false;
+    const QList<WriterHistory::Recorded> &recorded = source.m_history.recent();
+    // What this view recorded itself it shows, and all before it.
+    const qint64 shownUpTo =
+        std::max(m_shownUpTo, m_history.recent().isEmpty() ? qint64(0) : m_history.recent().last().serial);
+    const std::optional<qsizetype> first =
+        WriterHistory::firstToShow(recorded, m_text, source.m_text, shownUpTo, prefix, suffix);
+    if (!first)
+        return false;
+    const QList<WriterHistory::Recorded> run = recorded.mid(*first);
+    QList<WriterHistory::Change> changes;
+    changes.reserve(run.size());
+    for (const WriterHistory::Recorded &change : run)
+        changes.append(change.change);
+    m_showingStep = true;
+    show(changes);
+    m_showingStep = false;
+    for (const WriterHistory::Recorded &change : run)
+        m_history.recordAsIn(change);
+    showedAllRecorded();
+    tellHistoryChanged();
+    return true;
+}
+
 void CitationTextView::tellHistoryChanged()
 {
     const std::array<bool, 3> now{m_history.canUndo(), m_history.canRedo(), m_history.undoBlocked()};

@@ -206,6 +206,17 @@ public:
     // make the source's text.
     bool showStepTaken(const CitationTextView &source,
                        const std::function<void(const QList<WriterHistory::Replacement> &)> &show);
+    // The writer's changes `source` recorded that this view has yet to show
+    // (WriterHistory::firstToShow): `show` makes them here, one after the
+    // other, each in the text the ones before left, and each is recorded
+    // here as it was there, so both views hold the same steps however many
+    // keys and steps come at once. False (nothing shown) where no run of
+    // them makes the source's text of this view's. `prefix` and `suffix`:
+    // how many units the two texts share at their start and end.
+    bool showChangesMade(const CitationTextView &source, qsizetype prefix, qsizetype suffix,
+                         const std::function<void(const QList<WriterHistory::Change> &)> &show);
+    // This view shows what every view recorded so far (it caught up).
+    void showedAllRecorded() { m_shownUpTo = WriterHistory::latestSerial(); }
     // Another hand's edit of the buffer, and another hand's change of the
     // marks of a range: the history moves the writer's steps through them
     // (`caret`: whether it went in at the writer's caret held there;
@@ -395,8 +406,11 @@ private:
     QList<TrackedMarks::Mark> m_marks;
     int m_otherHands = 0;
     bool m_takingStep = false;
-    // Another view's Undo or Redo is shown (showStepTaken).
+    // Another view's Undo or Redo is shown (showStepTaken), or its changes
+    // (showChangesMade).
     bool m_showingStep = false;
+    // The serial of the latest change recorded anywhere this view has shown.
+    qint64 m_shownUpTo = WriterHistory::latestSerial();
     // The history of the view the edits being shown come from (ShownFrom).
     const WriterHistory *m_shownFrom = nullptr;
     // The key being handled, for the history's grouping of keys.

@@ -326,6 +326,38 @@ TEST_P(SplitPaneFollowTest, AnEditMadeInAWaitingPaneKeepsTheKeysItHadYetToShow)
     EXPECT_EQ(left->editorText(), right->editorText());
 }
 
+// Keys at two places far apart shown at once in the other pane: as
+// suggestions they are published from there only with their markup, never
+// as plain words a moment before it; and it publishes what the pane typed
+// in published.
+TEST_P(SplitPaneFollowTest, KeysFarApartShownAtOncePublishNoTextWithoutTheirMarks)
+{
+    MarkdownEditor *typed = pane();
+    MarkdownEditor *other = pane();
+    CitationTextView *left = typed->textView();
+    CitationTextView *right = other->textView();
+    idle(typed);
+    idle(other);
+    typeIn(typed);
+    const QString start = left->editorText();
+    left->setSelectedRange(TextRange(start.indexOf(QStringLiteral("slowly")), 0));
+    typeText(left, QStringLiteral("very "));
+    left->setSelectedRange(TextRange(left->editorText().lastIndexOf(QStringLiteral("hands")), 0));
+    typeText(left, QStringLiteral("strong "));
+    ASSERT_TRUE(DocumentViews::of(model).isBehind(*other));
+    const QString stored = model.documentText(id);
+
+    QStringList published;
+    QObject::connect(other, &MarkdownEditor::textPublished, [&published](const QString &text) {
+        published.append(text);
+    });
+    ASSERT_TRUE(waitForOtherPanes());
+    EXPECT_EQ(right->editorText(), left->editorText());
+    ASSERT_FALSE(published.isEmpty());
+    for (const QString &text : std::as_const(published))
+        EXPECT_EQ(text, stored);
+}
+
 INSTANTIATE_TEST_SUITE_P(Markup, SplitPaneFollowTest,
                          testing::Values(FollowCase{"plain", false}, FollowCase{"suggesting", true}),
                          [](const testing::TestParamInfo<FollowCase> &info) { return std::string(info.param.name); });

@@ -3,6 +3,7 @@
 // grouping of keys into steps, and random runs of the writer's and other
 // hands' edits checked against what each character is and where it came
 // from.
+#include "VeltoCore/foundation/TextDifference.h"
 #include "app/editor/bridge/BufferEdits.h"
 #include "app/editor/bridge/WriterHistory.h"
 #include "tests/QStringPrinting.h"
@@ -11,7 +12,9 @@
 
 #include <QSet>
 
+#include <optional>
 #include <random>
+#include <vector>
 
 namespace velto {
 namespace {
@@ -407,6 +410,190 @@ TEST(WriterHistoryTest, AStepTakenInAnotherViewOfTheTextIsTakenHereToo)
             EXPECT_FALSE(here.redo());
         }
     }
+}
+
+// Another view that has yet to show the changes recorded here makes them
+// one after the other, as they were recorded: the same steps, though
+// several keys and steps come at once and read as one edit. Which changes
+// it has yet to show: those after the last it showed, where they make its
+// text of this one's; else the fewest latest that do; none where none do.
+TEST(WriterHistoryTest, ChangesRecordedInOneViewAreTheSameStepsInAnother)
+{
+    using Key = WriterHistory::Key;
+    Buffer here;
+    Buffer there;
+    here.text = there.text = QStringLiteral("A dooor, aaa.");
+    const qint64 before = WriterHistory::latestSerial();
+    // A key typed over "oo", a key typed on, Backspace; then elsewhere
+    // a key, taken out and typed again.
+    QStringList states{here.text};
+    here.write(3, 2, plain(QStringLiteral("o")), Key::typing);
+    states.append(here.text);
+    here.write(4, 0, plain(QStringLiteral("x")), Key::typing);
+    states.append(here.text);
+    here.write(4, 1, plain(QString()), Key::deleting);
+    states.append(here.text);
+    here.type(10, QStringLiteral("a"));
+    states.append(here.text);
+    here.write(10, 1, plain(QString()), Key::deleting);
+    states.append(here.text);
+    here.type(10, QStringLiteral("a"));
+    ASSERT_EQ(here.text, QStringLiteral("A door, aaaa."));
+    const QList<WriterHistory::Recorded> &recorded = here.history.recent();
+    ASSERT_EQ(recorded.size(), 6);
+    const auto firstToShow = [&recorded](const QString &from, const QString &to, qint64 shownUpTo) {
+        const qsizetype prefix = TextDifference::commonPrefix(from, to);
+        const qsizetype suffix =
+            TextDifference::commonSuffix(from, to, std::min(from.size(), to.size()) - prefix);
+        return WriterHistory::firstToShow(recorded, from, to, shownUpTo, prefix, suffix);
+    };
+
+    // From each text on the way, those after it.
+    for (qsizetype first = 0; first < states.size(); ++first)
+        EXPECT_EQ(firstToShow(states.at(first), here.text, first == 0 ? before : recorded.at(first - 1).serial), first);
+    // Not known which it showed: the fewest that make its text.
+    EXPECT_EQ(firstToShow(QStringLiteral("A door, aaa."), here.text, 0), 5);
+    // A change made otherwise in between.
+    EXPECT_EQ(firstToShow(QStringLiteral("A dooor, aa."), here.text, before), std::nullopt);
+
+    for (const WriterHistory::Recorded &change : recorded) {
+        there.replace(change.change.at, change.change.before.length(), change.change.after);
+        there.history.recordAsIn(change);
+    }
+    ASSERT_EQ(there.text, here.text);
+    EXPECT_EQ(there.history.undoCount(), here.history.undoCount());
+    // Shown there too, they are shown.
+    EXPECT_EQ(WriterHistory::firstToShow(there.history.recent(), there.text, here.text,
+                                         there.history.recent().last().serial, here.text.size(), 0),
+              std::nullopt);
+    while (here.history.canUndo()) {
+        ASSERT_TRUE(here.undo());
+        ASSERT_TRUE(there.undo());
+        EXPECT_EQ(there.text, here.text);
+    }
+    EXPECT_FALSE(there.history.canUndo());
+    EXPECT_EQ(there.text, QStringLiteral("A dooor, aaa."));
+}
+
+// The changes another view lacks are read around where they wrote, the
+// rest of the text only compared: changes at either end of the text, over
+// what the two texts share at their ends, at places apart, and texts a
+// change made otherwise (inside that stretch or away from it) tells apart.
+TEST(WriterHistoryTest, TheChangesAnotherViewLacksAreReadWhereTheyWrote)
+{
+    struct Write {
+        qint64 at;
+        qint64 length;
+        const char *text;
+    };
+    const struct {
+        const char *what;
+        const char *start;
+        std::vector<Write> writes;
+        // The other view's text, where it is not `start`.
+        const char *shown = nullptr;
+        std::optional<qsizetype> first = 0;
+        // Whether the view is known to have shown all before the writes.
+        bool shownKnown = true;
+    } cases[] = {
+        {"keys at the start", "hello world", {{0, 0, "a"}, {1, 0, "b"}}},
+        {"keys at the end", "hello world", {{11, 0, "!"}, {12, 0, "?"}}},
+        {"keys in an empty text", "", {{0, 0, "a"}, {1, 0, "b"}}},
+        {"all of the text taken out", "hello", {{0, 5, ""}}},
+        {"typed over what the texts share at their start", "hello", {{1, 4, "elp"}}},
+        {"typed over what they share at their end", "hello", {{0, 3, "jel"}}},
+        {"a key typed and taken out: the texts are the same", "hello", {{2, 0, "x"}, {2, 1, ""}}},
+        {"keys at both ends", "hello world", {{0, 0, "<"}, {12, 0, ">"}}},
+        {"a key, then one before it over it", "abcdef", {{4, 0, "x"}, {2, 3, "y"}}},
+        {"keys among repeated letters", "aaaa", {{2, 0, "a"}, {1, 1, ""}, {3, 0, "a"}}},
+        {"a change made otherwise away from the keys", "hello world", {{11, 0, "!"}}, "jello world",
+         std::nullopt},
+        {"one just before them", "hello world", {{5, 0, "abc"}}, "hellx world", std::nullopt},
+        {"one between them and the end", "hello world", {{5, 0, "abc"}}, "hello worlx", std::nullopt},
+        {"one longer than the keys", "hello world", {{5, 0, "abc"}}, "hello worldx", std::nullopt},
+        {"the latest keys only: the fewest that make its text", "hello", {{5, 0, "a"}, {6, 0, "b"}}, "helloa", 1, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Buffer here;
+        here.text = QString::fromUtf8(c.start);
+        const qint64 before = WriterHistory::latestSerial();
+        for (const Write &write : c.writes)
+            here.write(write.at, write.length, plain(QString::fromUtf8(write.text)));
+        const QString from = c.shown ? QString::fromUtf8(c.shown) : QString::fromUtf8(c.start);
+        const qsizetype prefix = TextDifference::commonPrefix(from, here.text);
+        const qsizetype suffix =
+            TextDifference::commonSuffix(from, here.text, std::min(from.size(), here.text.size()) - prefix);
+        EXPECT_EQ(WriterHistory::firstToShow(here.history.recent(), from, here.text, c.shownKnown ? before : 0, prefix,
+                                             suffix),
+                  c.first);
+    }
+}
+
+// Random runs among few letters, read around where the changes wrote, find
+// the very run that replaying them over the whole text finds, whatever part
+// of their shared ends the caller knows.
+TEST(WriterHistoryTest, RandomRunsReadWhereTheyWroteFindWhatTheWholeTextsTell)
+{
+    // The changes taken back from `to` over the whole text, the latest
+    // first, until the text is `from`.
+    const auto replayed = [](const QList<WriterHistory::Recorded> &recorded, const QString &from, QString text,
+                             qint64 shownUpTo) -> std::optional<qsizetype> {
+        std::optional<qsizetype> fewest;
+        for (qsizetype first = recorded.size() - 1; first >= 0 && recorded.at(first).serial > shownUpTo; --first) {
+            const WriterHistory::Change &change = recorded.at(first).change;
+            if (change.at + change.after.length() > text.size()
+                || text.mid(change.at, change.after.length()) != change.after.text)
+                break;
+            text.replace(change.at, change.after.length(), change.before.text);
+            if (text != from)
+                continue;
+            if (first == 0 || recorded.at(first - 1).serial <= shownUpTo)
+                return first;
+            if (!fewest)
+                fewest = first;
+        }
+        return fewest;
+    };
+    std::mt19937 random(7);
+    const auto pick = [&random](qsizetype upTo) { return qsizetype(random() % quint64(upTo + 1)); };
+    const auto letters = [&](qsizetype count) {
+        QString text;
+        for (qsizetype i = 0; i < count; ++i)
+            text += pick(1) == 0 ? u'a' : u'b';
+        return text;
+    };
+    int found = 0;
+    for (int run = 0; run < 3000; ++run) {
+        SCOPED_TRACE(run);
+        Buffer here;
+        here.text = letters(pick(12));
+        const qint64 before = WriterHistory::latestSerial();
+        QStringList states{here.text};
+        for (qsizetype writes = 1 + pick(5); writes > 0; --writes) {
+            const qint64 at = pick(here.text.size());
+            here.write(at, pick(std::min<qsizetype>(3, here.text.size() - at)), plain(letters(pick(3))));
+            states.append(here.text);
+        }
+        // A text on the way, now and then with a letter changed otherwise.
+        QString from = states.at(pick(states.size() - 1));
+        if (pick(2) == 0 && !from.isEmpty()) {
+            const qsizetype at = pick(from.size() - 1);
+            from[at] = from.at(at) == u'a' ? u'b' : u'a';
+        }
+        const qint64 shownUpTo = pick(1) == 0 ? before : 0;
+        const QString &to = here.text;
+        const qsizetype prefix = TextDifference::commonPrefix(from, to);
+        const qsizetype suffix = TextDifference::commonSuffix(from, to, std::min(from.size(), to.size()) - prefix);
+        const std::optional<qsizetype> wanted = replayed(here.history.recent(), from, to, shownUpTo);
+        found += wanted.has_value();
+        ASSERT_EQ(WriterHistory::firstToShow(here.history.recent(), from, to, shownUpTo, prefix, suffix), wanted);
+        ASSERT_EQ(WriterHistory::firstToShow(here.history.recent(), from, to, shownUpTo, pick(prefix), pick(suffix)),
+                  wanted);
+    }
+    // Both kinds of answer came up often.
+    EXPECT_GT(found, 500);
+    EXPECT_LT(found, 2500);
 }
 
 TEST(WriterHistoryTest, AStepAnotherHandChangedCannotBeTakenBackAndSaysSo)

@@ -30,13 +30,16 @@
 #include "app/window/content/ScriveningsStack.h"
 #include "app/window/content/SecondaryEditorPane.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QWindow>
 
 #include <functional>
 #include <random>
+#include <variant>
 
 namespace velto::testing {
 namespace {
@@ -361,6 +364,133 @@ TEST_F(DocumentViewsTest, ARunTakingOutLettersBeforeTheSameLettersIsOneStepInThe
     }
 }
 
+// Keys and steps the other pane shows in one batch (it was busy): a key
+// typed over a selection and keys typed on among the same letters, keys of
+// different kinds, runs at places apart. That pane makes them where and as
+// they were made: its history holds the same steps, so Undo there takes
+// back the last step whole, and the next Undo the one before; Redo in the
+// pane typed in puts them back in turn, and Undo there takes them back again.
+TEST_F(DocumentViewsTest, KeysAndStepsShownInOneBatchAreTheSameStepsInTheOtherPane)
+{
+    const QString base = QStringLiteral("A dooor, a  b, aaa.\n");
+    const auto [main, split] = splitOnText(base);
+    ASSERT_NE(split, nullptr);
+    DocumentViews &views = DocumentViews::of(*model);
+    // A selection put in the main pane, or a key pressed there.
+    using Action = std::variant<TextRange, QKeyCombination>;
+    struct Row {
+        const char *name;
+        QList<Action> actions;
+        // The text after each Undo in the split pane, the last step first.
+        QStringList undone;
+    };
+    const QKeyCombination back(Qt::Key_Backspace), del(Qt::Key_Delete), blank(Qt::Key_Space);
+    const QKeyCombination a(Qt::Key_A), o(Qt::Key_O), x(Qt::Key_X);
+    const QList<Row> rows = {
+        {"typed over, typed on", {TextRange(3, 2), o, x}, {base}},
+        {"a blank over a blank, typed on", {TextRange(10, 1), blank, a}, {base}},
+        {"letters over the same letters", {TextRange(15, 2), a, a, o}, {base}},
+        {"typed over, then Backspace", {TextRange(3, 2), o, back}, {QStringLiteral("A door, a  b, aaa.\n"), base}},
+        {"Backspace, then typed", {TextRange(6, 0), back, back, a}, {QStringLiteral("A dor, a  b, aaa.\n"), base}},
+        {"Delete, then typed", {TextRange(15, 0), del, del, a}, {QStringLiteral("A dooor, a  b, a.\n"), base}},
+        {"typed at two places", {TextRange(18, 0), o, TextRange(2, 0), a},
+         {QStringLiteral("A dooor, a  b, aaao.\n"), base}},
+        {"typed, taken out, typed again", {TextRange(5, 0), o, back, o},
+         {QStringLiteral("A dooor, a  b, aaa.\n"), QStringLiteral("A doooor, a  b, aaa.\n"), base}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        text(main).setFocus();
+        for (const Action &action : row.actions) {
+            if (const TextRange *selection = std::get_if<TextRange>(&action))
+                text(main).setSelectedRange(*selection);
+            else
+                QTest::keyClick(&text(main), std::get<QKeyCombination>(action).key());
+        }
+        ASSERT_TRUE(views.isBehind(*split));
+        views.catchUp();
+        const QString typed = text(main).editorText();
+        ASSERT_EQ(text(split).editorText(), typed);
+        QStringList shown{typed};
+        for (const QString &expected : row.undone) {
+            pressStep(split);
+            EXPECT_EQ(text(split).editorText(), expected);
+            EXPECT_EQ(text(main).editorText(), expected);
+            shown.prepend(expected);
+        }
+        // The steps back, one by one, in the pane typed in; and out again.
+        for (qsizetype i = 1; i < shown.size(); ++i) {
+            pressStep(main, false);
+            EXPECT_EQ(text(main).editorText(), shown.at(i));
+            EXPECT_EQ(text(split).editorText(), shown.at(i));
+        }
+        for (qsizetype i = shown.size() - 2; i >= 0; --i) {
+            pressStep(main);
+            EXPECT_EQ(text(split).editorText(), shown.at(i));
+            EXPECT_EQ(text(main).editorText(), shown.at(i));
+        }
+        // Back to the text the next row starts from, by the history.
+        while (model->documentText(one.id) != base && text(split).canUndo())
+            pressStep(split);
+        ASSERT_EQ(model->documentText(one.id), base);
+        ASSERT_EQ(text(main).editorText(), base);
+    }
+}
+
+// The keys of Undo and Redo, pressed in the right pane, after a key typed
+// over a letter among the same letters in the stack on the left and a key
+// typed on (the right pane showing both at once): each takes the run back
+// and puts it back whole in both, and Undo on the left then takes it back
+// again.
+TEST_F(DocumentViewsTest, UndoAndRedoKeysInTheRightPaneTakeTheRunTypedInTheStackOnTheLeft)
+{
+    writeFile(QStringLiteral("Draft/two.md"), "Seen three trees.\n");
+    ProjectContentView &content = makeView();
+    model->selectItem(part.id);
+    ASSERT_TRUE(content.panes().showsStack());
+    model->setSplitDocID(two.id);
+    MarkdownEditor *left = content.panes().stack()->editorFor(two.id);
+    ASSERT_TRUE(left && content.panes().splitPane());
+    MarkdownEditor *right = content.panes().splitPane()->editor();
+    const QString base = QStringLiteral("Seen three trees.\n");
+    ASSERT_EQ(text(right).editorText(), base);
+    view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    QWindow *window = view->windowHandle();
+    const auto press = [&](MarkdownEditor *editor, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        text(editor).setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), &text(editor));
+        QTest::keyClick(window, key, modifiers);
+    };
+
+    // "ee" of "three" typed over with "e", then "x": "thrEX" on the left.
+    text(left).setFocus();
+    text(left).setSelectedRange(TextRange(8, 2));
+    press(left, Qt::Key_E);
+    press(left, Qt::Key_X);
+    const QString typed = QStringLiteral("Seen threx trees.\n");
+    ASSERT_EQ(text(left).editorText(), typed);
+    ASSERT_TRUE(DocumentViews::of(*model).isBehind(*right));
+
+    press(right, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(text(right).editorText(), base);
+    EXPECT_EQ(text(left).editorText(), base);
+    press(right, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(text(right).editorText(), typed);
+    EXPECT_EQ(text(left).editorText(), typed);
+    press(left, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(text(left).editorText(), base);
+    EXPECT_EQ(text(right).editorText(), base);
+    EXPECT_EQ(model->documentText(two.id), base);
+    // Nothing older to take back in either: Undo on the right writes
+    // nothing back.
+    press(right, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(text(right).editorText(), base);
+    EXPECT_EQ(text(left).editorText(), base);
+    EXPECT_FALSE(text(right).canUndo());
+    EXPECT_FALSE(text(left).canUndo());
+}
+
 // A command's step of several places (a Replace All) made in one pane is
 // one step in the other too: Undo there takes back every place; after Undo
 // in the pane it was made in, Undo there takes nothing more and Redo there
@@ -424,16 +554,18 @@ TEST_F(DocumentViewsTest, AReplaceAllOverParagraphsApartIsOneStepInTheOtherPaneT
 }
 
 // Runs of keys at random places among repeated letters and blanks (typed,
-// taken out by Backspace or Delete, typed over a selection), each shown in
-// the other pane in batches, and Undo and Redo in either pane: the panes'
-// histories hold the same steps, so Undo (Redo) in either does what it
-// would in the other, and the pane not pressed keeps its caret on its
+// taken out by Backspace or Delete, typed over a selection), shown in the
+// other pane in batches, a batch now and then holding the end of one run
+// and the next (the other pane busy), and Undo and Redo in either pane: the
+// panes' histories hold the same steps, so Undo (Redo) in either does what
+// it would in the other, and the pane not pressed keeps its caret on its
 // character.
 TEST_F(DocumentViewsTest, SeededRunsOfKeysAndStepsInEitherPaneKeepOneHistory)
 {
     const QString base = QStringLiteral("A dooor, a  b, aaa. Noon  so  oo.\n");
     const auto [main, split] = splitOnText(base);
     ASSERT_NE(split, nullptr);
+    DocumentViews &views = DocumentViews::of(*model);
     // What Undo (Redo) in a pane would make of its text, by a copy of its
     // history; and where a caret outside the places it writes goes.
     struct Stepped {
@@ -451,46 +583,59 @@ TEST_F(DocumentViewsTest, SeededRunsOfKeysAndStepsInEitherPaneKeepOneHistory)
             result.text.replace(replacement.at, replacement.length, replacement.content.text);
         return result;
     };
-    const auto caretAfter = [](qint64 caret, qint64 from, qint64 to, qint64 grown) -> std::optional<qint64> {
-        if (caret < from)
+    const auto caretAfter = [](std::optional<qint64> caret, qint64 from, qint64 to, qint64 grown) -> std::optional<qint64> {
+        if (!caret || *caret < from)
             return caret;
-        if (caret > to)
-            return caret + grown;
+        if (*caret > to)
+            return *caret + grown;
         return std::nullopt;
     };
     const QString letters = QStringLiteral("ao ");
-    for (const unsigned seed : {1u, 2u, 3u}) {
+    bool sharedOnce = false;
+    for (unsigned seed = 1; seed <= 12; ++seed) {
         std::mt19937 random(seed);
         const auto pick = [&random](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
-        for (int step = 0; step < 120; ++step) {
+        // The pane typed in last, while the other has yet to show it, and
+        // where the other's caret is to be once it has.
+        MarkdownEditor *typedIn = nullptr;
+        std::optional<qint64> otherExpected;
+        for (int step = 0; step < 150; ++step) {
             SCOPED_TRACE(::testing::Message() << "seed " << seed << ", step " << step);
             MarkdownEditor *pane = pick(0, 1) == 0 ? main : split;
             MarkdownEditor *other = pane == main ? split : main;
             CitationTextView &view = text(pane);
+            if (typedIn && typedIn != pane) {
+                // Turned to, the pane shows what the other typed first.
+                view.setFocus();
+                ASSERT_FALSE(views.isBehind(*pane));
+                ASSERT_EQ(view.editorText(), text(typedIn).editorText());
+                if (otherExpected) {
+                    ASSERT_EQ(caret(pane), *otherExpected);
+                }
+                typedIn = nullptr;
+            }
             view.setFocus();
             const QString before = view.editorText();
-            const qint64 otherCaret = caret(other);
-            std::optional<qint64> otherExpected;
+            if (!typedIn)
+                otherExpected = caret(other);
             int kind = pick(0, 10);
             if (kind >= 8) {
                 const bool undo = kind < 10;
+                views.catchUp();
+                ASSERT_EQ(text(other).editorText(), before);
+                if (typedIn && otherExpected) {
+                    ASSERT_EQ(caret(other), *otherExpected);
+                }
+                typedIn = nullptr;
+                otherExpected = caret(other);
                 const std::optional<Stepped> mine = stepped(view, undo);
                 const std::optional<Stepped> theirs = stepped(text(other), undo);
                 ASSERT_EQ(mine.has_value(), theirs.has_value());
                 if (mine) {
                     ASSERT_EQ(mine->text, theirs->text);
-                    qint64 at = otherCaret;
-                    for (const WriterHistory::Replacement &replacement : theirs->replacements) {
-                        const std::optional<qint64> moved = caretAfter(at, replacement.at, replacement.at + replacement.length,
-                                                                       replacement.content.length() - replacement.length);
-                        if (!moved) {
-                            at = -1;
-                            break;
-                        }
-                        at = *moved;
-                    }
-                    if (at >= 0)
-                        otherExpected = at;
+                    for (const WriterHistory::Replacement &replacement : theirs->replacements)
+                        otherExpected = caretAfter(otherExpected, replacement.at, replacement.at + replacement.length,
+                                                   replacement.content.length() - replacement.length);
                 }
                 pressStep(pane, undo);
                 ASSERT_EQ(model->documentText(one.id), mine ? mine->text : before);
@@ -523,19 +668,30 @@ TEST_F(DocumentViewsTest, SeededRunsOfKeysAndStepsInEitherPaneKeepOneHistory)
                 for (const QKeyCombination key : std::as_const(keys)) {
                     QTest::keyClick(&view, key.key(), key.keyboardModifiers());
                     if (pick(0, 2) == 0)
-                        DocumentViews::of(*model).catchUp();
+                        views.catchUp();
                 }
-                DocumentViews::of(*model).catchUp();
-                otherExpected = caretAfter(otherCaret, selection.location - back, selection.end() + forward,
+                otherExpected = caretAfter(otherExpected, selection.location - back, selection.end() + forward,
                                            view.editorText().size() - before.size());
+                typedIn = pane;
+                // Now and then the other pane is yet to show the run when the
+                // next one starts.
+                if (pick(0, 1) == 0)
+                    continue;
+                views.catchUp();
+                typedIn = nullptr;
             }
             ASSERT_EQ(text(main).editorText(), text(split).editorText());
             ASSERT_EQ(model->documentText(one.id), text(main).editorText());
             if (otherExpected) {
                 ASSERT_EQ(caret(other), *otherExpected);
             }
+            // The panes came to show the same text: what they change from
+            // here on is all they can differ in.
+            sharedOnce = sharedOnce || !main->coordinator().changedSinceShared.within(text(main).editorText().size());
         }
+        views.catchUp();
     }
+    EXPECT_TRUE(sharedOnce);
 }
 
 // Two Undos in one pane, quicker than the other pane shows edits: the other
