@@ -63,8 +63,10 @@ bool DocumentViews::takeRemoteEdits(const QUuid &id, const QString &before, cons
     if (m_leftBy.contains(id))
         m_remoteEdits = std::pair(id, RememberedPlace::KnownEdits{before, after, changes});
     const QList<MarkdownEditor *> editors = editorsOf(id);
-    if (editors.isEmpty())
+    if (editors.isEmpty()) {
+        followLeftPlacesIfUnchanged(id);
         return false;
+    }
     for (MarkdownEditor *editor : editors) {
         if (!EditorTextMerge::mayTakeRemoteEdits(*editor, before, after, changes))
             return false;
@@ -78,11 +80,22 @@ bool DocumentViews::takeRemoteEdits(const QUuid &id, const QString &before, cons
     ++m_publishing;
     m_model->setDocumentText(after, id);
     --m_publishing;
+    followLeftPlacesIfUnchanged(id);
     const QString stored = m_model->documentText(id);
     for (MarkdownEditor *editor : editors)
         editor->coordinator().lastPublishedText = stored;
     agreeIfInStep(id, stored);
     return true;
+}
+
+void DocumentViews::followLeftPlacesIfUnchanged(const QUuid &id)
+{
+    // Their edits can leave the text as it was (a stretch typed over and
+    // put back, told at once): the document then tells of no change, yet
+    // a caret shown there moved by them, and so do the places left there.
+    if (m_model && m_remoteEdits && m_remoteEdits->first == id
+        && m_model->documentText(id) == m_remoteEdits->second.after)
+        followLeftPlaces(id);
 }
 
 void DocumentViews::attach(MarkdownEditor &editor)

@@ -83,6 +83,9 @@ private:
     // Every change of a document's text, whoever made it: the places the
     // editors that left it remember there move with it.
     void followLeftPlaces(const QUuid &id);
+    // The same for a collaborator's edits that leave the document's text
+    // as it was, of which the document tells no change.
+    void followLeftPlacesIfUnchanged(const QUuid &id);
     void forgetLeaving(const QObject *editor);
     // The writer's Undo or Redo in an editor is shown in the others of its
     // document at once and on its own: they catch up first.

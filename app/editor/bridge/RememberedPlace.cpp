@@ -74,7 +74,11 @@ void RememberedPlace::follow(const QString &text, const KnownEdits *known, const
 {
     if (m_text.isNull())
         return;
-    if (same(text, m_text)) {
+    const bool knownHere = known && same(known->after, text) && same(known->before, m_text);
+    // A text as it was moves nothing, unless its edits are known: another
+    // hand's text taken out and put back in one change moves a place that
+    // was inside it as it moves a caret shown there.
+    if (same(text, m_text) && !(knownHere && !known->changes.isEmpty())) {
         m_text = text;
         return;
     }
@@ -84,7 +88,7 @@ void RememberedPlace::follow(const QString &text, const KnownEdits *known, const
     // (a pass over their common ends).
     if (keepsPositions() && keepsPositionsOf(text)) {
         std::optional<BufferEditList> edits;
-        if (known && same(known->after, text) && same(known->before, m_text))
+        if (knownHere)
             edits = editsOf(*known);
         move(edits ? *edits : BufferEdits::between(m_text, text, {m_selection}), m_text.size());
         m_text = text;

@@ -38,9 +38,10 @@ public:
     };
 
     // The document's text changed to `text`: the place moves with that one
-    // change, by `known` where it names this very change, else by where the
-    // text before it and this one differ. `shown`, when given, is the
-    // buffer an editor showing the document holds for `text`.
+    // change, by `known` where it names this very change (even one that
+    // leaves the text as it was), else by where the text before it and
+    // this one differ. `shown`, when given, is the buffer an editor showing
+    // the document holds for `text`.
     void follow(const QString &text, const KnownEdits *known = nullptr, const QString *shown = nullptr);
     // The editor shows the document again, its buffer holding `found` for
     // `text`. A change not seen here (the document changed while nothing

@@ -1626,6 +1626,76 @@ TEST_F(DocumentViewsTest, ACaretLeftMovesByACollaboratorsOwnEditsWhereTheTextRep
     EXPECT_EQ(caret(main), 16);
 }
 
+// A collaborator types over a stretch holding the caret a pane left there,
+// then takes their keys back with Undo. Told by their edits, as a change
+// each or both at once, however the room tells them, the place goes where
+// the stretch began, before their text, and stays there as the stretch
+// comes back (a caret where a replacement starts stays before its new
+// text), as a caret the split pane shows there does. Told as one text that
+// is as it was, nothing moves anywhere.
+TEST_F(DocumentViewsTest, ACaretLeftInAStretchTypedOverAndUndoneMovesAsACaretShownThere)
+{
+    ProjectContentView &content = makeView();
+    MarkdownEditor *main = content.panes().editor();
+    const QString start = model->documentText(one.id); // "First chapter text.\n"
+    const QString over = QStringLiteral("First Q text.\n");
+    struct Change {
+        QString after;
+        QList<ChangedRange> changes; // empty: as a whole text
+    };
+    const struct {
+        const char *way;
+        QList<Change> told;
+        qint64 caret;
+    } cases[] = {
+        {"a change each, as one replacement each", {{over, {{6, 7, 1}}}, {start, {{6, 1, 7}}}}, 6},
+        {"a change each, each as a text put in and a stretch taken out",
+         {{over, {{6, 0, 1}, {7, 7, 0}}}, {start, {{6, 0, 7}, {13, 1, 0}}}},
+         6},
+        {"a change each, each the stretch taken out first",
+         {{over, {{6, 7, 0}, {6, 0, 1}}}, {start, {{6, 1, 0}, {6, 0, 7}}}},
+         6},
+        {"a change each, as whole texts", {{over, {}}, {start, {}}}, 6},
+        {"both at once, as their edits", {{start, {{6, 7, 1}, {6, 1, 7}}}}, 6},
+        {"both at once, as a whole text that is as it was", {{start, {}}}, 9},
+    };
+    for (const bool splitShowsIt : {false, true}) {
+        if (splitShowsIt) {
+            model->selectItem(one.id);
+            content.toggleSplitEditor();
+        }
+        ASSERT_EQ(content.panes().splitPane() != nullptr, splitShowsIt);
+        MarkdownEditor *split = splitShowsIt ? content.panes().splitPane()->editor() : nullptr;
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(c.way) + (splitShowsIt ? ", the split pane shows it" : ", no pane shows it"));
+            model->selectItem(one.id);
+            QCoreApplication::processEvents();
+            ASSERT_EQ(model->documentText(one.id), start);
+            text(main).setSelectedRange(TextRange(9, 0)); // "cha|pter"
+            if (split)
+                text(split).setSelectedRange(TextRange(9, 0));
+            model->selectItem(two.id);
+            QCoreApplication::processEvents();
+            for (const Change &change : c.told) {
+                if (!change.changes.isEmpty()) {
+                    remoteEdit(*model, one.id, change.after, change.changes);
+                } else {
+                    model->setApplyingRemoteEdit(true);
+                    model->setDocumentText(change.after, one.id);
+                    model->setApplyingRemoteEdit(false);
+                }
+            }
+            if (split) {
+                EXPECT_EQ(caret(split), c.caret);
+            }
+            model->selectItem(one.id);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(text(main).editorText(), start);
+            EXPECT_EQ(caret(main), c.caret);
+        }
+    }
+}
+
 // A selection left in a document comes back the way it was made (its
 // moving end where the writer's keys go), moved by text another hand
 // writes before it; text they write inside it is never taken in: the

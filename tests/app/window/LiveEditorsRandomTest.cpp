@@ -545,7 +545,18 @@ protected:
                 }
             }
         }
-        if (left && back.contains(*left) && !deleted.count(left->unicode())) {
+        // A key another hand took out and put back tells nothing of where
+        // the caret belongs: a caret inside text they take out goes to where
+        // it was, and stays there, before the text, when their Undo puts it
+        // back. Their two changes may reach this window one by one (the
+        // caret is then before the key) or as one text that is as it was
+        // (the caret is where it was). The check below still holds it
+        // between the nearest keys nobody took out.
+        const bool takenOutByOther =
+            left && std::any_of(deletedBy.cbegin(), deletedBy.cend(), [&](const auto &hand) {
+                return hand.first != pane.hand && hand.second.count(left->unicode()) > 0;
+            });
+        if (left && back.contains(*left) && !deleted.count(left->unicode()) && !takenOutByOther) {
             const qsizetype after = back.indexOf(*left) + 1;
             bool cameBack = now >= after;
             for (qsizetype i = after; cameBack && i < now; ++i)
