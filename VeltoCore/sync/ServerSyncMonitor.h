@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QMap>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -225,7 +226,10 @@ private:
     // True once the owner took the manifest in (the revision is recorded then).
     Task<bool> handOverManifest(QByteArray manifest, qint64 rev, std::shared_ptr<const ProjectManifest> decoded = nullptr);
     // The sweep's resource part: downloads and deletions by file stamp.
-    Task<bool> sweepFiles(ServerProjectState server);
+    // A file whose record changed from `recordedBefore` (the files' record
+    // before the state was asked for) was pulled meanwhile, and is left to
+    // the next sweep.
+    Task<bool> sweepFiles(ServerProjectState server, QMap<QString, QString> recordedBefore);
     struct PullRound;
     // Pulls the round's documents one after another until none is left
     // (or, `untilOnePulled`, until one pull went through).

@@ -6,6 +6,7 @@
 
 #include "VeltoCore/sync/SyncDecision.h"
 
+#include <QMap>
 #include <QSet>
 
 #include <algorithm>
@@ -55,6 +56,9 @@ Task<void> ServerSyncMonitor::pullLane(std::shared_ptr<ServerSyncMonitor> self, 
 Task<ServerOutcome<bool>> ServerSyncMonitor::sweep()
 {
     const ServerSyncState::SaveBatch batch(m_state);
+    // The files' record before the state is asked for: a file recorded
+    // anew while the sweep runs was pulled meanwhile (see sweepFiles).
+    QMap<QString, QString> recordedBefore = m_state->files();
     ServerOutcome<ServerProjectState> fetched = co_await SyncTasks::send(m_api->state());
     if (!fetched)
         co_return fetched.failure();
@@ -96,11 +100,21 @@ Task<ServerOutcome<bool>> ServerSyncMonitor::sweep()
     changed = changed || round->changed;
     const std::optional<ServerFailure> documentFailure =
         round->documentFailure ? std::optional<ServerFailure>(round->documentFailure->second) : std::nullopt;
-    const bool files = co_await sweepFiles(server);
+    const bool files = co_await sweepFiles(server, std::move(recordedBefore));
     if (documentFailure)
         co_return *documentFailure;
     co_return changed || files;
 }
+
+namespace {
+
+std::optional<QString> recordedIn(const QMap<QString, QString> &stamps, const QString &path)
+{
+    const auto found = stamps.constFind(path);
+    return found == stamps.cend() ? std::nullopt : std::optional<QString>(*found);
+}
+
+} // namespace
 
 bool ServerSyncMonitor::concernsOneDocument(const ServerFailure &failure)
 {
@@ -119,7 +133,7 @@ bool ServerSyncMonitor::concernsOneDocument(const ServerFailure &failure)
     }
 }
 
-Task<bool> ServerSyncMonitor::sweepFiles(ServerProjectState server)
+Task<bool> ServerSyncMonitor::sweepFiles(ServerProjectState server, QMap<QString, QString> recordedBefore)
 {
     bool changed = false;
     if (!server.files)
@@ -146,6 +160,8 @@ Task<bool> ServerSyncMonitor::sweepFiles(ServerProjectState server)
                     baseline.insert(file.path, ServerSyncState::fileStamp(file.bytes, file.mtime));
             }
             m_state->replaceFiles(baseline);
+            // The sweep's own record, no pull that ran meanwhile.
+            recordedBefore = m_state->files();
         }
         if (std::none_of(files.cbegin(), files.cend(),
                          [this](const ServerFileState &file) { return lacksResource(file.path); }))
@@ -163,6 +179,15 @@ Task<bool> ServerSyncMonitor::sweepFiles(ServerProjectState server)
             continue;
         const QString key = resourceKey(file.path);
         co_await acquire(key);
+        // Recorded since the state was asked for (a notice's pull, maybe
+        // one this sweep just waited for): that pull took the server's copy
+        // as it was then, which may be newer than the one listed here, and
+        // the bytes are not fetched a second time on an older listing. The
+        // next sweep looks at the file afresh.
+        if (recordedIn(m_state->files(), file.path) != recordedIn(recordedBefore, file.path)) {
+            release(key);
+            continue;
+        }
         const bool pulled = co_await pullResourceLocked(file);
         release(key);
         if (pulled)

@@ -3,6 +3,7 @@
 #include "TestFiles.h"
 
 #include "VeltoCore/cloud/ServerHash.h"
+#include "VeltoCore/sync/ControlEvent.h"
 #include "VeltoCore/sync/ServerSyncMonitor.h"
 
 #include <QJsonArray>
@@ -544,6 +545,50 @@ TEST(SyncMonitorTest, ASweepPullsDocumentsSideBySideSoASlowOneHoldsBackNoOther)
     EXPECT_TRUE(swept->ok());
     EXPECT_EQ(client.host->localText("Draft/b-slow.md"), QString("slow\n"));
     EXPECT_EQ(client.host->localText("Draft/a-first.md"), QString("first\n"));
+}
+
+// A notice's pull takes another writer's new copy of a resource while a
+// sweep that read the project state before that upload is still under way
+// (held here by a document it pulls first): the sweep, reaching the file
+// with its older listing, fetches the bytes no second time, and leaves the
+// copy taken recorded, so the next sweep fetches nothing either.
+TEST(SyncMonitorTest, ASweepNeverFetchesAgainTheResourceANoticeFetchedSinceItReadTheState)
+{
+    SyncTestBed bed;
+    ASSERT_TRUE(bed.server().running()) << qPrintable(bed.server().startError());
+    SyncTestBed::Client &client = bed.addClient("a");
+    ServerSyncMonitor &monitor = client.coordinator->monitor();
+    bed.putDocument("Draft/1.md", "one\n");
+    bed.putResource("Images/a.png", "png-1");
+    ASSERT_TRUE(finish(monitor.sweep())->ok());
+
+    bed.putDocument("Draft/1.md", "one again\n");
+    bed.server().fail(QJsonObject{{"route", "GET /api/p/:id/doc"}, {"hold", "doc"}});
+    bed.clearLog();
+    struct Sweep {
+        static Task<void> run(std::shared_ptr<ServerSyncMonitor> m, std::optional<ServerOutcome<bool>> *out)
+        {
+            out->emplace(co_await m->sweep());
+        }
+    };
+    std::optional<ServerOutcome<bool>> swept;
+    Sweep::run(monitor.shared_from_this(), &swept).start();
+    ASSERT_TRUE(cloudtest::waitUntil([&bed] { return bed.requestCount("GET", "/doc") == 1; }));
+
+    bed.putResource("Images/a.png", "png-2");
+    ASSERT_TRUE(finishVoid(monitor.handleControlEvent(ControlEvent::fileChanged("Images/a.png", false))));
+    ASSERT_EQ(client.host->fileBytes("Images/a.png"), QByteArray("png-2"));
+    ASSERT_EQ(bed.requestCount("GET", "/resource"), 1);
+
+    bed.server().post("/__test/release", QJsonObject{{"hold", "doc"}});
+    ASSERT_TRUE(cloudtest::waitUntil([&swept] { return swept.has_value(); }));
+    EXPECT_TRUE(swept->ok());
+    EXPECT_EQ(client.host->localText("Draft/1.md"), QString("one again\n"));
+    EXPECT_EQ(bed.requestCount("GET", "/resource"), 1);
+
+    EXPECT_TRUE(finish(monitor.sweep())->ok());
+    EXPECT_EQ(bed.requestCount("GET", "/resource"), 1);
+    EXPECT_EQ(client.host->fileBytes("Images/a.png"), QByteArray("png-2"));
 }
 
 TEST(SyncMonitorTest, FailedSweepsBackOffAndThreeRefusalsInARowStopLiveSync)
