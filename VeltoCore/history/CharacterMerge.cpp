@@ -1,6 +1,7 @@
 #include "VeltoCore/history/CharacterMerge.h"
 
 #include "VeltoCore/foundation/MovedText.h"
+#include "VeltoCore/foundation/PassagePutBack.h"
 #include "VeltoCore/history/CharacterDiff.h"
 
 #include <QHash>
@@ -334,12 +335,36 @@ void followMovedText(const QString &base, MergeSide &ours, MergeSide &theirs, co
     ours.goesFirst = std::move(keptFirst);
 }
 
+// A passage of words one side put in that lies whole inside what the
+// other side put in, the base lacking it (each writer's Undo of a removal
+// both made put it back), is put in once: the insertion holding it stays,
+// the other goes, and what that one's hunk took out still goes.
+void putInPassagesOnce(const QString &base, const QString &local, QList<Hunk> &ours, const QString &remote,
+                       QList<Hunk> &theirs)
+{
+    const auto dropInside = [&](QList<Hunk> &hunks, const QString &text, const QList<Hunk> &others,
+                                const QString &otherText) {
+        for (Hunk &hunk : hunks) {
+            const QStringView passage = QStringView(text).mid(hunk.insertedFrom, hunk.inserted);
+            if (hunk.inserted > 0 && std::any_of(others.cbegin(), others.cend(), [&](const Hunk &other) {
+                    const QStringView inserted = QStringView(otherText).mid(other.insertedFrom, other.inserted);
+                    return PassagePutBack::within(inserted, passage, base).has_value();
+                }))
+                hunk.inserted = 0;
+        }
+        hunks.removeIf([](const Hunk &hunk) { return hunk.removed == 0 && hunk.inserted == 0; });
+    };
+    dropInside(ours, local, theirs, remote);
+    dropInside(theirs, remote, ours, local);
+}
+
 std::optional<QString> mergeHunks(const QString &base, const QString &local, const QString &remote,
                                   const Enclosures &enclosures, QList<TextRange> *localEdits, QList<Hunk> theirHunks,
                                   QList<Hunk> ourHunks, Overlaps overlaps, bool followMoved)
 {
     if (localEdits)
         localEdits->clear();
+    putInPassagesOnce(base, local, ourHunks, remote, theirHunks);
     if (enclosures) {
         slidToRemovalEdges(ourHunks, local, theirHunks);
         slidToRemovalEdges(theirHunks, remote, ourHunks);

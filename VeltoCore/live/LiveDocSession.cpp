@@ -2,6 +2,7 @@
 
 #include "VeltoCore/foundation/ChangedRuns.h"
 #include "VeltoCore/foundation/MovedText.h"
+#include "VeltoCore/foundation/PassagePutBack.h"
 #include "VeltoCore/foundation/StandInMarks.h"
 #include "VeltoCore/foundation/TextDifference.h"
 #include "VeltoCore/live/crdt/UpdateFormat.h"
@@ -728,6 +729,28 @@ QString movedPast(const QString &base, const QString &wanted, const QString &cur
             steps.append({located(from, true), end - from, {}});
         if (piece.inserted.isEmpty())
             continue;
+        // A passage both put back (each an Undo of a removal that took it
+        // out, made before hearing of the other's) is put in once: what
+        // they put in holds it whole, or it holds whole what they put in,
+        // and the rest of it goes on either side of theirs. The base lacks
+        // it: it is no text moved or copied from elsewhere.
+        const auto theirText = [&](const ChangedStretch &stretch) {
+            return QStringView(current).mid(stretch.currentFrom, stretch.currentTo - stretch.currentFrom);
+        };
+        if (std::any_of(theirs.cbegin(), theirs.cend(), [&](const ChangedStretch &stretch) {
+                return PassagePutBack::within(theirText(stretch), piece.inserted, base).has_value();
+            }))
+            continue;
+        const auto holdingTheirs = std::find_if(theirs.cbegin(), theirs.cend(), [&](const ChangedStretch &stretch) {
+            return PassagePutBack::within(piece.inserted, theirText(stretch), base).has_value();
+        });
+        if (holdingTheirs != theirs.cend()) {
+            const qsizetype inside = *PassagePutBack::within(piece.inserted, theirText(*holdingTheirs), base);
+            steps.append({holdingTheirs->currentFrom, 0, piece.inserted.left(inside), start});
+            steps.append({holdingTheirs->currentTo, 0, piece.inserted.mid(inside + theirText(*holdingTheirs).size()),
+                          start});
+            continue;
+        }
         // Inside what they replaced: after their text. At a place where
         // they inserted: before their text, unless their keys there go on
         // from their last ones (this writer's caret followed their run).

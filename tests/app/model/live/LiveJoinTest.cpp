@@ -654,3 +654,62 @@ TEST(LiveJoin, AChangeOfAConstructBothSidesChangedMadeOnTheRoomsNewerTextKeepsIt
         EXPECT_EQ(LocalTextEdit::rebase(c.base, c.wanted, c.current), c.joined) << c.name;
     }
 }
+
+// Two writers typed over passages of the chapter, one over nearly all of
+// it, the other over a passage inside that, with a key of its own after
+// it; each then took their typing back with Undo before hearing of the
+// other's. The room holds the one Undo (the chapter back, the other's keys
+// beside it, before or after), the other's copy its own Undo (its passage
+// back). Both put back the passage: the join has it once, the chapter as
+// it was, with the one key nobody took back.
+TEST(LiveJoin, APassageBothWritersUndoPutsBackIsThereOnce)
+{
+    const QString chapter = QStringLiteral("The ferry left Orla on the quay with two suitcases.\n\n"
+                                           "By the time she reached the cottage the light had gone amber.\n");
+    const QString passage = QStringLiteral("on the quay with two suitcases.\n\nBy the time she ");
+    const QString key = QStringLiteral("\u4E49");
+    const QString ownTyping = QStringLiteral("\u4E4A\u4E4B\u4E4C");
+    const QString theirTyping = QStringLiteral("\u6E29\u6E2A\u6E2B\u6E2C");
+    const qsizetype at = chapter.indexOf(u"ferry");
+    const QString rest = chapter.mid(at);
+    const QString base = chapter.left(at) + ownTyping + key + theirTyping;
+    const QString ownUndo = chapter.left(at) + passage + key + theirTyping;
+    const struct {
+        const char *name;
+        QString roomsUndo;
+    } cases[] = {
+        {"their chapter before the keys", chapter.left(at) + rest + ownTyping + key},
+        {"their chapter after the keys", chapter.left(at) + ownTyping + key + rest},
+    };
+    for (const auto &c : cases) {
+        for (const Joined &join : everyJoin(base, ownUndo, c.roomsUndo)) {
+            EXPECT_EQ(join.text.count(key), 1) << c.name << ", " << join.name << ": " << join.text.toStdString();
+            EXPECT_EQ(QString(join.text).remove(key), chapter)
+                << c.name << ", " << join.name << ": " << join.text.toStdString();
+        }
+    }
+}
+
+// What both writers put in is not read as one passage both put back where
+// it is a word (both typed it at one place at once) or a passage the base
+// holds (each copied it from there): each writer's stays.
+TEST(LiveJoin, AWordBothTypeAndAPassageBothCopyAreEachKept)
+{
+    const QString base = QStringLiteral("The ferry left Orla.\n\nThe key was under the third stone.\n");
+    const QString copied = QStringLiteral("The key was under the third stone.\n");
+    const struct {
+        const char *name;
+        QString own;
+        QString theirs;
+        QString put;
+    } cases[] = {
+        {"a word", QString(base).insert(9, QStringLiteral("grey ")), QString(base).insert(9, QStringLiteral("grey ")),
+         QStringLiteral("grey ")},
+        {"a passage of the base", QString(base).insert(0, copied), QString(base).insert(21, copied), copied},
+    };
+    for (const auto &c : cases) {
+        for (const QString &joined :
+             {LocalTextEdit::rebase(base, c.own, c.theirs), LocalTextEdit::rebase(base, c.theirs, c.own)})
+            EXPECT_EQ(joined.count(c.put), base.count(c.put) + 2) << c.name << ": " << joined.toStdString();
+    }
+}
