@@ -293,20 +293,28 @@ void layOutNow(CitationTextView &view, qsizetype at, qsizetype length)
     }
 }
 
+// `was` at `at` written over by `now`, as the edit of only what differs
+// (their common ends stay); an empty edit where they are the same.
+BufferEdit onlyWhatDiffers(qsizetype at, QStringView was, const QString &now)
+{
+    const qsizetype head = TextDifference::commonPrefix(was, now);
+    const qsizetype tail = TextDifference::commonSuffix(was, now, std::min(was.size(), now.size()) - head);
+    return {at + head, was.size() - head - tail, now.mid(head, now.size() - head - tail)};
+}
+
 // One replacement of the source's made here: only what differs is written,
 // as Undo writes it there, and the stretch takes the marks it holds.
 void showReplacement(MarkdownEditor &editor, const WriterHistory::Replacement &replacement)
 {
     CitationTextView &view = *editor.textView();
-    const QStringView now = QStringView(view.editorText()).mid(replacement.at, replacement.length);
     const QString &wanted = replacement.content.text;
-    const qsizetype head = TextDifference::commonPrefix(now, wanted);
-    const qsizetype tail = TextDifference::commonSuffix(now, wanted, std::min(now.size(), wanted.size()) - head);
     IncomingEdits::Change change;
     change.caretsFollowTyping = true;
-    if (head + tail < now.size() || head + tail < wanted.size())
-        change.edits.append(
-            {replacement.at + head, now.size() - head - tail, wanted.mid(head, wanted.size() - head - tail)});
+    const QString text = view.editorText();
+    const BufferEdit edit = onlyWhatDiffers(replacement.at, QStringView(text).mid(replacement.at, replacement.length),
+                                            wanted);
+    if (edit.removed > 0 || !edit.inserted.isEmpty())
+        change.edits.append(edit);
     const TextRange stretch(replacement.at, wanted.size());
     if (!replacement.content.marks.isEmpty() || TrackedDocument::mayHoldMarks(view.document())) {
         change.clearMarks.append(stretch);
@@ -379,12 +387,7 @@ bool followChangesMade(MarkdownEditor &editor, const MarkdownEditor &source, qsi
         QList<Batch> batches;
         QList<TextRange> stretches;
         for (const WriterHistory::Change &change : changes) {
-            // Only what differs is written.
-            const QString &was = change.before.text;
-            const QString &now = change.after.text;
-            const qsizetype head = TextDifference::commonPrefix(was, now);
-            const qsizetype tail = TextDifference::commonSuffix(was, now, std::min(was.size(), now.size()) - head);
-            const BufferEdit edit{change.at + head, was.size() - head - tail, now.mid(head, now.size() - head - tail)};
+            const BufferEdit edit = onlyWhatDiffers(change.at, change.before.text, change.after.text);
             if (edit.removed > 0 || !edit.inserted.isEmpty()) {
                 const auto near = [&edit](const TextRange &range) {
                     return edit.at + nearby >= range.location && edit.at <= range.end() + nearby;
@@ -408,7 +411,7 @@ bool followChangesMade(MarkdownEditor &editor, const MarkdownEditor &source, qsi
             }
             if (marked) {
                 // Keys on at one place: one stretch.
-                const TextRange stretch(change.at, now.size());
+                const TextRange stretch(change.at, change.after.text.size());
                 if (!stretches.isEmpty() && stretch.location <= stretches.last().end()
                     && stretch.end() >= stretches.last().location)
                     stretches.last() = TextRange::fromBounds(std::min(stretch.location, stretches.last().location),
