@@ -89,6 +89,26 @@ ScriveningsStack::ScriveningsStack(ProjectModel &model, Preferences &prefs, QWid
             NotificationBus::instance().postFor(&m_model, NotificationBus::Name::RevealInEditor, object);
         });
     });
+    // A field of a section taking the keyboard (its find bar, under its
+    // text) comes into view, with the caret that marks what it finds.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (!now || !viewport()->isAncestorOf(now))
+            return;
+        for (const Entry &entry : std::as_const(m_entries)) {
+            MarkdownEditor *editor = entry.section.editor;
+            if (!editor || !editor->isAncestorOf(now))
+                continue;
+            if (editor->textView()->isAncestorOf(now) || now == editor->textView())
+                return;
+            // After the section took the bar's height.
+            QPointer<MarkdownEditor> guard(editor);
+            QTimer::singleShot(0, this, [this, guard] {
+                if (guard)
+                    revealCaret(guard, true);
+            });
+            return;
+        }
+    });
 }
 
 ScriveningsStack::~ScriveningsStack()
@@ -581,20 +601,28 @@ bool ScriveningsStack::eventFilter(QObject *watched, QEvent *event)
     return QAbstractScrollArea::eventFilter(watched, event);
 }
 
-void ScriveningsStack::revealCaret(MarkdownEditor *editor)
+void ScriveningsStack::revealCaret(MarkdownEditor *editor, bool fieldFirst)
 {
+    // The writer is in this section: its text, or its find bar, whose
+    // matches move the caret while the field keeps the keyboard.
+    const QWidget *focus = QApplication::focusWidget();
     CitationTextView *text = editor->textView();
-    if (!text->hasFocus() || !viewport()->isAncestorOf(text))
+    if (!focus || !editor->isAncestorOf(focus) || !viewport()->isAncestorOf(editor))
         return;
     const QRect caret = text->cursorRect();
     const QPoint top = text->viewport()->mapTo(viewport(), caret.topLeft());
-    const int page = viewport()->height();
+    const ScriveningsGeometry::Span caretSpan{top.y(), top.y() + caret.height()};
     constexpr int margin = 24;
     QScrollBar *bar = verticalScrollBar();
-    if (top.y() < 0)
-        bar->setValue(bar->value() + top.y() - margin);
-    else if (top.y() + caret.height() > page)
-        bar->setValue(bar->value() + top.y() + caret.height() - page + margin);
+    if (focus == text || text->isAncestorOf(focus)) {
+        bar->setValue(ScriveningsGeometry::positionShowing(bar->value(), viewport()->height(), margin, caretSpan));
+        return;
+    }
+    const int fieldTop = focus->mapTo(viewport(), QPoint(0, 0)).y();
+    const ScriveningsGeometry::Span field{fieldTop, fieldTop + focus->height()};
+    bar->setValue(fieldFirst
+                      ? ScriveningsGeometry::positionShowing(bar->value(), viewport()->height(), margin, field, caretSpan)
+                      : ScriveningsGeometry::positionShowing(bar->value(), viewport()->height(), margin, caretSpan, field));
 }
 
 MarkdownEditor *ScriveningsStack::revealDocument(const QUuid &id)

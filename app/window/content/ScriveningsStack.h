@@ -95,7 +95,10 @@ private:
     void placeSections();
     void updateScrollRange();
     void measure(int index);
-    void revealCaret(MarkdownEditor *editor);
+    // Keeps the caret of the section the writer is in on screen; while a
+    // field of the section (its find bar) has the keyboard, the field too,
+    // or first when `fieldFirst` (the field has just taken the keyboard).
+    void revealCaret(MarkdownEditor *editor, bool fieldFirst = false);
     int indexOf(const QUuid &id) const;
     int indexOfWidget(const QObject *widget) const;
     // What an estimate reads besides the entry, taken once per list.

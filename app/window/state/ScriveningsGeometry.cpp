@@ -165,6 +165,21 @@ int ScriveningsGeometry::anchoredPosition(int viewportHeight) const
     return std::clamp(y, 0, std::max(0, total() - viewportHeight));
 }
 
+int ScriveningsGeometry::positionShowing(int position, int page, int margin, Span wanted, std::optional<Span> along)
+{
+    Span shown = wanted;
+    if (along) {
+        const Span both{std::min(wanted.top, along->top), std::max(wanted.bottom, along->bottom)};
+        if (both.bottom - both.top + 2 * margin <= page)
+            shown = both;
+    }
+    if (shown.top < 0)
+        return position + shown.top - margin;
+    if (shown.bottom > page)
+        return position + shown.bottom - page + margin;
+    return position;
+}
+
 int ScriveningsGeometry::estimate(qint64 characters, int fixedPart, double perUnit)
 {
     const double text = std::max<double>(double(characters), 1.0) * perUnit;

@@ -64,6 +64,18 @@ public:
     // pixels a unit (learned from the sections measured so far).
     static int estimate(qint64 characters, int fixedPart, double perUnit);
 
+    // A stretch of the column in the viewport's coordinates: [top, bottom).
+    struct Span {
+        int top = 0;
+        int bottom = 0;
+    };
+    // The scroll position, from `position`, that brings `wanted` into a
+    // viewport of `page` pixels, `margin` inside its edges, moving as little
+    // as possible, and `along` with it when the two fit together (the caret
+    // marking a match and the find field the writer types in: neither goes
+    // out of sight while both can be seen).
+    static int positionShowing(int position, int page, int margin, Span wanted, std::optional<Span> along = {});
+
 private:
     void ensureTops() const;
 

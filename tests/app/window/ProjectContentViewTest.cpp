@@ -19,6 +19,7 @@
 #include "app/editor/bars/EditorStatusBar.h"
 #include "app/editor/bars/FadesWhileTyping.h"
 #include "app/editor/bars/FormatBar.h"
+#include "app/editor/view/FindBar.h"
 #include "app/editor/bars/ZoomControl.h"
 #include "app/window/content/DocumentHeader.h"
 #include "app/window/content/EditorBars.h"
@@ -906,6 +907,63 @@ TEST_F(ProjectContentViewTest, ADocumentAddedToTheStackedFolderKeepsTheOtherSect
     const ScriveningsGeometry &geometry = stack.geometryOfSections();
     EXPECT_EQ(geometry.count(), 40);
     EXPECT_EQ(middle->parentWidget()->y(), geometry.top(20) - scroll);
+}
+
+// Find in a section of a stack taller than the screen: the bar under the
+// section's text comes into view as it opens, each match it selects comes
+// into view while its field keeps the keyboard, and the field with it when
+// the two fit on the screen.
+TEST_F(ProjectContentViewTest, FindInAStackedSectionShowsItsFieldAndEveryMatch)
+{
+    QByteArray text = "# Long\n\nA lantern at the top.\n\n";
+    for (int line = 0; line < 120; ++line)
+        text += "The tide came in while she wrote another line of her letter to the keeper.\n\n";
+    text += "A lantern at the end.\n";
+    writeFile(QStringLiteral("Draft/long.md"), text);
+    const BinderItem longScene = document(QStringLiteral("Long"), QStringLiteral("long.md"));
+    const BinderItem book = folder(QStringLiteral("Book"), {longScene, two});
+    open({one, book});
+    ProjectContentView &content = makeView();
+    content.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&content));
+    ScriveningsStack &stack = *content.panes().stack();
+    model->selectItem(book.id);
+    ASSERT_TRUE(content.panes().showsStack());
+    MarkdownEditor *editor = stack.editorFor(longScene.id);
+    ASSERT_TRUE(editor);
+    CitationTextView *textView = editor->textView();
+    textView->setFocus();
+    textView->moveCursor(QTextCursor::Start);
+    ASSERT_TRUE(waitUntil([&] { return textView->hasFocus(); }));
+    // The section reaches far below the screen: its find bar lies there.
+    ASSERT_TRUE(waitUntil([&] { return editor->height() > 3 * stack.viewport()->height(); })) << editor->height();
+
+    const auto spanOf = [&](const QWidget *widget, const QRect &rect) {
+        const QPoint top = widget->mapTo(stack.viewport(), rect.topLeft());
+        return std::pair{top.y(), top.y() + rect.height()};
+    };
+    const auto onScreen = [&](std::pair<int, int> span) {
+        return span.first >= 0 && span.second <= stack.viewport()->height();
+    };
+    const auto field = [&] { return spanOf(QApplication::focusWidget(), QApplication::focusWidget()->rect()); };
+    const auto caret = [&] { return spanOf(textView->viewport(), textView->cursorRect()); };
+
+    editor->runFindCommand(MarkdownEditor::FindCommand::find);
+    ASSERT_TRUE(waitUntil([&] { return editor->findBar()->isAncestorOf(QApplication::focusWidget()); }));
+    EXPECT_TRUE(waitUntil([&] { return onScreen(field()); })) << field().first << " " << field().second;
+
+    // The first match lies a section's height above the field: it shows.
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("lantern"));
+    ASSERT_EQ(editor->findBar()->matches().size(), 2);
+    ASSERT_EQ(textView->selectedRange(), editor->findBar()->matches().first());
+    EXPECT_TRUE(waitUntil([&] { return onScreen(caret()); })) << caret().first;
+
+    // The next lies just above the field: both show.
+    editor->runFindCommand(MarkdownEditor::FindCommand::findNext);
+    ASSERT_EQ(textView->selectedRange(), editor->findBar()->matches().last());
+    EXPECT_TRUE(waitUntil([&] { return onScreen(caret()) && onScreen(field()); }))
+        << caret().first << " " << field().first;
+    EXPECT_TRUE(editor->findBar()->isAncestorOf(QApplication::focusWidget()));
 }
 
 TEST_F(ProjectContentViewTest, AStackOfManyDocumentsBuildsOnlyTheSectionsOnScreen)

@@ -122,5 +122,29 @@ TEST(ScriveningsGeometryTest, CarriedOverSectionsKeepTheirHeightsAndThePlaceLook
     }
 }
 
+// The scroll position that shows a stretch (the caret) in a page of 500
+// pixels, 20 inside its edges, with a second (the find field) when both fit.
+TEST(ScriveningsGeometryTest, APositionShowsTheStretchWantedAndTheOtherWhenBothFit)
+{
+    using Span = ScriveningsGeometry::Span;
+    const struct {
+        Span wanted;
+        std::optional<Span> along;
+        int position;
+    } cases[] = {
+        {{100, 120}, {}, 1000},              // on screen: no move
+        {{-300, -280}, {}, 680},             // above: its top 20 below the edge
+        {{900, 920}, {}, 1440},              // below: its bottom 20 above the edge
+        {{100, 120}, Span{450, 530}, 1050},   // both fit: the field's bottom comes up
+        {{-200, -180}, Span{200, 240}, 780}, // both fit: the caret above comes down
+        {{100, 120}, Span{2000, 2030}, 1000}, // apart by more than a page: the caret alone
+        {{2000, 2030}, Span{100, 120}, 2550}, // the field wanted first, the caret left
+        {{0, 480}, Span{470, 500}, 1000},    // fit only without their margins: the wanted one
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ScriveningsGeometry::positionShowing(1000, 500, 20, c.wanted, c.along), c.position)
+            << c.wanted.top << ".." << c.wanted.bottom;
+}
+
 } // namespace
 } // namespace velto::testing
