@@ -29,6 +29,7 @@
 #include "app/model/cloud/NotDownloadedFiles.h"
 #include "app/model/commands/DocumentCommands.h"
 #include "app/model/core/Preferences.h"
+#include "app/model/project/EditTicker.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/project/ProjectStorage.h"
 #include "app/model/project/ProjectWindowServices.h"
@@ -195,6 +196,14 @@ BinderSidebar::BinderSidebar(ProjectModel &model, QWidget *parent) : QWidget(par
         const QWidget *focus = list->window() ? list->window()->focusWidget() : nullptr;
         return focus == list || (focus && list->isAncestorOf(focus) && !qobject_cast<const QLineEdit *>(focus));
     };
+    // A row's review count follows the project's edit tick (an open
+    // document's comments are counted again once typing pauses): the rows
+    // are drawn again with it, so a comment typed, or one an assistant wrote
+    // into an open document, shows without the pointer passing over it.
+    connect(&m_model.editTicker(), &EditTicker::tickChanged, this, [this] {
+        if (m_list)
+            m_list->viewport()->update();
+    });
     // Documents changed since the last export carry a clock.
     ExportBadges &badges = ProjectReview::of(m_model).exportBadges();
     m_state.exportChanged = badges.exportChangedIDs();

@@ -10,11 +10,20 @@
 #include "app/binder/BinderListView.h"
 #include "app/binder/BinderRowModel.h"
 #include "app/binder/BinderSidebar.h"
+#include "VeltoCore/text/comments/InlineComments.h"
 #include "app/model/commands/DocumentCommands.h"
+#include "app/model/project/DocumentTextEvents.h"
+#include "app/model/project/ProjectDocuments.h"
+#include "app/model/project/ProjectModel.h"
 #include "app/model/project/ProjectStorage.h"
 #include "app/panels/rename/RenameField.h"
 
 #include <QAbstractItemModelTester>
+#include <QDateTime>
+#include <QImage>
+#include <QPaintEvent>
+#include <QRegion>
+#include <QTimeZone>
 #include <QTimer>
 #include <QLineEdit>
 #include <QToolButton>
@@ -375,6 +384,56 @@ TEST_F(BinderSidebarTest, ARightClickLeavesTheSelectionAsItIs)
     settle();
     closer.stop();
     EXPECT_EQ(model->editorSelection(), IdSet{one});
+}
+
+// A comment written into an open document, by the writer's keys or by
+// an assistant's tool, shows in the document's row as soon as the edits
+// pause: the row is drawn again, with the new count, without the pointer
+// passing over it.
+TEST_F(BinderSidebarTest, ACommentWrittenIntoAnOpenDocumentShowsInItsRowWithoutThePointer)
+{
+    const BinderItem one = item(QStringLiteral("One"));
+    model->documents().openDocumentText(one.id, model->fileURL(one));
+    model->setDocumentText(QStringLiteral("Plain words.\n"), one.id);
+    BinderListView *list = sidebar->listView();
+    const QRect row = list->visualRect(sidebar->rowModel()->indexOf(one.id));
+    ASSERT_FALSE(row.isEmpty());
+    const QImage plain = list->viewport()->grab(row).toImage();
+
+    // The parts of the list drawn after each change.
+    struct Painted final : QObject {
+        QRegion region;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                region += static_cast<QPaintEvent *>(event)->region();
+            return false;
+        }
+    } painted;
+    list->viewport()->installEventFilter(&painted);
+    const QString comment = InlineComments::commentMarkup(QStringLiteral("Ann"), QDateTime(QDate(2024, 5, 6), QTime(9, 0), QTimeZone::utc()),
+                                                          QStringLiteral("Check"), false);
+    const struct {
+        const char *who;
+        DocumentTextEvents::Origin origin;
+    } writers[] = {{"typed", DocumentTextEvents::Origin::writer}, {"an assistant", DocumentTextEvents::Origin::outside}};
+    QString text = QStringLiteral("Plain words.\n");
+    QImage before = plain;
+    for (const auto &w : writers) {
+        painted.region = QRegion();
+        text += QStringLiteral("More ") + comment + u'\n';
+        if (w.origin == DocumentTextEvents::Origin::outside) {
+            DocumentTextEvents::OutsideEdit outside(*model);
+            model->setDocumentText(text, one.id);
+        } else {
+            model->setDocumentText(text, one.id);
+        }
+        EXPECT_TRUE(waitUntil([&] { return painted.region.contains(row); })) << w.who;
+        const QImage now = list->viewport()->grab(row).toImage();
+        EXPECT_NE(now, before) << w.who << ": the row shows the count it had";
+        before = now;
+    }
+    list->viewport()->removeEventFilter(&painted);
 }
 
 namespace {
