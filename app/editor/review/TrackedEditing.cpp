@@ -254,7 +254,15 @@ bool TrackedEditing::replaceSelectionKeepingComments(const QString &replacement)
         cursor.setPosition(int(piece.end()), QTextCursor::KeepAnchor);
         cursor.removeSelectedText();
     }
-    cursor.setPosition(int(selection.location));
+    // The keys take the place of the text the selection took out: a
+    // selection that starts inside markup it keeps (a comment's text) has
+    // them after that markup, never inside it, where the clean-up of a
+    // comment left with nothing to point at would take them out with it.
+    qint64 at = selection.location;
+    for (const TextRange &kept : keep)
+        if (at > kept.location && at < kept.end())
+            at = kept.end();
+    cursor.setPosition(int(at));
     if (!replacement.isEmpty())
         cursor.insertText(replacement, TrackedDocument::stamped(cursor.charFormat(), std::nullopt));
     cursor.endEditBlock();

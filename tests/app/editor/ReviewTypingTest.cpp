@@ -929,3 +929,42 @@ TEST_F(ReviewTypingTest, TheViewsKeptMarksMatchTheDocumentsAfterEveryEdit)
     EXPECT_FALSE(view->bufferMarks().isEmpty());
 }
 
+
+// Keys typed over a selection that starts inside a comment's text (another
+// hand's edit can leave a selection's start there) take the place of what
+// it took out, after the comment kept: typed inside it, the clean-up of a
+// comment whose highlight is empty took the first key out with it.
+TEST_F(ReviewTypingTest, KeysOverASelectionFromInsideACommentGoAfterIt)
+{
+    const QString empty = QStringLiteral("{====}{>>Bo (2024-01-01 10:00): note<<}");
+    const QString word = QStringLiteral("{==word==}{>>Bo (2024-01-01 10:00): note<<}");
+    const QString rest = QStringLiteral("third stone.");
+    struct Case {
+        const char *name;
+        QString markup;
+        int comment; // the comment the selection starts in, 0 the first
+        QString expected;
+    };
+    const QList<Case> cases{
+        {"an emptied highlight's comment", empty, 0, QStringLiteral("ab QRS.")},
+        {"the first of two like ones", empty + empty, 0, QStringLiteral("ab QRS.")},
+        {"the second of two like ones", empty + empty, 1, QStringLiteral("ab QRS.")},
+        {"a highlight's comment", word, 0, QStringLiteral("ab ") + word + QStringLiteral("QRS.")},
+    };
+    for (const bool hidden : {false, true}) {
+        for (const Case &c : cases) {
+            const QString original = QStringLiteral("ab ") + c.markup + rest;
+            qsizetype from = original.indexOf(QStringLiteral("note"));
+            if (c.comment == 1)
+                from = original.indexOf(QStringLiteral("note"), from + 1);
+            open(original, false, hidden);
+            caret(int(original.size() - 1), int(from));
+            QTest::keyClicks(view, QStringLiteral("QRS"));
+            drainEvents();
+            EXPECT_EQ(view->editorText(), c.expected) << c.name << (hidden ? ", markup hidden" : "");
+            EXPECT_EQ(view->textCursor().position(), view->editorText().indexOf(u'S') + 1) << c.name;
+            view->undo();
+            EXPECT_EQ(view->editorText(), original) << c.name << ", undone";
+        }
+    }
+}
