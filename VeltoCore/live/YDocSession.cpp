@@ -141,6 +141,7 @@ void YDocSession::handle(const WebSocketFrame &frame)
             joinRoom(message.payload);
         } else {
             m_document->applyUpdate(message.payload);
+            takeOutSecondPutBack();
         }
         // Another writer's update can come before the server's answer to
         // sync step 1: the text is then a part of the document (its
@@ -225,8 +226,21 @@ void YDocSession::observe()
             m_localUpdates.append(update);
     });
     m_document->text().setEditObserver([this](const crdt::TextEdits &edits, bool local) {
-        if (!local)
-            noteRemoteEdits(edits);
+        if (local)
+            return;
+        noteRemoteEdits(edits);
+        if (!edits) {
+            m_putBack.forget();
+            return;
+        }
+        for (const crdt::TextEdit &edit : *edits) {
+            const std::optional<qsizetype> before = m_putBack.putBack()
+                                                        ? std::optional<qsizetype>(m_putBack.putBack()->at)
+                                                        : std::nullopt;
+            if (const std::optional<qsizetype> copy =
+                    m_putBack.remoteEdit(qsizetype(edit.position), qsizetype(edit.removed), edit.inserted))
+                m_secondPutBackBefore = before && *copy == *before;
+        }
     });
 }
 
@@ -245,6 +259,10 @@ void YDocSession::doApplyLocalEdit(const LocalTextEdit &edit, const QString &)
 
 void YDocSession::applyLocal(const LocalTextEdit &edit)
 {
+    const QString before = currentText();
+    const qsizetype at = qsizetype(edit.position);
+    m_putBack.localEdit(at, QStringView(before).mid(at, qsizetype(edit.removed)), edit.inserted);
+    m_secondPutBackBefore.reset();
     m_inLocalChange = true;
     edit.applyTo(*m_document, m_userName);
     m_inLocalChange = false;
@@ -254,6 +272,27 @@ void YDocSession::applyLocal(const LocalTextEdit &edit)
 void YDocSession::applyEdit(std::uint32_t index, std::uint32_t removed, const QString &inserted)
 {
     applyLocal(LocalTextEdit{index, removed, inserted});
+}
+
+void YDocSession::takeOutSecondPutBack()
+{
+    const std::optional<bool> before = std::exchange(m_secondPutBackBefore, std::nullopt);
+    const std::optional<PutBackBeside::Stretch> mine = m_putBack.putBack();
+    if (!before || !mine)
+        return;
+    const qsizetype length = mine->text.size();
+    const qsizetype theirs = *before ? mine->at - length : mine->at + length;
+    const QString text = currentText();
+    const std::optional<std::uint64_t> other = m_document->text().clientAt(std::uint64_t(theirs));
+    // Only this writer's own copy goes, never the other's text (which may
+    // be keys typed there): the writer whose id is higher takes out its
+    // own, so one copy stays whichever of the two sees it first.
+    if (theirs < 0 || QStringView(text).mid(theirs, length) != mine->text
+        || QStringView(text).mid(mine->at, length) != mine->text || !other || *other >= m_document->clientID())
+        return;
+    applyLocal(LocalTextEdit{std::uint64_t(mine->at), std::uint64_t(length), QString()});
+    m_putBack.forget();
+    noteRemoteEdits(std::nullopt); // the report gives the whole text
 }
 
 void YDocSession::flushLocalUpdate()

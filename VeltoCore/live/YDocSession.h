@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VeltoCore/live/LiveDocSession.h"
+#include "VeltoCore/live/PutBackBeside.h"
 #include "VeltoCore/live/WebSocketTransport.h"
 #include "VeltoCore/live/crdt/Doc.h"
 
@@ -68,6 +69,10 @@ private:
     void observe();
     void report();
     void applyLocal(const LocalTextEdit &edit);
+    // Another writer put in what this writer's Undo had put back, right
+    // beside it (see PutBackBeside): this writer's copy goes where its
+    // client id is the higher one, so that one copy stays.
+    void takeOutSecondPutBack();
 
     std::unique_ptr<crdt::Doc> m_document;
     // A carried document waits for the room's whole state; what the room
@@ -86,6 +91,10 @@ private:
     // The updates of the local change being made, sent once it is made.
     bool m_inLocalChange = false;
     QList<QByteArray> m_localUpdates;
+    PutBackBeside m_putBack;
+    // Where another writer's copy of this writer's put-back went in: before
+    // it or after it.
+    std::optional<bool> m_secondPutBackBefore;
     RemoteTextHandler m_onRemoteText;
     AwarenessHandler m_onAwareness;
     QString m_userName;

@@ -43,6 +43,11 @@ bool Text::continuesAnothersRun(std::uint64_t index) const
     return m_core->textContinuesAnothersRun(m_type, index);
 }
 
+std::optional<std::uint64_t> Text::clientAt(std::uint64_t index) const
+{
+    return m_core->textClientAt(m_type, index);
+}
+
 std::vector<DeltaOp> Text::delta() const
 {
     return m_core->textDelta(m_type);

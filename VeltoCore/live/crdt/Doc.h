@@ -81,6 +81,8 @@ public:
     // Whether the character at `index` is another client's, put in right
     // after their own one before it: their keys going on from their last.
     bool continuesAnothersRun(std::uint64_t index) const;
+    // The client that put in the character at `index`.
+    std::optional<std::uint64_t> clientAt(std::uint64_t index) const;
     std::vector<DeltaOp> delta() const;
     // Called after each transaction that changed this text (one text per
     // document is observed), with its edits and whether it was local.

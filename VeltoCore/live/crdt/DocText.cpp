@@ -469,6 +469,16 @@ bool DocCore::textContinuesAnothersRun(Type *type, std::uint64_t index)
            && at.item->origin == Id{before.item->id.client, before.item->id.clock + before.offset - 1};
 }
 
+std::optional<std::uint64_t> DocCore::textClientAt(Type *type, std::uint64_t index)
+{
+    if (index >= type->index.visibleLength())
+        return std::nullopt;
+    const ItemIndex::Hit at = type->index.locate(index + 1);
+    if (!at.item)
+        return std::nullopt;
+    return clients[at.item->id.client].id;
+}
+
 QString DocCore::textString(const Type *type) const
 {
     QString out;

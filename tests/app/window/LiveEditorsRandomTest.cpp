@@ -24,6 +24,7 @@
 #include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/foundation/DocumentWriteLock.h"
 #include "VeltoCore/live/LiveDoc.h"
+#include "VeltoCore/live/QtWebSocketTransport.h"
 #include "VeltoCore/mcp/WorkspaceServices.h"
 #include "VeltoCore/sync/ServerSyncCoordinator.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
@@ -47,6 +48,7 @@
 #include <QKeyEvent>
 #include <QTest>
 #include <functional>
+#include <mutex>
 
 #include <iostream>
 #include <random>
@@ -999,6 +1001,81 @@ std::vector<unsigned> randomSeeds()
 
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LiveEditorsRandomTest);
 INSTANTIATE_TEST_SUITE_P(Seeds, LiveEditorsRandomTest, ::testing::ValuesIn(randomSeeds()));
+
+// Opens the window's sessions through connections whose messages from the
+// room wait while `shut` is set, as on a slow line, and reach the session
+// in order once it is not.
+class SlowLine {
+public:
+    void openThrough(LiveCoEditing &live, const ServerProjectLink &link)
+    {
+        m_live = &live;
+        live.setOpener([link, connector = m_connector](LiveDocRequest request, QObject *context,
+                                                       std::function<void(std::shared_ptr<LiveDocSession>)> done) {
+            LiveDocServices services = CloudLiveDoc::servicesFor(link, std::nullopt);
+            services.connector = connector.get();
+            LiveDoc::open(std::move(request), services, context, std::move(done));
+        });
+    }
+    void shut(bool shut)
+    {
+        std::vector<std::function<void()>> held;
+        {
+            const std::lock_guard lock(m_connector->gate->mutex);
+            m_connector->gate->shut = shut;
+            if (!shut)
+                held = std::exchange(m_connector->gate->held, {});
+        }
+        for (std::function<void()> &each : held)
+            QMetaObject::invokeMethod(m_live->liveDoc(), std::move(each), Qt::QueuedConnection);
+    }
+
+private:
+    struct Gate {
+        std::mutex mutex;
+        bool shut = false;
+        std::vector<std::function<void()>> held;
+    };
+    class Line final : public WebSocketTransport {
+    public:
+        Line(std::unique_ptr<WebSocketTransport> inner, std::shared_ptr<Gate> gate)
+            : m_inner(std::move(inner)), m_gate(std::move(gate))
+        {
+        }
+        void send(const WebSocketFrame &frame, std::function<void(Status)> done) override
+        {
+            m_inner->send(frame, std::move(done));
+        }
+        void receive(std::function<void(Result<WebSocketFrame>)> done) override
+        {
+            m_inner->receive([gate = m_gate, done = std::move(done)](Result<WebSocketFrame> frame) mutable {
+                std::unique_lock lock(gate->mutex);
+                if (gate->shut) {
+                    gate->held.push_back(
+                        [done = std::move(done), frame = std::move(frame)]() mutable { done(std::move(frame)); });
+                    return;
+                }
+                lock.unlock();
+                done(std::move(frame));
+            });
+        }
+        void close() override { m_inner->close(); }
+
+    private:
+        std::unique_ptr<WebSocketTransport> m_inner;
+        std::shared_ptr<Gate> m_gate;
+    };
+    struct Connector final : WebSocketConnector {
+        std::unique_ptr<WebSocketTransport> connect(const QUrl &url, const WebSocketHeaders &headers) override
+        {
+            return std::make_unique<Line>(qt.connect(url, headers), gate);
+        }
+        QtWebSocketConnector qt;
+        std::shared_ptr<Gate> gate = std::make_shared<Gate>();
+    };
+    std::shared_ptr<Connector> m_connector = std::make_shared<Connector>();
+    LiveCoEditing *m_live = nullptr;
+};
 
 // The same two windows, step by step: the first writer's chapter in both of
 // its panes, a writer turning to the notes and back.
@@ -2207,6 +2284,52 @@ TEST_F(LiveWindowsTest, KeysTypedOverASelectionKeepWhatAnotherHandPutInThereWhol
             }
     EXPECT_TRUE(first->conflicts.isEmpty());
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
+// Both writers take out the same two keys, each before hearing of the
+// other's deletion, and both take that back with Undo, again each before
+// hearing of the other's Undo: the keys are back once in every copy.
+TEST_F(LiveWindowsTest, KeysBothWritersTookOutAndBothPutBackWithUndoAtOnceAreThereOnce)
+{
+    SlowLine line;
+    line.openThrough(*second->live, ownerLink(server, project));
+    second->model->selectItem(second->notes.id);
+    ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
+    second->model->selectItem(second->chapter.id);
+    ASSERT_TRUE(waitUntil([&] { return second->live->liveDocReady() && allAgree(); }, 10000));
+    typeAfterBring(*second, *second->view->panes().editor(), QStringLiteral("滲滳"));
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(u"bring滲滳."); }, 10000));
+
+    const QList<std::pair<Window *, CitationTextView *>> writers{
+        {first.get(), first->view->panes().editor()->textView()},
+        {second.get(), second->view->panes().editor()->textView()}};
+    line.shut(true);
+    for (const auto &[window, view] : writers) {
+        view->setFocus();
+        DocumentViews::of(*window->model).catchUp();
+        view->setSelectedRange(TextRange(view->editorText().indexOf(u"滲"), 2));
+        QTest::keyClick(view, Qt::Key_Backspace);
+    }
+    ASSERT_TRUE(waitUntil([&] { return !roomText().contains(u"滲"); }, 10000)) << roomText().toStdString();
+    line.shut(false);
+    ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000)) << roomText().toStdString();
+
+    line.shut(true);
+    for (const auto &[window, view] : writers) {
+        view->setFocus();
+        DocumentViews::of(*window->model).catchUp();
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_TRUE(view->editorText().contains(u"bring滲滳.")) << view->editorText().toStdString();
+    }
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"滲") && first->text() == roomText(); }, 10000))
+        << roomText().toStdString();
+    line.shut(false);
+    ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000)) << roomText().toStdString();
+    for (MarkdownEditor *editor : first->editors() + second->editors())
+        EXPECT_TRUE(editor->textView()->editorText().contains(u"bring滲滳."))
+            << editor->textView()->editorText().toStdString();
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty());
 }
 
 // The first writer deletes "ferry", not saved yet, as another program
