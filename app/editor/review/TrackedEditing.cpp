@@ -22,6 +22,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 #include <optional>
 
 namespace velto {
@@ -258,10 +259,19 @@ bool TrackedEditing::replaceSelectionKeepingComments(const QString &replacement)
     // selection that starts inside markup it keeps (a comment's text) has
     // them after that markup, never inside it, where the clean-up of a
     // comment left with nothing to point at would take them out with it.
+    // Markup kept side by side (a highlight's closing mark and its
+    // comment) is passed whole: keys between them would part the comment
+    // from its passage.
+    QList<TextRange> kept = keep;
+    std::sort(kept.begin(), kept.end(), [](const TextRange &a, const TextRange &b) { return a.location < b.location; });
     qint64 at = selection.location;
-    for (const TextRange &kept : keep)
-        if (at > kept.location && at < kept.end())
-            at = kept.end();
+    bool inside = false;
+    for (const TextRange &range : std::as_const(kept)) {
+        if ((at > range.location && at < range.end()) || (inside && at == range.location)) {
+            at = range.end();
+            inside = true;
+        }
+    }
     cursor.setPosition(int(at));
     if (!replacement.isEmpty())
         cursor.insertText(replacement, TrackedDocument::stamped(cursor.charFormat(), std::nullopt));

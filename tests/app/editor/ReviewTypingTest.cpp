@@ -942,7 +942,7 @@ TEST_F(ReviewTypingTest, KeysOverASelectionFromInsideACommentGoAfterIt)
     struct Case {
         const char *name;
         QString markup;
-        int comment; // the comment the selection starts in, 0 the first
+        int comment; // the comment the selection starts in, 0 the first; -1 the highlight's closing mark
         QString expected;
     };
     const QList<Case> cases{
@@ -950,6 +950,7 @@ TEST_F(ReviewTypingTest, KeysOverASelectionFromInsideACommentGoAfterIt)
         {"the first of two like ones", empty + empty, 0, QStringLiteral("ab QRS.")},
         {"the second of two like ones", empty + empty, 1, QStringLiteral("ab QRS.")},
         {"a highlight's comment", word, 0, QStringLiteral("ab ") + word + QStringLiteral("QRS.")},
+        {"a highlight's closing mark", word, -1, QStringLiteral("ab ") + word + QStringLiteral("QRS.")},
     };
     for (const bool hidden : {false, true}) {
         for (const Case &c : cases) {
@@ -957,6 +958,8 @@ TEST_F(ReviewTypingTest, KeysOverASelectionFromInsideACommentGoAfterIt)
             qsizetype from = original.indexOf(QStringLiteral("note"));
             if (c.comment == 1)
                 from = original.indexOf(QStringLiteral("note"), from + 1);
+            if (c.comment == -1)
+                from = original.indexOf(QStringLiteral("==}")) + 1;
             open(original, false, hidden);
             caret(int(original.size() - 1), int(from));
             QTest::keyClicks(view, QStringLiteral("QRS"));
