@@ -259,9 +259,11 @@ void YDocSession::doApplyLocalEdit(const LocalTextEdit &edit, const QString &)
 
 void YDocSession::applyLocal(const LocalTextEdit &edit)
 {
-    const QString before = currentText();
+    // The whole text is read only for a removal: a key typed needs none of
+    // it, and building it walks the whole document.
     const qsizetype at = qsizetype(edit.position);
-    m_putBack.localEdit(at, QStringView(before).mid(at, qsizetype(edit.removed)), edit.inserted);
+    const QString removed = edit.removed > 0 ? currentText().mid(at, qsizetype(edit.removed)) : QString();
+    m_putBack.localEdit(at, removed, edit.inserted);
     m_secondPutBackBefore.reset();
     m_inLocalChange = true;
     edit.applyTo(*m_document, m_userName);
