@@ -591,6 +591,15 @@ struct Stream::State {
 
     void place(Lane &lane)
     {
+        // A folder's new names go to the disk as soon as the lane has put
+        // in all it holds for that folder, before the entries after them
+        // go in: what a lane puts in first (a snapshot, before the
+        // document it keeps) is never lost to a power cut that keeps what
+        // followed it. The folders still taking names at the lane's end
+        // are flushed once its write lock is let go.
+        QHash<QString, qsizetype> left;
+        for (const Batch::Entry &entry : lane.entries)
+            ++left[entry.staged.folder];
         HeldLock held;
         QStringList renamed;
         for (size_t i = 0; i < lane.entries.size(); ++i) {
@@ -598,11 +607,12 @@ struct Stream::State {
             putInPlace(staged, lane.entries.at(i).stillWanted, lane.failures.at(i), held);
             if (lane.failures.at(i).isEmpty() && !renamed.contains(staged.folder))
                 renamed.append(staged.folder);
+            if (--left[staged.folder] == 0 && i + 1 < lane.entries.size() && renamed.removeOne(staged.folder))
+                (void)flushFolder(staged.folder);
         }
         held.lock.reset();
-        // The new names on the disk too.
         for (const QString &folder : std::as_const(renamed))
-            flushToDisk(QFile::encodeName(folder), O_RDONLY | O_DIRECTORY);
+            (void)flushFolder(folder);
     }
 
     void flushAll()

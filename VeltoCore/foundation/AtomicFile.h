@@ -103,9 +103,11 @@ private:
 // Batches put in place as they are handed over, while later ones are still
 // being staged: each one's files are flushed at once on threads of the
 // stream's own, and the batch goes in, in its order, as soon as every one
-// of its files is on the disk; then the folders it put new names in are
-// flushed. Each batch handed over is one lane: files that must go in one
-// after the other are handed in one batch. For work that stages hundreds
+// of its files is on the disk; each folder it puts new names in is flushed
+// once the batch has put in all it holds for that folder, before the
+// batch's later entries go in. Each batch handed over is one lane: files
+// that must go in one after the other, and be on the disk in that order,
+// are handed in one batch. For work that stages hundreds
 // of files on several threads, so that the disk is waited for while the
 // rest is still being staged.
 class Stream {

@@ -557,6 +557,37 @@ TEST(ProjectReplaceStagingTest, EverySnapshotFolderIsOnTheDiskBeforeAnythingGoes
     EXPECT_TRUE(everyFolderThere);
 }
 
+// Each document's snapshot and the index entry naming it are on the disk,
+// in its snapshot folder's names, before the document itself goes in: a
+// power cut never keeps a replaced document whose snapshot the index has
+// lost.
+TEST(ProjectReplaceStagingTest, EachSnapshotsNamesAreOnTheDiskBeforeItsDocumentGoesIn)
+{
+    QTemporaryDir dir;
+    const KilledReplaceProject project(dir.path());
+    const SnapshotStore snapshots(project.folder);
+    std::mutex mutex;
+    QStringList steps;
+    const FileFaults::Scope disk([&](FileFaults::Step step, const QString &path) {
+        const std::lock_guard<std::mutex> lock(mutex);
+        if (step == FileFaults::Step::flush || step == FileFaults::Step::rename)
+            steps.append(QStringLiteral("%1 %2").arg(step == FileFaults::Step::flush ? "flush" : "rename", path));
+        return 0;
+    });
+    EXPECT_EQ(ProjectReplace::carryOut(project.plan()).report.documentsChanged, 8);
+    for (int i = 0; i < project.ids.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QString folder = QDir(snapshots.itemDirectory(project.ids.at(i))).absolutePath();
+        const qsizetype indexIn = steps.indexOf(QStringLiteral("rename %1").arg(snapshots.indexPath(project.ids.at(i))));
+        const qsizetype namesOnDisk = steps.indexOf(QStringLiteral("flush %1").arg(folder));
+        const qsizetype documentIn = steps.indexOf(QStringLiteral("rename %1").arg(project.paths.at(i)));
+        ASSERT_GE(indexIn, 0);
+        ASSERT_GE(documentIn, 0);
+        EXPECT_GT(namesOnDisk, indexIn);
+        EXPECT_LT(namesOnDisk, documentIn);
+    }
+}
+
 // A folder made ahead for a document the replace then left as it was goes
 // again; one that already held snapshots stays as it was.
 TEST(ProjectReplaceStagingTest, AFolderMadeForADocumentLeftAsItWasGoesAgain)
