@@ -2038,6 +2038,59 @@ TEST_F(LiveWindowsTest, ACommentAndASuggestedDeletionOverOverlappingWordsStandAp
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
 }
 
+// The second writer accepts another word suggested for "cold"; while their
+// window has not heard of it, the first writer takes out that word and the
+// rest of its paragraph, then both take their change back with Undo, each
+// before hearing of the other's Undo. The suggestion is back, the word
+// taken out by the first writer stays out of it, and the first writer's
+// Undo puts the word back: it is there once in every copy.
+TEST_F(LiveWindowsTest, AnAcceptAndADeletionOfItsWordUndoneAtOnceLeaveTheWordOnce)
+{
+    ReportHolder reports;
+    ASSERT_NO_FATAL_FAILURE(reopenSecondThrough(reports));
+    writeTheFile(*first, [](const QString &onDisk) {
+        return suggested(onDisk, QStringLiteral("cold"), QStringLiteral("踀"));
+    });
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && second->text().contains(u"{~~cold~>踀~~}"); }, 10000))
+        << roomText().toStdString();
+    CitationTextView &secondView = *second->view->panes().editor()->textView();
+    secondView.setFocus();
+    DocumentViews::of(*second->model).catchUp();
+    secondView.setSelectedRange(TextRange(secondView.editorText().indexOf(u"way ") + 4, 0));
+    EditorCommands &commands = second->view->panes().editor()->commands();
+    commands.selectAdjacentChange(true);
+    commands.acceptChangeAtCaret();
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(u"way 踀 water"); }, 10000))
+        << roomText().toStdString();
+
+    reports.hold();
+    CitationTextView &firstView = *first->view->panes().editor()->textView();
+    firstView.setFocus();
+    DocumentViews::of(*first->model).catchUp();
+    const QString shown = firstView.editorText();
+    firstView.setSelectedRange(TextRange::fromBounds(shown.indexOf(u"踀"), shown.indexOf(u"By the")));
+    QTest::keyClick(&firstView, Qt::Key_Backspace);
+    ASSERT_TRUE(waitUntil([&] { return reports.holdsReportWith(u"the way By the"); }, 10000)) << roomText().toStdString();
+    secondView.setFocus();
+    QTest::keyClick(&secondView, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(secondView.editorText().contains(u"way cold踀 water")) << secondView.editorText().toStdString();
+    firstView.setFocus();
+    QTest::keyClick(&firstView, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(first->text().contains(u"way 踀 water")) << first->text().toStdString();
+    reports.release();
+
+    ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+        << "\nroom: " << roomText().toStdString();
+    EXPECT_EQ(first->text().count(u'踀'), 1) << first->text().toStdString();
+    for (MarkdownEditor *editor : first->editors() + second->editors())
+        EXPECT_EQ(editor->textView()->editorText().count(u'踀'), 1) << editor->textView()->editorText().toStdString();
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
 // The second writer types over the end of a paragraph; while their window
 // has not heard of it, the in-app endpoint of the first window puts a key
 // in right before the second writer's first key and the first writer takes
