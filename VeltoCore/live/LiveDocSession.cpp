@@ -474,6 +474,23 @@ QString LocalTextEdit::rebase(const QString &base, const QString &wanted, const 
 
 namespace {
 
+// Where in a review construct (one on its own, at `construct` in `text`)
+// lie the words it suggests putting in: an insertion's, a replacement's
+// new words; none (where it ends) in one of another kind.
+UnitRange suggestedWordsOf(QStringView text, const UnitRange &construct)
+{
+    const QChar kind = text[construct.first + 1];
+    const qsizetype to = construct.second - 3;
+    if (kind == u'+')
+        return {construct.first + 3, to};
+    if (kind == u'~') {
+        const qsizetype arrow = text.indexOf(u"~>", construct.first + 3);
+        if (arrow >= 0 && arrow + 2 <= to)
+            return {arrow + 2, to};
+    }
+    return {construct.second, construct.second};
+}
+
 // The stretches of a change from `base` to `text`, two of them joined into
 // one where what lies between them is a few letters of what the writer of
 // a review construct `text` holds and `base` lacks wrote (its remark, its
@@ -608,6 +625,44 @@ std::optional<qsizetype> afterTheUnitItFollows(const QString &base, const QStrin
     return there + 1;
 }
 
+// A replacement that puts a review construct around the very text it
+// replaces, as that construct's words (an Undo of an accept or a reject
+// puts the suggestion back around its words): the marks go in on either
+// side and the words stay the shared text's own characters. Read as the
+// words taken out and written again, they would come back where another
+// writer took them out meanwhile, and be there twice once that writer's
+// Undo puts them back too.
+QList<LocalTextEdit> keepingWhatItIsPutAround(const QList<LocalTextEdit> &edits, const QString &base)
+{
+    QList<LocalTextEdit> pieces;
+    for (const LocalTextEdit &edit : edits) {
+        const QStringView replaced = QStringView(base).mid(qsizetype(edit.position), qsizetype(edit.removed));
+        qsizetype kept = -1;
+        if (!replaced.isEmpty() && edit.inserted.contains(u'{')) {
+            for (const UnitRange &construct : reviewConstructs(edit.inserted, true)) {
+                for (const UnitRange &words : {baseWordsOf(edit.inserted, construct),
+                                              suggestedWordsOf(edit.inserted, construct)}) {
+                    if (words.second - words.first == replaced.size()
+                        && QStringView(edit.inserted).mid(words.first, replaced.size()) == replaced) {
+                        kept = words.first;
+                        break;
+                    }
+                }
+                if (kept >= 0)
+                    break;
+            }
+        }
+        if (kept < 0) {
+            pieces.append(edit);
+            continue;
+        }
+        const std::uint64_t after = edit.position + edit.removed;
+        pieces.append({after, 0, edit.inserted.mid(kept + replaced.size())});
+        pieces.append({edit.position, 0, edit.inserted.left(kept)});
+    }
+    return pieces;
+}
+
 QString movedPast(const QString &base, const QString &wanted, const QString &current,
                   const std::function<bool(qsizetype)> &goesOnFromTheirLast,
                   const std::function<bool(qsizetype)> &goesOnFromOwnLast)
@@ -625,7 +680,9 @@ QString movedPast(const QString &base, const QString &wanted, const QString &cur
          wholeAtNewConstructs(changedStretchesReadingNew(base, inBase, wanted), base, wanted)) {
         const LocalTextEdit edit{std::uint64_t(stretch.from), std::uint64_t(stretch.to - stretch.from),
                                  wanted.mid(stretch.currentFrom, stretch.currentTo - stretch.currentFrom)};
-        pieces += LocalTextEdit::keepingWhatStays(edit, QStringView(base).mid(stretch.from, stretch.to - stretch.from));
+        pieces += keepingWhatItIsPutAround(
+            LocalTextEdit::keepingWhatStays(edit, QStringView(base).mid(stretch.from, stretch.to - stretch.from)),
+            base);
     }
     // Where a base position lies in `current`, past every stretch of theirs
     // ending at or before it; `pastOneAtIt` counts also a stretch starting

@@ -485,6 +485,29 @@ TEST(LocalTextEdit, AConstructOverWordsTheOtherTextTookOutKeepsItsMarksInOrder)
         EXPECT_EQ(LocalTextEdit::rebase(base, c.wanted, c.current), c.expected) << c.wanted.toStdString() << " over " << c.current.toStdString();
 }
 
+// An Undo of an accept (or of a reject) put a suggestion back around its
+// words while another writer took those words out: the marks go back in,
+// the words stay out. Taken out and written again with the marks, they
+// would be back once more when that writer's Undo puts them back.
+TEST(LocalTextEdit, ASuggestionPutBackAroundWordsTheOtherTextTookOutLeavesThemOut)
+{
+    const QString base = u"the way \u8E00 water stings.\n\nBy the"_qs;
+    const QString current = u"the way By the"_qs;
+    const struct {
+        const char *name;
+        QString construct, left;
+    } cases[] = {
+        {"a replacement", u"{~~cold~>\u8E00~~}{>>@Claude<<}"_qs, u"{~~cold~>~~}{>>@Claude<<}"_qs},
+        {"an insertion", u"{++\u8E00++}{>>@Claude<<}"_qs, u"{++++}{>>@Claude<<}"_qs},
+        {"a deletion", u"{--\u8E00--}{>>@Claude<<}"_qs, u"{----}{>>@Claude<<}"_qs},
+    };
+    for (const auto &c : cases) {
+        const QString wanted = QString(base).replace(u"\u8E00"_qs, c.construct);
+        const QString rebased = LocalTextEdit::rebase(base, wanted, current);
+        EXPECT_EQ(rebased, u"the way "_qs + c.left + u"By the"_qs) << c.name;
+    }
+}
+
 TEST(YDocSession, AnEditMadeOnAnOlderTextKeepsTheRemoteChangeAndIsReported)
 {
     PlainSession plain;

@@ -450,7 +450,8 @@ TEST(MarkupMerge, TheSameConstructInBothCopiesAmongOtherKeysIsInTheJoinOnceAndWh
 // the stretch meets a few of its letters in the construct's own words
 // ("cold" in "Claude"). The typed keys stand beside the construct, never
 // inside its remark or its suggested words, where the editor hides them or
-// a reject takes them away.
+// a reject takes them away; so too where the construct was written right
+// against one the base holds.
 TEST(MarkupMerge, KeysTypedWhereTheOtherCopyWroteAConstructStandBesideIt)
 {
     struct Case {
@@ -468,6 +469,12 @@ TEST(MarkupMerge, KeysTypedWhereTheOtherCopyWroteAConstructStandBesideIt)
          QStringLiteral("The key was {==under==}{>>Claude (2024-05-06 12:00): Why the third?<<} stone.\n"),
          QStringLiteral("The key was 湞湟 under the t亃亄hird stone.\n"),
          QStringLiteral("The key was {==under==}{>>Claude (2024-05-06 12:00): Why the third?<<}亃亄 stone.\n")},
+        // Written right against a comment the base holds: the new
+        // construct is a stretch of its own, the comment stays the base's.
+        {QStringLiteral("with two suitcases and a box of seed {==packets==}{>>Claude: Why?<<} she had\n"),
+         QStringLiteral("with two 丑丒{++踅++}{>>@Claude<<}{==packets==}{>>Claude: Why?<<} she had\n"),
+         QStringLiteral("with two suitcases and a box 踇 of seed {==packets==}{>>Claude: Why?<<} she had\n"),
+         QStringLiteral("with two 丑丒{++踅++}{>>@Claude<<}踇 {==packets==}{>>Claude: Why?<<} she had\n")},
     };
     for (const Case &each : cases) {
         for (const bool typedIsLocal : {true, false}) {

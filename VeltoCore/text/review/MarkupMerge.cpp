@@ -476,6 +476,48 @@ QList<UnitRange> placesOfConstructsTheBaseLacks(const QString &base, const QStri
     return places;
 }
 
+// Each construct of `text` with the remarks written directly after it.
+QList<TextRange> constructsWithRemarks(const QString &text)
+{
+    QList<TextRange> each;
+    for (const CriticMarkup::Node &node : CriticMarkup::tree(text)) {
+        const TextRange range = node.span.nsRange;
+        if (!each.isEmpty() && each.last().end() == range.location && node.span.kind == Kind::comment)
+            each.last().length += range.length;
+        else
+            each.append(range);
+    }
+    return each;
+}
+
+// The constructs of `text`, those written directly against one another as
+// one stretch, unless one of them is a construct the base holds: a new
+// suggestion written right before a comment of the base is a stretch of
+// its own, and the base's comment stays the base's.
+QList<TextRange> enclosuresApartFromTheBases(const QString &base, const QString &text)
+{
+    const QList<TextRange> stretches = enclosures(text);
+    QSet<QStringView> inBase;
+    for (const TextRange &range : constructsWithRemarks(base))
+        inBase.insert(QStringView(base).mid(range.location, range.length));
+    QList<TextRange> apart;
+    const QList<TextRange> pieces = constructsWithRemarks(text);
+    qsizetype next = 0;
+    for (const TextRange &stretch : stretches) {
+        QList<TextRange> inside;
+        for (; next < pieces.size() && pieces.at(next).location < stretch.end(); ++next)
+            inside.append(pieces.at(next));
+        const bool holdsTheBases = inside.size() > 1 && std::any_of(inside.cbegin(), inside.cend(), [&](TextRange piece) {
+            return inBase.contains(QStringView(text).mid(piece.location, piece.length));
+        });
+        if (holdsTheBases)
+            apart += inside;
+        else
+            apart.append(stretch);
+    }
+    return apart;
+}
+
 // The review constructs of `text` the base lacks, each written over words
 // the base holds as plain text (a new comment, a new suggestion), by their
 // text; a construct the base had and this copy changed is left to the
@@ -483,7 +525,7 @@ QList<UnitRange> placesOfConstructsTheBaseLacks(const QString &base, const QStri
 QHash<QStringView, QList<Fresh>> newConstructs(const QString &base, const QString &text)
 {
     QHash<QStringView, QList<Fresh>> found;
-    const QList<TextRange> stretches = enclosures(text);
+    const QList<TextRange> stretches = enclosuresApartFromTheBases(base, text);
     if (stretches.isEmpty())
         return found;
     // What each was written over, read off a diff where it is one

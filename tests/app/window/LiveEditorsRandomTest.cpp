@@ -1844,6 +1844,56 @@ TEST_F(LiveWindowsTest, KeysTypedWhereTheOtherWriterLeftASuggestionStandBesideIt
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
 }
 
+// With a comment on "packets" in every copy, the second writer turns to the
+// notes; the first writer types over "suitcases and a box of seed " and a
+// review import puts a suggested word right after the keys, against the
+// comment. Back at the chapter, before the second writer's session is
+// ready, the in-app endpoint writes a key after "a box " into the second
+// window's text. Once the window joins the room, the key stands beside the
+// suggestion, shown in every editor, never inside the suggestion's remark
+// (where a diff of the words typed over meets "Claude"'s letters).
+TEST_F(LiveWindowsTest, AKeyWrittenWhereTheOtherWriterTypedOverBeforeACommentStandsBesideWhatCameThere)
+{
+    commentInTheFile(*first, QStringLiteral("packets"));
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && second->text().contains(u"{==packets==}"); }, 10000))
+        << roomText().toStdString();
+    second->model->selectItem(second->notes.id);
+    ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
+
+    CitationTextView &firstView = *first->view->panes().editor()->textView();
+    firstView.setFocus();
+    const QString shown = firstView.editorText();
+    firstView.setSelectedRange(TextRange::fromBounds(shown.indexOf(u"suitcases"), shown.indexOf(u"{==packets")));
+    press(firstView, QStringLiteral("丑丒"));
+    {
+        const DocumentTextEvents::OutsideEdit outside(*first->model);
+        const QString text = first->text();
+        first->model->setDocumentText(QString(text).insert(text.indexOf(u"{==packets"), QStringLiteral("{++踅++}{>>@Claude<<}")),
+                                      first->chapter.id);
+    }
+    const QString typedOver = QStringLiteral("two 丑丒{++踅++}{>>@Claude<<}{==packets==}");
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(typedOver); }, 10000)) << roomText().toStdString();
+
+    second->model->selectItem(second->chapter.id);
+    ASSERT_FALSE(second->live->liveDocReady());
+    const QString current = second->text();
+    ASSERT_TRUE(current.contains(u"a box of seed {==packets==}")) << current.toStdString();
+    const QString changed = QString(current).insert(current.indexOf(u"a box ") + 6, QStringLiteral("踇 "));
+    ASSERT_FALSE(LocalMCPProjects::applyLiveEdit(*second->model, second->chapter.id, current, changed));
+
+    ASSERT_TRUE(waitUntil([&] { return second->live->liveDocReady() && allAgree(); }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+        << "\nroom: " << roomText().toStdString();
+    EXPECT_TRUE(first->text().contains(u"two 丑丒{++踅++}{>>@Claude<<}踇 {==packets==}")) << first->text().toStdString();
+    QList<MarkdownEditor *> editors = first->editors() + second->editors();
+    for (MarkdownEditor *editor : std::as_const(editors))
+        EXPECT_EQ(editor->textView()->editorText().count(u'踇'), 1) << editor->textView()->editorText().toStdString();
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
 // The second writer types a burst after "Orla ", the first writer types
 // after it. While the second writer is at the notes, the first writer takes
 // the burst out and writes it again after its own keys; back there, before
@@ -1984,6 +2034,59 @@ TEST_F(LiveWindowsTest, ACommentAndASuggestedDeletionOverOverlappingWordsStandAp
     // Each editor shows the deletion as struck letters, its marks hidden.
     for (MarkdownEditor *editor : first->editors() + second->editors())
         EXPECT_EQ(editor->textView()->editorText(), QString(expected).replace(deletion, QStringLiteral("lef")));
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
+// The second writer accepts another word suggested for "cold"; while their
+// window has not heard of it, the first writer takes out that word and the
+// rest of its paragraph, then both take their change back with Undo, each
+// before hearing of the other's Undo. The suggestion is back, the word
+// taken out by the first writer stays out of it, and the first writer's
+// Undo puts the word back: it is there once in every copy.
+TEST_F(LiveWindowsTest, AnAcceptAndADeletionOfItsWordUndoneAtOnceLeaveTheWordOnce)
+{
+    ReportHolder reports;
+    ASSERT_NO_FATAL_FAILURE(reopenSecondThrough(reports));
+    writeTheFile(*first, [](const QString &onDisk) {
+        return suggested(onDisk, QStringLiteral("cold"), QStringLiteral("踀"));
+    });
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && second->text().contains(u"{~~cold~>踀~~}"); }, 10000))
+        << roomText().toStdString();
+    CitationTextView &secondView = *second->view->panes().editor()->textView();
+    secondView.setFocus();
+    DocumentViews::of(*second->model).catchUp();
+    secondView.setSelectedRange(TextRange(secondView.editorText().indexOf(u"way ") + 4, 0));
+    EditorCommands &commands = second->view->panes().editor()->commands();
+    commands.selectAdjacentChange(true);
+    commands.acceptChangeAtCaret();
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(u"way 踀 water"); }, 10000))
+        << roomText().toStdString();
+
+    reports.hold();
+    CitationTextView &firstView = *first->view->panes().editor()->textView();
+    firstView.setFocus();
+    DocumentViews::of(*first->model).catchUp();
+    const QString shown = firstView.editorText();
+    firstView.setSelectedRange(TextRange::fromBounds(shown.indexOf(u"踀"), shown.indexOf(u"By the")));
+    QTest::keyClick(&firstView, Qt::Key_Backspace);
+    ASSERT_TRUE(waitUntil([&] { return reports.holdsReportWith(u"the way By the"); }, 10000)) << roomText().toStdString();
+    secondView.setFocus();
+    QTest::keyClick(&secondView, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(secondView.editorText().contains(u"way cold踀 water")) << secondView.editorText().toStdString();
+    firstView.setFocus();
+    QTest::keyClick(&firstView, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(first->text().contains(u"way 踀 water")) << first->text().toStdString();
+    reports.release();
+
+    ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+        << "\nroom: " << roomText().toStdString();
+    EXPECT_EQ(first->text().count(u'踀'), 1) << first->text().toStdString();
+    for (MarkdownEditor *editor : first->editors() + second->editors())
+        EXPECT_EQ(editor->textView()->editorText().count(u'踀'), 1) << editor->textView()->editorText().toStdString();
     EXPECT_TRUE(first->conflicts.isEmpty());
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
 }
