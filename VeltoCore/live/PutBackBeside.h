@@ -4,13 +4,16 @@
 #include <QStringView>
 
 #include <optional>
+#include <vector>
 
 // A stretch this writer took out of the shared text and then put back at
 // the same place (an Undo), followed through the others' edits. Another
-// writer who took out the same characters, each before hearing of the
-// other's removal, and put them back too, each before hearing of the
-// other's Undo, puts the same text in right beside it: a copy of one
-// removal undone twice, which the text holds once.
+// writer who took out some of the same characters, each before hearing of
+// the other's removal, and put back their own removal too, each before
+// hearing of the other's Undo, puts their text in right beside it: the
+// characters both took out are then in the text twice. Which ones, each
+// session tells from what the other's removal took out of its own copy
+// right beside this writer's (nothing where this removal held all of it).
 namespace velto {
 
 class PutBackBeside {
@@ -18,14 +21,22 @@ public:
     struct Stretch {
         qsizetype at = 0;
         QString text;
+        // What other writers took out right before and right after it
+        // since this writer took it out: where another writer's removal
+        // overlapped this one, the part of theirs outside this one.
+        QString takenBefore;
+        QString takenAfter;
     };
 
     // This writer replaced [at, at + removed.size()) with `inserted`.
     void localEdit(qsizetype at, QStringView removed, QStringView inserted);
-    // Another writer replaced `removed` units at `at` with `inserted`;
-    // where that text is the same as this writer's put-back and went in
-    // right beside it, where it lies now.
-    std::optional<qsizetype> remoteEdit(qsizetype at, qsizetype removed, QStringView inserted);
+    // Another writer replaced `removed` units at `at`, which held
+    // `removedText` (when told), with `inserted`; where that text went in
+    // right beside this writer's put-back and may be that writer's put-back
+    // (the same text, or any when others took out text right beside this
+    // writer's removal), where it lies now.
+    std::optional<qsizetype> remoteEdit(qsizetype at, qsizetype removed, QStringView inserted,
+                                        QStringView removedText = {});
     // This writer's put-back where it stands now, if it is the last change
     // of its own it made and nobody changed it since.
     const std::optional<Stretch> &putBack() const { return m_putBack; }
@@ -35,10 +46,35 @@ private:
     // Moves a stretch `width` units wide through an edit; gone when the
     // edit meets it.
     static void follow(std::optional<Stretch> &stretch, qsizetype width, qsizetype at, qsizetype removed,
-                       qsizetype inserted);
+                       qsizetype inserted, QStringView removedText);
     // What this writer last took out: where it stood, and its text.
     std::optional<Stretch> m_removal;
     std::optional<Stretch> m_putBack;
 };
+
+// One change of this writer's own copy: `removed` units at `at` replaced by
+// `inserted`, at positions the changes before it left.
+struct PutBackEdit {
+    qsizetype at = 0;
+    qsizetype removed = 0;
+    QString inserted;
+    friend bool operator==(const PutBackEdit &, const PutBackEdit &) = default;
+};
+
+// Another writer's put-back `theirs` lies right before (`theirsBefore`) or
+// right after this writer's put-back `mine`. What this writer does to its
+// own copy so that every character the two removals took out is in the text
+// once, in its order: nothing where the other writer's copy is to change
+// (each of the two decides the same from what it sees), or where the two
+// are no put-backs of one removal or of two that shared characters: the
+// other's text is what it took out beside `mine` around the shared part.
+//
+// One copy of the shared characters goes: where one removal held all of the
+// other, the smaller copy goes whole; otherwise, as with the same text, the
+// writer with the higher client id changes its own copy, keeping its keys
+// the other's removal did not take out on the side of the other's copy they
+// were taken out from.
+std::vector<PutBackEdit> keepOnce(const PutBackBeside::Stretch &mine, QStringView theirs, bool theirsBefore,
+                                  bool mineIsHigher);
 
 } // namespace velto

@@ -69,9 +69,9 @@ private:
     void observe();
     void report();
     void applyLocal(const LocalTextEdit &edit);
-    // Another writer put in what this writer's Undo had put back, right
-    // beside it (see PutBackBeside): this writer's copy goes where its
-    // client id is the higher one, so that one copy stays.
+    // Another writer put back their removal right beside this writer's
+    // put-back, and the two removals shared keys (see PutBackBeside): this
+    // writer's copy changes where keepOnce says so, so that one copy stays.
     void takeOutSecondPutBack();
 
     std::unique_ptr<crdt::Doc> m_document;
@@ -92,9 +92,13 @@ private:
     bool m_inLocalChange = false;
     QList<QByteArray> m_localUpdates;
     PutBackBeside m_putBack;
-    // Where another writer's copy of this writer's put-back went in: before
-    // it or after it.
-    std::optional<bool> m_secondPutBackBefore;
+    // Another writer's put-back that went in right beside this writer's:
+    // before it or after it, and its text.
+    struct SecondPutBack {
+        bool before = false;
+        QString text;
+    };
+    std::optional<SecondPutBack> m_putBackBeside;
     RemoteTextHandler m_onRemoteText;
     AwarenessHandler m_onAwareness;
     QString m_userName;

@@ -165,7 +165,7 @@ TEST(CrdtDoc, EditsOfEachTransactionTurnTheOldTextIntoTheNew)
         reported = *edits;
     });
     ASSERT_TRUE(mine.applyUpdate(*theirs.encodeStateAsUpdate(mine.stateVector())).ok());
-    EXPECT_EQ(reported, (std::vector<crdt::TextEdit>{{2, 0, u"0"_qs}}));
+    EXPECT_EQ(reported, (std::vector<crdt::TextEdit>{{2, 0, u"0"_qs, {}}}));
 }
 
 // The id a joining writer takes: above every other writer's the document
@@ -202,4 +202,33 @@ TEST(CrdtDoc, TakesAnIDAboveTheOthersThatEveryPeerReads)
         ASSERT_TRUE(other.applyUpdate(*own.encodeStateAsUpdate(vector)).ok());
         EXPECT_EQ(other.text().toString(), u"abcd");
     }
+}
+
+// Another writer's removal tells what it took out, in the text's order, also
+// where it took out several items at one place, some of them already taken
+// out here: the keys this writer typed between theirs, and their own.
+TEST(CrdtDoc, ARemoteRemovalTellsWhatItTookOutInTheTextsOrder)
+{
+    crdt::Doc ann(3);
+    crdt::Doc bo(7);
+    ASSERT_TRUE(ann.text().insert(0, u"abgh"));
+    ASSERT_TRUE(bo.applyUpdate(*ann.encodeStateAsUpdate()).ok());
+    ASSERT_TRUE(bo.text().insert(2, u"cdef"));
+    ASSERT_TRUE(ann.applyUpdate(*bo.encodeStateAsUpdate()).ok());
+    ASSERT_TRUE(ann.text().insert(4, u"X")); // "abcdXefgh": Ann's X amid Bo's keys
+    ASSERT_TRUE(bo.applyUpdate(*ann.encodeStateAsUpdate()).ok());
+    QList<QByteArray> boUpdates;
+    bo.setUpdateObserver([&](const QByteArray &update) { boUpdates.append(update); });
+    ASSERT_TRUE(ann.text().remove(3, 2)); // "dX", before hearing of Bo's
+    ASSERT_TRUE(bo.text().remove(1, 7)); // "bcdXefg"
+    ASSERT_EQ(boUpdates.size(), 1);
+
+    std::vector<crdt::TextEdit> reported;
+    ann.text().setEditObserver([&](const crdt::TextEdits &edits, bool) {
+        ASSERT_TRUE(edits);
+        reported = *edits;
+    });
+    ASSERT_TRUE(ann.applyUpdate(boUpdates.front()).ok());
+    EXPECT_EQ(ann.text().toString(), u"ah");
+    EXPECT_EQ(reported, (std::vector<crdt::TextEdit>{{1, 5, {}, u"bcefg"_qs}}));
 }

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 #include <optional>
 
 using namespace velto;
@@ -76,4 +79,154 @@ TEST(PutBackBeside, KeysTakenOutOneByOneArePutBackAsOneAndKeysTypedAreNone)
     typed.localEdit(11, u"", u"Y");
     EXPECT_FALSE(typed.putBack());
     EXPECT_FALSE(typed.remoteEdit(12, 0, u"XY"));
+}
+
+// The writer took out "XY" at 10; what another writer's removal that
+// reaches the place took out there is noted on the side it lay, and an
+// Undo at the place it leaves still puts "XY" back with that note.
+TEST(PutBackBeside, NotesWhatAnotherWritersRemovalTookOutRightBesideTheWritersRemoval)
+{
+    struct Case {
+        const char *name;
+        qsizetype at, removed;
+        QString removedText, inserted;
+        std::optional<qsizetype> place; // where an Undo then puts "XY" back alone
+        QString before, after;
+    };
+    const std::vector<Case> cases{
+        {"taken out right before it", 7, 3, QStringLiteral("abc"), {}, 7, QStringLiteral("abc"), {}},
+        {"taken out right after it", 10, 3, QStringLiteral("def"), {}, 10, {}, QStringLiteral("def")},
+        {"taken out around it", 8, 4, QStringLiteral("bcde"), {}, 8, QStringLiteral("bc"), QStringLiteral("de")},
+        {"taken out further before it", 2, 3, QStringLiteral("uvw"), {}, 7, {}, {}},
+        {"taken out further after it", 11, 3, QStringLiteral("uvw"), {}, 10, {}, {}},
+        {"replaced around it", 8, 4, QStringLiteral("bcde"), QStringLiteral("q"), std::nullopt, {}, {}},
+        {"taken out around it, its text not told", 8, 4, {}, {}, std::nullopt, {}, {}},
+    };
+    for (const Case &c : cases) {
+        for (const qsizetype at : {7, 8, 10}) {
+            PutBackBeside tracker;
+            tracker.localEdit(10, u"XY", u"");
+            EXPECT_FALSE(tracker.remoteEdit(c.at, c.removed, c.inserted, c.removedText)) << c.name;
+            tracker.localEdit(at, u"", u"XY");
+            ASSERT_EQ(tracker.putBack().has_value(), c.place == at) << c.name << ", put back at " << at;
+            if (tracker.putBack()) {
+                EXPECT_EQ(tracker.putBack()->takenBefore, c.before) << c.name;
+                EXPECT_EQ(tracker.putBack()->takenAfter, c.after) << c.name;
+            }
+        }
+    }
+}
+
+// Once the writer put "XY" back at 10, another writer's text right beside
+// it may be that writer's put-back: of the same text, or of any where the
+// writer's removal had text taken out beside it, then or after the Undo.
+TEST(PutBackBeside, TakesTextBesideThePutBackForAnothersPutBackWhereTheirRemovalMetTheWriters)
+{
+    PutBackBeside before;
+    before.localEdit(10, u"XY", u"");
+    before.remoteEdit(8, 2, u"", u"vw");
+    before.localEdit(8, u"", u"XY");
+    EXPECT_EQ(before.remoteEdit(8, 0, u"vwX"), 8);
+    EXPECT_EQ(before.putBack()->at, 11);
+
+    PutBackBeside afterTheUndo;
+    afterTheUndo.localEdit(10, u"XY", u"");
+    afterTheUndo.localEdit(10, u"", u"XY");
+    afterTheUndo.remoteEdit(12, 2, u"", u"zq");
+    ASSERT_TRUE(afterTheUndo.putBack());
+    EXPECT_EQ(afterTheUndo.putBack()->takenAfter, u"zq");
+    EXPECT_EQ(afterTheUndo.remoteEdit(12, 0, u"Yzq"), 12);
+
+    PutBackBeside nothingBeside;
+    nothingBeside.localEdit(10, u"XY", u"");
+    nothingBeside.localEdit(10, u"", u"XY");
+    EXPECT_FALSE(nothingBeside.remoteEdit(12, 0, u"Yzq"));
+}
+
+// Two writers took out stretches of "abcdef" that share keys and each put
+// theirs back, the two copies side by side in either order. Each session
+// asks keepOnce about its own copy with what it knows: its removal, what
+// the other's took out beside it, the other's text, which side that is on
+// and whose id is higher. Exactly one of the two changes its copy, and the
+// text then holds the keys once, in order, whichever id is higher.
+TEST(PutBackBeside, OneOfTwoWritersLeavesTheKeysBothPutBackOnceInTheirOrder)
+{
+    struct Case {
+        const char *name;
+        qsizetype firstFrom, firstLength, secondFrom, secondLength;
+    };
+    const std::vector<Case> cases{
+        {"the first ends inside the second", 0, 4, 2, 4},
+        {"the second ends inside the first", 2, 4, 0, 4},
+        {"the first holds the second", 0, 6, 2, 2},
+        {"the second holds the first", 1, 3, 0, 6},
+        {"both start at one key", 0, 2, 0, 5},
+        {"both end at one key", 1, 5, 4, 2},
+        {"the same keys", 1, 3, 1, 3},
+    };
+    const QString keys = QStringLiteral("abcdef");
+    // A removal of [from, from + length) and what the other's, of
+    // [otherFrom, otherFrom + otherLength), took out beside it.
+    const auto stretch = [&](qsizetype at, qsizetype from, qsizetype length, qsizetype otherFrom,
+                             qsizetype otherLength) {
+        const qsizetype otherEnd = otherFrom + otherLength;
+        const QString before = keys.mid(otherFrom, std::max<qsizetype>(0, from - otherFrom));
+        const QString after = keys.mid(from + length, std::max<qsizetype>(0, otherEnd - from - length));
+        return PutBackBeside::Stretch{at, keys.mid(from, length), before, after};
+    };
+    for (const Case &c : cases) {
+        const QString first = keys.mid(c.firstFrom, c.firstLength);
+        const QString second = keys.mid(c.secondFrom, c.secondLength);
+        const qsizetype from = std::min(c.firstFrom, c.secondFrom);
+        const qsizetype to = std::max(c.firstFrom + c.firstLength, c.secondFrom + c.secondLength);
+        for (const bool firstGoesFirst : {true, false}) {
+            for (const bool firstIsHigher : {true, false}) {
+                const std::string name = std::string(c.name)
+                                         + (firstGoesFirst ? ", first copy first" : ", second copy first")
+                                         + (firstIsHigher ? ", first id higher" : ", second id higher");
+                const qsizetype start = 3; // after "..."
+                const PutBackBeside::Stretch firstCopy =
+                    stretch(firstGoesFirst ? start : start + second.size(), c.firstFrom, c.firstLength,
+                            c.secondFrom, c.secondLength);
+                const PutBackBeside::Stretch secondCopy =
+                    stretch(firstGoesFirst ? start + first.size() : start, c.secondFrom, c.secondLength,
+                            c.firstFrom, c.firstLength);
+                const std::vector<PutBackEdit> byFirst = keepOnce(firstCopy, second, !firstGoesFirst, firstIsHigher);
+                const std::vector<PutBackEdit> bySecond = keepOnce(secondCopy, first, firstGoesFirst, !firstIsHigher);
+                EXPECT_NE(byFirst.empty(), bySecond.empty()) << name;
+                QString text = QStringLiteral("...") + (firstGoesFirst ? first + second : second + first)
+                               + QStringLiteral("!!!");
+                for (const PutBackEdit &edit : byFirst.empty() ? bySecond : byFirst)
+                    text.replace(edit.at, edit.removed, edit.inserted);
+                EXPECT_EQ(text, QStringLiteral("...") + keys.mid(from, to - from) + QStringLiteral("!!!")) << name;
+            }
+        }
+    }
+}
+
+// Text beside the writer's put-back that is no put-back of a removal that
+// met the writer's, as either writer's session sees it: it is left alone.
+TEST(PutBackBeside, LeavesTextBesideThePutBackThatIsNoPutBackOfARemovalThatMetTheWriters)
+{
+    struct Case {
+        const char *name;
+        QString before, after; // taken out beside the writer's "abc"
+        QString theirs;
+        bool theirsBefore;
+    };
+    const std::vector<Case> cases{
+        {"nothing taken out beside, other text", {}, {}, QStringLiteral("cde"), false},
+        {"taken out after, their text does not end with it", {}, QStringLiteral("de"), QStringLiteral("cdx"), false},
+        {"taken out after, no shared keys", {}, QStringLiteral("de"), QStringLiteral("de"), false},
+        {"taken out after, their keys before it not mine", {}, QStringLiteral("de"), QStringLiteral("xde"), false},
+        {"taken out before, their keys after it not mine", QStringLiteral("yz"), {}, QStringLiteral("yzx"), true},
+        {"taken out on both sides, theirs not all of mine", QStringLiteral("z"), QStringLiteral("d"),
+         QStringLiteral("zbcd"), false},
+    };
+    for (const Case &c : cases) {
+        const PutBackBeside::Stretch mine{3, QStringLiteral("abc"), c.before, c.after};
+        for (const bool higher : {true, false})
+            EXPECT_TRUE(keepOnce(mine, c.theirs, c.theirsBefore, higher).empty())
+                << c.name << (higher ? " (higher)" : "");
+    }
 }

@@ -53,6 +53,8 @@ struct TextEdit {
     std::uint64_t position = 0;
     std::uint64_t removed = 0;
     QString inserted;
+    // What the removed units held.
+    QString removedText;
     friend bool operator==(const TextEdit &, const TextEdit &) = default;
 };
 // A transaction's edits of a text; none when they cannot be told in the

@@ -104,17 +104,35 @@ TextEdits DocCore::textEdits(const Transaction &transaction) const
     // In document order, positions as the text stands now: applied from the
     // front, everything before a change is already as it is now. At one
     // position a deleted item lies before an inserted one.
-    std::sort(changes.begin(), changes.end(), [](const Change &a, const Change &b) {
-        return a.at != b.at ? a.at < b.at : (!a.inserted && b.inserted);
+    // Deleted items at one position lie in the list's order (what they
+    // held is read in it): the nearer one on the right of the other comes
+    // first, found over the tombstones between them.
+    const auto listedFirst = [](const Item *a, const Item *b) {
+        for (const Item *item = a->right; item; item = item->right) {
+            if (item == b)
+                return true;
+            if (!item->deleted() && item->countable())
+                return false;
+        }
+        return false;
+    };
+    std::sort(changes.begin(), changes.end(), [&](const Change &a, const Change &b) {
+        if (a.at != b.at)
+            return a.at < b.at;
+        if (a.inserted != b.inserted)
+            return !a.inserted;
+        return !a.inserted && a.item != b.item && listedFirst(a.item, b.item);
     });
     std::vector<TextEdit> edits;
     for (const Change &change : changes) {
         if (edits.empty() || change.at != edits.back().position + std::uint64_t(edits.back().inserted.size()))
-            edits.push_back(TextEdit{change.at, 0, {}});
+            edits.push_back(TextEdit{change.at, 0, {}, {}});
         if (change.inserted)
             edits.back().inserted += textOf(change.item);
-        else
+        else {
             edits.back().removed += change.item->length;
+            edits.back().removedText += textOf(change.item);
+        }
     }
     return edits;
 }

@@ -47,6 +47,7 @@
 
 #include <QKeyEvent>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <mutex>
 
@@ -2431,6 +2432,90 @@ TEST_F(LiveWindowsTest, KeysBothWritersTookOutAndBothPutBackWithUndoAtOnceAreThe
     for (MarkdownEditor *editor : first->editors() + second->editors())
         EXPECT_TRUE(editor->textView()->editorText().contains(u"bring滲滳."))
             << editor->textView()->editorText().toStdString();
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty());
+}
+
+// Each writer takes out a stretch of "滲滳滴滵滶", the two sharing keys,
+// each before hearing of the other's removal, and both take theirs back
+// with Undo, again each before hearing of the other's Undo: every key is
+// back once, in its order, in every copy, whichever stretch held the other
+// or ended inside it.
+TEST_F(LiveWindowsTest, KeysBothWritersTookOutOfOverlappingStretchesAndBothPutBackWithUndoAtOnceAreThereOnce)
+{
+    struct Shape {
+        const char *name;
+        qsizetype firstFrom, firstLength; // in "滲滳滴滵滶"
+        qsizetype secondFrom, secondLength;
+    };
+    const Shape shapes[] = {
+        {"the first writer's stretch ends inside the second's", 0, 3, 2, 3},
+        {"the second writer's stretch ends inside the first's", 2, 3, 0, 3},
+        {"the first writer's stretch holds the second's", 0, 5, 1, 3},
+        {"the second writer's stretch holds the first's", 1, 3, 0, 5},
+        {"both start at one key, the first writer's is shorter", 0, 2, 0, 4},
+        {"both end at one key, the second writer's is shorter", 1, 4, 3, 2},
+    };
+    const QString keys = QStringLiteral("滲滳滴滵滶");
+    const QString whole = QStringLiteral("bring") + keys + u'.';
+
+    SlowLine line;
+    line.openThrough(*second->live, ownerLink(server, project));
+    second->model->selectItem(second->notes.id);
+    ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
+    second->model->selectItem(second->chapter.id);
+    ASSERT_TRUE(waitUntil([&] { return second->live->liveDocReady() && allAgree(); }, 10000));
+    typeAfterBring(*second, *second->view->panes().editor(), keys);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(whole); }, 10000));
+
+    const QList<std::pair<Window *, CitationTextView *>> writers{
+        {first.get(), first->view->panes().editor()->textView()},
+        {second.get(), second->view->panes().editor()->textView()}};
+    for (const Shape &shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        const std::pair<qsizetype, qsizetype> stretches[] = {{shape.firstFrom, shape.firstLength},
+                                                             {shape.secondFrom, shape.secondLength}};
+        line.shut(true);
+        for (int writer = 0; writer < 2; ++writer) {
+            CitationTextView *view = writers[writer].second;
+            view->setFocus();
+            DocumentViews::of(*writers[writer].first->model).catchUp();
+            view->setSelectedRange(TextRange(view->editorText().indexOf(whole) + 5 + stretches[writer].first,
+                                             stretches[writer].second));
+            QTest::keyClick(view, Qt::Key_Backspace);
+        }
+        const qsizetype from = std::min(shape.firstFrom, shape.secondFrom);
+        const qsizetype to = std::max(shape.firstFrom + shape.firstLength, shape.secondFrom + shape.secondLength);
+        const QString bothTookOut = QStringLiteral("bring") + keys.first(from) + keys.mid(to) + u'.';
+        ASSERT_TRUE(waitUntil([&] { return roomText().contains(bothTookOut); }, 10000)) << roomText().toStdString();
+        line.shut(false);
+        ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000)) << roomText().toStdString();
+
+        line.shut(true);
+        for (const auto &[window, view] : writers) {
+            view->setFocus();
+            DocumentViews::of(*window->model).catchUp();
+            QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+        }
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                const QString room = roomText();
+                return first->text() == room
+                       && std::all_of(keys.begin(), keys.end(), [&](QChar key) { return room.contains(key); });
+            },
+            10000))
+            << roomText().toStdString();
+        line.shut(false);
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(whole); }, 10000))
+            << roomText().toStdString() << "\nfirst: " << first->text().toStdString()
+            << "\nsecond: " << second->text().toStdString();
+        for (MarkdownEditor *editor : first->editors() + second->editors()) {
+            const QString text = editor->textView()->editorText();
+            EXPECT_TRUE(text.contains(whole)) << text.toStdString();
+            for (const QChar key : keys)
+                EXPECT_EQ(text.count(key), 1) << text.toStdString();
+        }
+    }
     EXPECT_TRUE(first->conflicts.isEmpty());
     EXPECT_TRUE(second->conflicts.isEmpty());
 }
