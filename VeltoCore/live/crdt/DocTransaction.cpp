@@ -3,6 +3,7 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <unordered_set>
 #include <utility>
 
 namespace velto::crdt {
@@ -104,25 +105,37 @@ TextEdits DocCore::textEdits(const Transaction &transaction) const
     // In document order, positions as the text stands now: applied from the
     // front, everything before a change is already as it is now. At one
     // position a deleted item lies before an inserted one.
-    // Deleted items at one position lie in the list's order (what they
-    // held is read in it): the nearer one on the right of the other comes
-    // first, found over the tombstones between them.
-    const auto listedFirst = [](const Item *a, const Item *b) {
-        for (const Item *item = a->right; item; item = item->right) {
-            if (item == b)
-                return true;
-            if (!item->deleted() && item->countable())
-                return false;
-        }
-        return false;
-    };
-    std::sort(changes.begin(), changes.end(), [&](const Change &a, const Change &b) {
-        if (a.at != b.at)
-            return a.at < b.at;
-        if (a.inserted != b.inserted)
-            return !a.inserted;
-        return !a.inserted && a.item != b.item && listedFirst(a.item, b.item);
+    std::stable_sort(changes.begin(), changes.end(), [](const Change &a, const Change &b) {
+        return a.at != b.at ? a.at < b.at : (!a.inserted && b.inserted);
     });
+    // Deleted items at one position lie in the list's order, so that what
+    // they held reads as it stood. They share one stretch of tombstones
+    // between two characters still there: one walk over that stretch puts
+    // them in order, however many there are.
+    for (std::size_t first = 0; first < changes.size();) {
+        std::size_t end = first;
+        while (end < changes.size() && !changes[end].inserted && changes[end].at == changes[first].at)
+            ++end;
+        if (end - first > 1) {
+            std::unordered_set<const Item *> members;
+            for (std::size_t i = first; i < end; ++i)
+                members.insert(changes[i].item);
+            const Item *start = changes[first].item;
+            while (start->left && (start->left->deleted() || !start->left->countable()))
+                start = start->left;
+            std::vector<Change> ordered;
+            ordered.reserve(end - first);
+            for (const Item *item = start; item && ordered.size() < end - first; item = item->right) {
+                if (members.count(item))
+                    ordered.push_back(Change{changes[first].at, item, false});
+                else if (!item->deleted() && item->countable())
+                    break;
+            }
+            if (ordered.size() == end - first)
+                std::copy(ordered.cbegin(), ordered.cend(), changes.begin() + std::ptrdiff_t(first));
+        }
+        first = std::max(end, first + 1);
+    }
     std::vector<TextEdit> edits;
     for (const Change &change : changes) {
         if (edits.empty() || change.at != edits.back().position + std::uint64_t(edits.back().inserted.size()))
