@@ -882,9 +882,12 @@ void LocalTextEdit::applyTo(crdt::Doc &document, const QString &author) const
         for (const LocalTextEdit &piece : pieces) {
             if (piece.removed > 0)
                 text.remove(piece.position, piece.removed);
+            // Right after the character it was typed after, so that the
+            // writer's next key, typed on from it, follows it in every copy.
             if (!piece.inserted.isEmpty())
                 text.insert(piece.position, piece.inserted,
-                            crdt::Attributes{{QStringLiteral("author"), QJsonValue(author)}});
+                            crdt::Attributes{{QStringLiteral("author"), QJsonValue(author)}},
+                            crdt::Placement::beforeDeletedText);
         }
     });
 }

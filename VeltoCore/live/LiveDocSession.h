@@ -79,7 +79,8 @@ struct LocalTextEdit {
     // that stretch; any other edit is itself.
     static QList<LocalTextEdit> keepingWhatStays(const LocalTextEdit &edit, QStringView replaced);
     // Applies it to the document's text in one transaction, the inserted
-    // text carrying its author's name. Text put in right after another
+    // text carrying its author's name and going right after the character
+    // before it, never past text deleted there (crdt::Placement). Text put in right after another
     // writer's latest key goes after their keys still on the way there
     // (crdt::Doc::takeClientIDToFollow).
     void applyTo(crdt::Doc &document, const QString &author) const;

@@ -232,3 +232,44 @@ TEST(CrdtDoc, ARemoteRemovalTellsWhatItTookOutInTheTextsOrder)
     EXPECT_EQ(ann.text().toString(), u"ah");
     EXPECT_EQ(reported, (std::vector<crdt::TextEdit>{{1, 5, {}, u"bcefg"_qs}}));
 }
+
+// A writer types on after their own keys once another writer's deletion
+// of the text right after them has arrived, while that writer, knowing
+// none of the keys, types where the deleted text stood. The keys typed on
+// follow the first ones in every copy and the other writer's key stands
+// beside the run, never inside it, whichever id is the lower.
+TEST(CrdtDoc, KeysTypedOnOnceADeletionBesideThemArrivedStayTogether)
+{
+    const struct {
+        std::uint64_t typist, other;
+        const char16_t *expected;
+    } cases[] = {
+        {1, 2, u"The endabcX\n"},
+        {2, 1, u"The endXabc\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typist);
+        crdt::Doc seed(100);
+        seed.text().insert(0, u"The end.\n");
+        crdt::Doc typist(c.typist);
+        crdt::Doc other(c.other);
+        ASSERT_TRUE(typist.applyUpdate(*seed.encodeStateAsUpdate()).ok());
+        ASSERT_TRUE(other.applyUpdate(*seed.encodeStateAsUpdate()).ok());
+        // Without attributes: no marks stand between a key and the text
+        // after it.
+        const auto key = [](crdt::Doc &document, std::uint64_t at, QStringView letter) {
+            document.text().insert(at, letter, std::nullopt, crdt::Placement::beforeDeletedText);
+        };
+        other.text().remove(7, 1); // the full stop
+        key(typist, 7, u"a");
+        key(typist, 8, u"b");
+        ASSERT_TRUE(typist.applyUpdate(*other.encodeStateAsUpdate(typist.stateVector())).ok());
+        key(typist, 9, u"c");
+        key(other, 7, u"X");
+        const QByteArray typistKnew = typist.stateVector();
+        ASSERT_TRUE(typist.applyUpdate(*other.encodeStateAsUpdate(typistKnew)).ok());
+        ASSERT_TRUE(other.applyUpdate(*typist.encodeStateAsUpdate(other.stateVector())).ok());
+        EXPECT_EQ(typist.text().toString(), QString::fromUtf16(c.expected));
+        EXPECT_EQ(other.text().toString(), QString::fromUtf16(c.expected));
+    }
+}

@@ -975,3 +975,54 @@ TEST(YDocSession, KeysTypedOverASelectionKeepWhatAnotherHandPutInThereWhole)
                             << row << ": " << got.toStdString();
                     }
 }
+
+// The owner takes a word out after putting a key behind it, and types
+// where the word stood while another writer's run of keys there is on its
+// way, their first keys in the session and not yet shown. That writer
+// typed on from their last key once the word's removal reached them, and
+// knows nothing of the owner's key behind it. The owner's keys go after
+// the run the owner's caret followed, and the keys typed on stay with
+// the run's first ones, in both copies.
+TEST(YDocSession, KeysTypedOnOnceAWordBesideThemWentStayWithTheRunTheOwnerFollowed)
+{
+    PlainSession plain;
+    ASSERT_TRUE(plain.start().ok());
+    crdt::Doc seed(100);
+    seed.text().insert(0, u"The ferry left.\n");
+    plain.pushMessage(YWireMessage::syncStep2(*seed.encodeStateAsUpdate()));
+    // An id above any the session starts with: the owner's key behind the
+    // word goes after the typist's where the two meet.
+    crdt::Doc typist(std::uint64_t(1) << 40);
+    ASSERT_TRUE(typist.applyUpdate(*seed.encodeStateAsUpdate()).ok());
+    const auto typed = [&](qsizetype at, QChar key) {
+        const QByteArray before = typist.stateVector();
+        LocalTextEdit{std::uint64_t(at), 0, QString(key)}.applyTo(typist, u"Bo"_qs);
+        return *typist.encodeStateAsUpdate(before);
+    };
+    plain.pushMessage(YWireMessage::update(typed(4, u'j')));
+    QString shown = plain.session->currentText();
+    ASSERT_EQ(shown, u"The jferry left.\n");
+    // The owner's change as the editor makes it; the update it sent.
+    const auto ownChange = [&](const LocalTextEdit &edit) {
+        const QString wanted = QString(shown).replace(qsizetype(edit.position), qsizetype(edit.removed), edit.inserted);
+        plain.session->applyLocalEdit(shown, wanted, edit);
+        settle();
+        shown = wanted;
+        return messageOf(plain.line->sent.back()).payload;
+    };
+    const QByteArray keyBehind = ownChange({10, 0, u"\u8E07"_qs});
+    const QByteArray wordOut = ownChange({5, 5, QString()});
+    for (const qsizetype at : {5, 6, 7})
+        plain.pushMessage(YWireMessage::update(typed(at, u"kmn"_qs.at(at - 5))));
+    ASSERT_TRUE(typist.applyUpdate(wordOut).ok());
+    const QByteArray o = typed(8, u'o');
+    const QByteArray p = typed(9, u'p');
+    const QByteArray x = ownChange({5, 0, u"X"_qs});
+    const QByteArray y = ownChange({6, 0, u"Y"_qs});
+    plain.pushMessage(YWireMessage::update(o));
+    plain.pushMessage(YWireMessage::update(p));
+    for (const QByteArray &update : {keyBehind, x, y})
+        ASSERT_TRUE(typist.applyUpdate(update).ok());
+    EXPECT_EQ(plain.session->currentText(), u"The jkmnopXY\u8E07 left.\n");
+    EXPECT_EQ(typist.text().toString(), plain.session->currentText());
+}

@@ -18,9 +18,10 @@ std::uint64_t Text::length() const
     return m_type->index.visibleLength();
 }
 
-bool Text::insert(std::uint64_t index, QStringView chunk, const std::optional<Attributes> &attributes)
+bool Text::insert(std::uint64_t index, QStringView chunk, const std::optional<Attributes> &attributes,
+                  Placement placement)
 {
-    return m_core->textInsert(m_type, index, chunk, attributes);
+    return m_core->textInsert(m_type, index, chunk, attributes, placement);
 }
 
 bool Text::remove(std::uint64_t index, std::uint64_t length)

@@ -63,6 +63,15 @@ struct TextEdit {
 // then to be read again.
 using TextEdits = std::optional<std::vector<TextEdit>>;
 
+// Where text inserted at an index goes when text deleted there follows
+// the character before it: past the deleted text, as a Yjs client puts it,
+// or before it, right after that character. A writer's keys typed one after
+// another each go right after the one before: past text another writer
+// took out after them meanwhile, a key would follow that deleted text as
+// any key the other writer typed there does, and the two would be ordered
+// by client id, the other's maybe between the writer's keys.
+enum class Placement { pastDeletedText, beforeDeletedText };
+
 // A root text of a document, by name.
 class Text {
 public:
@@ -70,8 +79,10 @@ public:
     // Positions, including embedded objects (which toString leaves out).
     std::uint64_t length() const;
     // Inserts `chunk` at `index`, with the attributes given, or without
-    // attributes the ones in force there. False when index > length().
-    bool insert(std::uint64_t index, QStringView chunk, const std::optional<Attributes> &attributes = std::nullopt);
+    // attributes the ones in force there, placed beside text deleted there
+    // as `placement` tells. False when index > length().
+    bool insert(std::uint64_t index, QStringView chunk, const std::optional<Attributes> &attributes = std::nullopt,
+                Placement placement = Placement::pastDeletedText);
     // False when the range passes the end.
     bool remove(std::uint64_t index, std::uint64_t length);
     // Whether the text right before `index` is the latest another client

@@ -141,7 +141,8 @@ public:
     QByteArray encodeTransactionUpdate(const Transaction &transaction) const;
 
     // --- text ---
-    bool textInsert(Type *type, std::uint64_t index, QStringView chunk, const std::optional<Attributes> &attributes);
+    bool textInsert(Type *type, std::uint64_t index, QStringView chunk, const std::optional<Attributes> &attributes,
+                    Placement placement);
     bool textRemove(Type *type, std::uint64_t index, std::uint64_t length);
     bool textFollowsAnothersLatest(Type *type, std::uint64_t index);
     bool textFollowsOwnLatest(Type *type, std::uint64_t index);
@@ -153,7 +154,7 @@ public:
     Attributes attributesBefore(Type *type, Item *item) const;
     void forward(TextPosition &position) const;
     Item *newLocalItem(Type *type, const TextPosition &position, Kind kind);
-    void insertText(Type *type, TextPosition &position, QStringView text, Attributes attributes);
+    void insertText(Type *type, TextPosition &position, QStringView text, Attributes attributes, Placement placement);
     Attributes insertAttributes(Type *type, TextPosition &position, const Attributes &attributes);
     void insertNegatedAttributes(Type *type, TextPosition &position, Attributes negated);
     // A formatting mark at the position, which then moves past it.

@@ -182,15 +182,18 @@ Item *DocCore::newLocalItem(Type *type, const TextPosition &position, Kind kind)
     return item;
 }
 
-void DocCore::insertText(Type *type, TextPosition &position, QStringView text, Attributes attributes)
+void DocCore::insertText(Type *type, TextPosition &position, QStringView text, Attributes attributes,
+                         Placement placement)
 {
     for (const auto &[key, value] : position.attributes)
         if (!findAttribute(attributes, key))
             attributes.emplace_back(key, QJsonValue(QJsonValue::Null));
-    // Step over deleted items and marks that already say what is asked.
+    // Step over marks that already say what is asked, and over deleted
+    // items too unless the text is to stay right after the character
+    // before it.
     while (position.right
-           && (position.right->deleted()
-               || (position.right->kind == Kind::Format
+           && ((position.right->deleted() && placement == Placement::pastDeletedText)
+               || (!position.right->deleted() && position.right->kind == Kind::Format
                    && equalAttributeValues(attributeOrNull(attributes, position.right->extra->key),
                                            position.right->extra->value))))
         forward(position);
@@ -392,7 +395,8 @@ void DocCore::cleanupTextAfterTransaction(Transaction &transaction)
     });
 }
 
-bool DocCore::textInsert(Type *type, std::uint64_t index, QStringView chunk, const std::optional<Attributes> &attributes)
+bool DocCore::textInsert(Type *type, std::uint64_t index, QStringView chunk, const std::optional<Attributes> &attributes,
+                         Placement placement)
 {
     if (index > type->index.visibleLength())
         return false;
@@ -404,7 +408,7 @@ bool DocCore::textInsert(Type *type, std::uint64_t index, QStringView chunk, con
         if (!position)
             return;
         Attributes given = attributes ? *attributes : position->attributes;
-        insertText(type, *position, text, std::move(given));
+        insertText(type, *position, text, std::move(given), placement);
     });
     return true;
 }

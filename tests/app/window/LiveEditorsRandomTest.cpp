@@ -2520,6 +2520,80 @@ TEST_F(LiveWindowsTest, KeysBothWritersTookOutOfOverlappingStretchesAndBothPutBa
     EXPECT_TRUE(second->conflicts.isEmpty());
 }
 
+// A third writer types two keys into a word of their own before its last
+// letter while the second writer, neither window having heard the other,
+// takes that letter out and then types where it stood; the third writer
+// types a key on from their two once the deletion has reached them. The
+// third writer's keys stay together in every copy, the second writer's
+// key beside them, never between them, though the second writer's id is
+// the lower (the third joined the room after the second's keys were in it).
+TEST_F(LiveWindowsTest, KeysTypedOnOnceTheOthersDeletionRightAfterThemArrivedStayTogether)
+{
+    const auto comeBackThrough = [&](Window &window, SlowLine &line) {
+        line.openThrough(*window.live, ownerLink(server, project));
+        window.model->selectItem(window.notes.id);
+        ASSERT_TRUE(waitUntil(
+            [&] { return window.live->liveDocReady() && window.live->liveDoc()->relative() == u"Draft/notes.md"; },
+            10000));
+        window.model->selectItem(window.chapter.id);
+        ASSERT_TRUE(waitUntil([&] { return window.live->liveDocReady() && window.text() == roomText(); }, 10000));
+    };
+    const auto typeAt = [](Window &window, qsizetype at, const QString &keys) {
+        CitationTextView &view = *window.view->panes().editor()->textView();
+        view.setFocus();
+        DocumentViews::of(*window.model).catchUp();
+        view.setSelectedRange(TextRange(at, 0));
+        press(view, keys);
+    };
+    SlowLine secondLine;
+    ASSERT_NO_FATAL_FAILURE(comeBackThrough(*second, secondLine));
+    typeAt(*second, second->text().indexOf(u"Orla ") + 5, QStringLiteral("湀湁"));
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(u"Orla 湀湁on"); }, 10000));
+    Window third(ownerLink(server, project), QStringLiteral("Cy"), false);
+    SlowLine thirdLine;
+    ASSERT_TRUE(waitUntil([&] { return third.live->liveDocReady(); }, 20000));
+    ASSERT_NO_FATAL_FAILURE(comeBackThrough(third, thirdLine));
+    typeAt(third, third.text().indexOf(u"two ") + 4, QStringLiteral("踀踁"));
+    const auto everyCopy = [&](QStringView part) {
+        return allAgree() && third.text() == roomText() && roomText().contains(part);
+    };
+    ASSERT_TRUE(waitUntil([&] { return everyCopy(u"two 踀踁suitcases"); }, 10000)) << roomText().toStdString();
+
+    secondLine.shut(true);
+    thirdLine.shut(true);
+    CitationTextView &secondView = *second->view->panes().editor()->textView();
+    secondView.setFocus();
+    DocumentViews::of(*second->model).catchUp();
+    secondView.setSelectedRange(TextRange(secondView.editorText().indexOf(u"踁"), 1));
+    QTest::keyClick(&secondView, Qt::Key_Backspace);
+    ASSERT_TRUE(waitUntil([&] { return !roomText().contains(u"踁"); }, 10000)) << roomText().toStdString();
+    typeAt(third, third.text().indexOf(u"踁"), QStringLiteral("踂踃"));
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"踀踂踃suitcases"); }, 10000))
+        << roomText().toStdString();
+    thirdLine.shut(false);
+    CitationTextView &thirdView = *third.view->panes().editor()->textView();
+    ASSERT_TRUE(waitUntil([&] { return thirdView.editorText().contains(u"踀踂踃suitcases"); }, 10000))
+        << thirdView.editorText().toStdString();
+    typeAt(third, third.text().indexOf(u"踃") + 1, QStringLiteral("踄"));
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"踂踃踄"); }, 10000)) << roomText().toStdString();
+    typeAt(*second, second->text().indexOf(u"踀") + 1, QStringLiteral("湂"));
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"湂"); }, 10000)) << roomText().toStdString();
+    secondLine.shut(false);
+
+    ASSERT_TRUE(waitUntil([&] { return everyCopy(u"湂"); }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+        << "\nthird: " << third.text().toStdString() << "\nroom: " << roomText().toStdString();
+    const QString text = roomText();
+    EXPECT_TRUE(text.contains(u"two 踀湂踂踃踄suitcases") || text.contains(u"two 踀踂踃踄湂suitcases"))
+        << text.toStdString();
+    QList<MarkdownEditor *> editors = first->editors() + second->editors() + third.editors();
+    for (MarkdownEditor *editor : std::as_const(editors))
+        EXPECT_EQ(editor->textView()->editorText().toStdString(), text.toStdString());
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty());
+    EXPECT_TRUE(third.conflicts.isEmpty());
+}
+
 // The first writer deletes "ferry", not saved yet, as another program
 // comments on it in the file: joined, the comment stays with no words
 // ("{====}" and its remark), beside which the writer then types, still not
