@@ -749,12 +749,50 @@ std::optional<QString> mergeWithConstructsWhole(const QString &base, const QStri
         for (const Fresh &fresh : *it)
             wholes.append({it.key(), fresh, false, false, -1, QChar()});
     }
+    const auto isChange = [](QStringView construct) {
+        return !construct.startsWith(u"{==");
+    };
+    // A construct of this side and one of the other's over some of the same
+    // words as the join writes them: the one that starts first whole, the
+    // later beside it.
+    const auto joinedPair = [&](const Whole &whole, const Whole &theirs) {
+        const bool oursFirst =
+            whole.fresh.from < theirs.fresh.from
+            || (whole.fresh.from == theirs.fresh.from
+                && (whole.fresh.to > theirs.fresh.to
+                    || (whole.fresh.to == theirs.fresh.to && isChange(whole.construct)
+                        && !isChange(theirs.construct))));
+        const Whole &first = oursFirst ? whole : theirs;
+        const Whole &later = oursFirst ? theirs : whole;
+        const std::optional<QString> apart =
+            highlightBesideChange(base, first.construct, first.fresh, later.construct, later.fresh);
+        return apart.value_or(besideOverSameWords(base, first.construct, first.fresh, later.construct, later.fresh));
+    };
 
     // Constructs of the two sides over some of the same words, each over
     // none of the words of another of the other side's.
     const auto overlap = [](const Whole &a, const Whole &b) {
         return a.fresh.from < a.fresh.to && b.fresh.from < b.fresh.to && a.fresh.from < b.fresh.to
             && b.fresh.from < a.fresh.to;
+    };
+    // Whether the other copy's construct is this side's already joined with
+    // one of its own over the same words, as this merge joins them (a join
+    // of this very change made before, now made again on the room's newer
+    // text): this side's whole with only what the other's adds after it,
+    // or the other's with what this side's adds. Written back as it stands:
+    // joined again, this side's would stand beside it a second time.
+    const auto holdsJoined = [&](const Whole &one, const Whole &theirs) {
+        const QStringView held = theirs.construct;
+        const QStringView own = one.construct;
+        if (held.size() > own.size() && held.startsWith(own)) {
+            const QString rest = held.mid(own.size()).toString();
+            return addedOnly(rest) == rest;
+        }
+        const QString added = addedOnly(own.toString());
+        if (added.isEmpty() || held.size() <= added.size() || !held.endsWith(added))
+            return false;
+        const Whole other{held.left(held.size() - added.size()), theirs.fresh, false, false, -1, QChar()};
+        return joinedPair(one, other) == held;
     };
     QList<OverSameWords> pairs;
     for (qsizetype i = 0; i < wholes.size(); ++i) {
@@ -849,9 +887,6 @@ std::optional<QString> mergeWithConstructsWhole(const QString &base, const QStri
             return !each.ofLocal && each.pairedWith == whole.pairedWith;
         });
     };
-    const auto isChange = [](QStringView construct) {
-        return !construct.startsWith(u"{==");
-    };
     QList<WrittenBack> back;
     for (const Placed &each : std::as_const(placed)) {
         const Whole &whole = *each.whole;
@@ -859,24 +894,12 @@ std::optional<QString> mergeWithConstructsWhole(const QString &base, const QStri
             back.append({each.at, whole.construct.toString()});
             continue;
         }
-        const Whole &theirs = partnerOf(whole);
-        const bool oursFirst =
-            whole.fresh.from < theirs.fresh.from
-            || (whole.fresh.from == theirs.fresh.from
-                && (whole.fresh.to > theirs.fresh.to
-                    || (whole.fresh.to == theirs.fresh.to && isChange(whole.construct)
-                        && !isChange(theirs.construct))));
-        const Whole &first = oursFirst ? whole : theirs;
-        const Whole &later = oursFirst ? theirs : whole;
         // What either typed among the words stands after them, the other
         // side's first, as keys typed where the other wrote a construct do.
         const OverSameWords &pair = pairs.at(whole.pairedWith);
-        const std::optional<QString> apart =
-            highlightBesideChange(base, first.construct, first.fresh, later.construct, later.fresh);
-        back.append({each.at,
-                     apart.value_or(besideOverSameWords(base, first.construct, first.fresh, later.construct,
-                                                        later.fresh))
-                         + pair.typedInRemote + pair.typedInLocal});
+        const Whole &theirs = partnerOf(whole);
+        back.append({each.at, (holdsJoined(whole, theirs) ? theirs.construct.toString() : joinedPair(whole, theirs))
+                                  + pair.typedInRemote + pair.typedInLocal});
     }
     for (qsizetype i = 1; i < back.size(); ++i) {
         const Whole &before = *placed.at(i - 1).whole;

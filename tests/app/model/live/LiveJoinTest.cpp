@@ -713,3 +713,42 @@ TEST(LiveJoin, AWordBothTypeAndAPassageBothCopyAreEachKept)
             EXPECT_EQ(joined.count(c.put), base.count(c.put) + 2) << c.name << ": " << joined.toStdString();
     }
 }
+
+// Two hands suggested words for one word at once, one in this window's copy
+// (a review import), one in the room (another program writing the file);
+// the room joined the two side by side. This window's change joined again
+// with the room's newer text, which holds that join (the session makes its
+// join again on the text it then finds; a session carrying on joins from
+// what the last one knew), leaves each key once, and the keys typed
+// meanwhile come in.
+TEST(LiveJoin, ASuggestionJoinedAgainWithTheRoomThatHoldsItIsThereOnce)
+{
+    const QString base = QStringLiteral("The ferry\u8E06  left Orla on the quay with two suitcases.\n");
+    QString ours = base;
+    ours.replace(QStringLiteral("ferry"), QStringLiteral("{~~ferry~>\u8E09~~}{>>@Claude<<}"));
+    ours.replace(QStringLiteral("quay"), QStringLiteral("{==quay==}{>>Claude (2024-05-06 12:00): Why?<<}"));
+    QString theirs = base;
+    theirs.replace(QStringLiteral("ferry"), QStringLiteral("{~~ferry~>\u8E08~~}{>>@Claude<<}"));
+    const std::optional<QString> room = constructsKeptWhole(base, ours, theirs);
+    ASSERT_TRUE(room);
+    ASSERT_EQ(room->count(u'\u8E09'), 1) << room->toStdString();
+    QString typed = ours;
+    typed.replace(QStringLiteral("two"), QStringLiteral("two\u6E00"));
+    QString typedInRoom = *room;
+    typedInRoom.replace(QStringLiteral("two"), QStringLiteral("two\u6E00"));
+    const QString path = QStringLiteral("Draft/chapter.md");
+    const auto madeAgain = [&](const QString &wanted) {
+        return constructsKeptWhole(base, wanted, *room).value_or(LocalTextEdit::rebase(base, wanted, *room));
+    };
+    const struct {
+        const char *name;
+        QString joined, expected;
+    } joins[] = {
+        {"the change made again", madeAgain(ours), *room},
+        {"typed on, made again", madeAgain(typed), typedInRoom},
+        {"carried on", joinCarriedOn(base, std::nullopt, typed, *room, path), typedInRoom},
+        {"carried on, pushed", joinCarriedOn(base, ours, typed, *room, path), typedInRoom},
+    };
+    for (const auto &join : joins)
+        EXPECT_EQ(join.joined, join.expected) << join.name;
+}
