@@ -136,8 +136,10 @@ void EncryptedDocSession::dropCarriedDocument()
 void EncryptedDocSession::observe()
 {
     m_document->text().setEditObserver([this](const crdt::TextEdits &edits, bool local) {
-        if (!local)
-            noteRemoteEdits(edits);
+        if (local)
+            return;
+        noteRemoteEdits(edits);
+        m_putBack.remoteEdits(edits);
     });
 }
 
@@ -320,6 +322,9 @@ void EncryptedDocSession::handle(const InFrame &frame, std::function<void()> nex
         if (frame.b) {
             if (const auto update = E2EE::openBytesText(*frame.b, m_key)) {
                 m_document->applyUpdate(*update);
+                // One copy of the keys both writers put back stays.
+                if (m_putBack.keepOnce(m_document->text(), [this](const LocalTextEdit &edit) { applyLocal(edit); }))
+                    noteRemoteEdits(std::nullopt); // the report gives the whole text
                 reportText();
             }
         }
@@ -396,13 +401,18 @@ void EncryptedDocSession::doApplyLocalText(const QString &text)
     const auto change = LocalTextEdit::between(currentText(), text);
     if (!change)
         return;
-    change->applyTo(*m_document, m_userName);
-    flushLocalUpdate();
+    applyLocal(*change);
 }
 
 void EncryptedDocSession::applyEdit(std::uint32_t index, std::uint32_t removed, const QString &inserted)
 {
-    LocalTextEdit{index, removed, inserted}.applyTo(*m_document, m_userName);
+    applyLocal(LocalTextEdit{index, removed, inserted});
+}
+
+void EncryptedDocSession::applyLocal(const LocalTextEdit &edit)
+{
+    m_putBack.localEdit(m_document->text(), edit);
+    edit.applyTo(*m_document, m_userName);
     flushLocalUpdate();
 }
 

@@ -2,6 +2,7 @@
 
 #include "VeltoCore/live/E2EE.h"
 #include "VeltoCore/live/LiveDocSession.h"
+#include "VeltoCore/live/PutBackWatch.h"
 #include "VeltoCore/live/WebSocketTransport.h"
 #include "VeltoCore/live/crdt/Doc.h"
 
@@ -106,6 +107,8 @@ private:
     void sendSnapshot(std::function<void(Status)> done);
     void sendAwareness(const QString &extraMember, std::function<void(Status)> done);
     void reportText();
+    // This writer's edit, its put-backs followed (PutBackWatch), then sent.
+    void applyLocal(const LocalTextEdit &edit);
     // Keeps the others' edits since the last report, so that the owner
     // can show a collaborator's key as that key, not as a new text.
     void observe();
@@ -122,6 +125,7 @@ private:
     std::int64_t m_updatesSinceSnapshot = 0;
     std::uint64_t m_awarenessClientID = 0;
     std::uint64_t m_awarenessClock = 0;
+    PutBackWatch m_putBack;
     RemoteTextHandler m_onRemoteText;
     AwarenessHandler m_onAwareness;
     QString m_userName;

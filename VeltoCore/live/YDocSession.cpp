@@ -229,19 +229,7 @@ void YDocSession::observe()
         if (local)
             return;
         noteRemoteEdits(edits);
-        if (!edits) {
-            m_putBack.forget();
-            return;
-        }
-        for (const crdt::TextEdit &edit : *edits) {
-            const std::optional<qsizetype> before = m_putBack.putBack()
-                                                        ? std::optional<qsizetype>(m_putBack.putBack()->at)
-                                                        : std::nullopt;
-            if (const std::optional<qsizetype> copy =
-                    m_putBack.remoteEdit(qsizetype(edit.position), qsizetype(edit.removed), edit.inserted,
-                                         edit.removedText))
-                m_putBackBeside = SecondPutBack{before && *copy == *before, edit.inserted};
-        }
+        m_putBack.remoteEdits(edits);
     });
 }
 
@@ -260,12 +248,7 @@ void YDocSession::doApplyLocalEdit(const LocalTextEdit &edit, const QString &)
 
 void YDocSession::applyLocal(const LocalTextEdit &edit)
 {
-    // The whole text is read only for a removal: a key typed needs none of
-    // it, and building it walks the whole document.
-    const qsizetype at = qsizetype(edit.position);
-    const QString removed = edit.removed > 0 ? currentText().mid(at, qsizetype(edit.removed)) : QString();
-    m_putBack.localEdit(at, removed, edit.inserted);
-    m_putBackBeside.reset();
+    m_putBack.localEdit(m_document->text(), edit);
     m_inLocalChange = true;
     edit.applyTo(*m_document, m_userName);
     m_inLocalChange = false;
@@ -279,34 +262,8 @@ void YDocSession::applyEdit(std::uint32_t index, std::uint32_t removed, const QS
 
 void YDocSession::takeOutSecondPutBack()
 {
-    const std::optional<SecondPutBack> beside = std::exchange(m_putBackBeside, std::nullopt);
-    const std::optional<PutBackBeside::Stretch> mine = m_putBack.putBack();
-    if (!beside || !mine)
-        return;
-    const qsizetype length = beside->text.size();
-    const qsizetype theirs = beside->before ? mine->at - length : mine->at + mine->text.size();
-    const QString text = currentText();
-    if (theirs < 0 || QStringView(text).mid(theirs, length) != beside->text
-        || QStringView(text).mid(mine->at, mine->text.size()) != mine->text)
-        return;
-    // Whose each copy is: a session's id can change after its writer's
-    // Undo, the id its copy carries does not.
-    crdt::Text shared = m_document->text();
-    const std::optional<std::uint64_t> own = shared.clientAt(std::uint64_t(mine->at));
-    const std::optional<std::uint64_t> other = shared.clientAt(std::uint64_t(theirs));
-    if (!own || !other || *other == *own || shared.clientAt(std::uint64_t(theirs + length - 1)) != other
-        || shared.clientAt(std::uint64_t(mine->at + mine->text.size() - 1)) != own)
-        return;
-    // Only this writer's own copy changes, never the other's text (which may
-    // be keys typed there); both sessions decide the same, so one copy of
-    // each key stays whichever of the two sees it first.
-    const std::vector<PutBackEdit> edits = keepOnce(*mine, beside->text, beside->before, *own > *other);
-    if (edits.empty())
-        return;
-    for (const PutBackEdit &edit : edits)
-        applyLocal(LocalTextEdit{std::uint64_t(edit.at), std::uint64_t(edit.removed), edit.inserted});
-    m_putBack.forget();
-    noteRemoteEdits(std::nullopt); // the report gives the whole text
+    if (m_putBack.keepOnce(m_document->text(), [this](const LocalTextEdit &edit) { applyLocal(edit); }))
+        noteRemoteEdits(std::nullopt); // the report gives the whole text
 }
 
 void YDocSession::flushLocalUpdate()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VeltoCore/live/LiveDocSession.h"
-#include "VeltoCore/live/PutBackBeside.h"
+#include "VeltoCore/live/PutBackWatch.h"
 #include "VeltoCore/live/WebSocketTransport.h"
 #include "VeltoCore/live/crdt/Doc.h"
 
@@ -69,9 +69,8 @@ private:
     void observe();
     void report();
     void applyLocal(const LocalTextEdit &edit);
-    // Another writer put back their removal right beside this writer's
-    // put-back, and the two removals shared keys (see PutBackBeside): this
-    // writer's copy changes where keepOnce says so, so that one copy stays.
+    // After an update from the room: one copy of the keys both writers
+    // put back stays (see PutBackWatch).
     void takeOutSecondPutBack();
 
     std::unique_ptr<crdt::Doc> m_document;
@@ -91,14 +90,7 @@ private:
     // The updates of the local change being made, sent once it is made.
     bool m_inLocalChange = false;
     QList<QByteArray> m_localUpdates;
-    PutBackBeside m_putBack;
-    // Another writer's put-back that went in right beside this writer's:
-    // before it or after it, and its text.
-    struct SecondPutBack {
-        bool before = false;
-        QString text;
-    };
-    std::optional<SecondPutBack> m_putBackBeside;
+    PutBackWatch m_putBack;
     RemoteTextHandler m_onRemoteText;
     AwarenessHandler m_onAwareness;
     QString m_userName;

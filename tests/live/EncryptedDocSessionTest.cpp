@@ -23,7 +23,7 @@ struct Frame {
 };
 
 struct SealedSession {
-    E2EE::Key key = E2EE::Key::generate();
+    E2EE::Key key;
     std::shared_ptr<FakeLine> line = std::make_shared<FakeLine>();
     std::vector<QString> texts;
     std::vector<std::pair<std::uint64_t, crdt::TextEdits>> reports;
@@ -33,7 +33,9 @@ struct SealedSession {
     int closes = 0;
     std::unique_ptr<EncryptedDocSession> session;
 
-    SealedSession()
+    // Writers of one room share its key.
+    explicit SealedSession(E2EE::Key roomKey = E2EE::Key::generate())
+        : key(std::move(roomKey))
     {
         session = std::make_unique<EncryptedDocSession>(
             u"Draft/a.md"_qs, std::make_unique<FakeTransport>(line), key,
@@ -91,6 +93,31 @@ struct SealedSession {
         return out;
     }
 };
+
+// The log a room holding `doc` gives a writer who joins it.
+QString logOf(const SealedSession &s, const crdt::Doc &doc)
+{
+    return QString::fromUtf8(QJsonDocument(QJsonObject{
+        {u"t"_qs, u"log"_qs},
+        {u"items"_qs, QJsonArray{QJsonObject{{u"t"_qs, u"s"_qs}, {u"b"_qs, s.sealed(*doc.encodeStateAsUpdate())}}}}})
+                                 .toJson(QJsonDocument::Compact));
+}
+
+// Passes on to `to` the updates `from` sent since the last time (counted
+// in `passed`), as the room's server relays them; how many there were.
+std::size_t passOn(SealedSession &from, std::size_t &passed, SealedSession &to)
+{
+    const std::vector<Frame> frames = from.sent();
+    std::size_t updates = 0;
+    for (; passed < from.line->sent.size(); ++passed) {
+        if (frames[passed].t != u"u")
+            continue;
+        to.line->push(from.line->sent[passed]);
+        ++updates;
+    }
+    settle();
+    return updates;
+}
 
 QByteArray stateWith(const QString &text, std::uint64_t client)
 {
@@ -370,4 +397,81 @@ TEST(EncryptedDocSession, AWriterWhoJoinsWhereAnotherIsTypingLeavesTheirWordWhol
         EXPECT_EQ(s.session->currentText(), u"The end. ka03z");
         EXPECT_EQ(s.texts.back(), u"The end. ka03z");
     }
+}
+
+// Both writers take out keys, the same ones or stretches sharing some, each
+// before hearing of the other's removal, and both put theirs back with
+// Undo, again each before hearing of the other's Undo. Every key is in the
+// text once, in its order, in both copies and in what each owner is shown.
+// Each shape runs with the writers both ways round, so the writer with the
+// higher id has taken out each of the two stretches.
+TEST(EncryptedDocSession, KeysBothWritersTookOutAndBothPutBackWithUndoAtOnceAreThereOnce)
+{
+    struct Shape {
+        const char *name;
+        QString keys;
+        qsizetype firstFrom, firstLength; // in `keys`
+        qsizetype secondFrom, secondLength;
+    };
+    const QString keys = QStringLiteral("滲滳滴滵滶");
+    const Shape shapes[] = {
+        {"the same keys", keys, 1, 2, 1, 2},
+        {"the first stretch ends inside the second", keys, 0, 3, 2, 3},
+        {"the first stretch holds the second", keys, 0, 5, 1, 3},
+        {"both start at one key, the first is shorter", keys, 0, 2, 0, 4},
+        {"both end at one key, the second is shorter", keys, 1, 4, 3, 2},
+        // The copy that goes is the one beside an equal key.
+        {"the second of two equal keys", QStringLiteral("滲滲"), 1, 1, 1, 1},
+    };
+    const crdt::Attributes bo{{u"author"_qs, QJsonValue(u"Bo"_qs)}};
+    for (const Shape &shape : shapes)
+        for (const bool swapped : {false, true}) {
+            SCOPED_TRACE(std::string(shape.name) + (swapped ? ", swapped" : ""));
+            const QString whole = u"bring"_qs + shape.keys + u'.';
+            crdt::Doc room(70);
+            room.text().insert(0, whole, bo);
+            const E2EE::Key key = E2EE::Key::generate();
+            SealedSession a(key);
+            SealedSession b(key);
+            SealedSession *writers[] = {&a, &b};
+            for (SealedSession *writer : writers)
+                ASSERT_TRUE(writer->start(WebSocketFrame::makeText(logOf(*writer, room))).ok());
+            std::size_t passed[] = {a.line->sent.size(), b.line->sent.size()};
+            const auto crossAndSettle = [&] {
+                std::size_t moved = 1;
+                for (int round = 0; moved > 0 && round < 4; ++round)
+                    moved = passOn(a, passed[0], b) + passOn(b, passed[1], a);
+                EXPECT_EQ(moved, 0u);
+            };
+            const std::pair<qsizetype, qsizetype> stretches[] = {
+                {shape.firstFrom, shape.firstLength}, {shape.secondFrom, shape.secondLength}};
+            for (int w = 0; w < 2; ++w) {
+                const auto [from, length] = stretches[swapped ? 1 - w : w];
+                writers[w]->session->applyLocalEdit(whole, QString(whole).remove(5 + from, length),
+                                                    LocalTextEdit{std::uint64_t(5 + from), std::uint64_t(length), {}});
+                settle();
+            }
+            crossAndSettle();
+            const qsizetype from = std::min(shape.firstFrom, shape.secondFrom);
+            const qsizetype to =
+                std::max(shape.firstFrom + shape.firstLength, shape.secondFrom + shape.secondLength);
+            const QString bothTookOut = u"bring"_qs + shape.keys.first(from) + shape.keys.mid(to) + u'.';
+            ASSERT_EQ(a.session->currentText(), bothTookOut);
+            ASSERT_EQ(b.session->currentText(), bothTookOut);
+
+            // Each Undo puts its stretch back where its removal stands now.
+            for (int w = 0; w < 2; ++w) {
+                const auto [own, length] = stretches[swapped ? 1 - w : w];
+                const QString text = shape.keys.mid(own, length);
+                writers[w]->session->applyLocalEdit(bothTookOut, QString(bothTookOut).insert(5 + from, text),
+                                                    LocalTextEdit{std::uint64_t(5 + from), 0, text});
+                settle();
+            }
+            crossAndSettle();
+            for (SealedSession *writer : writers) {
+                EXPECT_EQ(writer->session->currentText(), whole);
+                ASSERT_FALSE(writer->texts.empty());
+                EXPECT_EQ(writer->texts.back(), whole);
+            }
+        }
 }

@@ -1,0 +1,69 @@
+#include "VeltoCore/live/PutBackWatch.h"
+
+#include <utility>
+
+namespace velto {
+
+void PutBackWatch::localEdit(const crdt::Text &shared, const LocalTextEdit &edit)
+{
+    // The whole text is read only for a removal: a key typed needs none of
+    // it, and building it walks the whole document.
+    const qsizetype at = qsizetype(edit.position);
+    const QString removed = edit.removed > 0 ? shared.toString().mid(at, qsizetype(edit.removed)) : QString();
+    m_putBack.localEdit(at, removed, edit.inserted);
+    m_beside.reset();
+}
+
+void PutBackWatch::remoteEdits(const crdt::TextEdits &edits)
+{
+    if (!edits) {
+        m_putBack.forget();
+        return;
+    }
+    for (const crdt::TextEdit &edit : *edits) {
+        const std::optional<qsizetype> before =
+            m_putBack.putBack() ? std::optional<qsizetype>(m_putBack.putBack()->at) : std::nullopt;
+        if (const std::optional<qsizetype> copy = m_putBack.remoteEdit(
+                qsizetype(edit.position), qsizetype(edit.removed), edit.inserted, edit.removedText))
+            m_beside = SecondPutBack{before && *copy == *before, edit.inserted};
+    }
+}
+
+bool PutBackWatch::keepOnce(const crdt::Text &shared, const std::function<void(const LocalTextEdit &)> &applyOwn)
+{
+    const std::optional<SecondPutBack> beside = std::exchange(m_beside, std::nullopt);
+    const std::optional<PutBackBeside::Stretch> mine = m_putBack.putBack();
+    if (!beside || !mine)
+        return false;
+    const qsizetype length = beside->text.size();
+    const qsizetype theirs = beside->before ? mine->at - length : mine->at + mine->text.size();
+    const QString text = shared.toString();
+    if (theirs < 0 || QStringView(text).mid(theirs, length) != beside->text
+        || QStringView(text).mid(mine->at, mine->text.size()) != mine->text)
+        return false;
+    // Whose each copy is: a session's id can change after its writer's
+    // Undo, the id its copy carries does not.
+    const std::optional<std::uint64_t> own = shared.clientAt(std::uint64_t(mine->at));
+    const std::optional<std::uint64_t> other = shared.clientAt(std::uint64_t(theirs));
+    if (!own || !other || *other == *own || shared.clientAt(std::uint64_t(theirs + length - 1)) != other
+        || shared.clientAt(std::uint64_t(mine->at + mine->text.size() - 1)) != own)
+        return false;
+    // Only this writer's own copy changes, never the other's text (which may
+    // be keys typed there); both sessions decide the same, so one copy of
+    // each key stays whichever of the two sees it first.
+    const std::vector<PutBackEdit> edits = velto::keepOnce(*mine, beside->text, beside->before, *own > *other);
+    if (edits.empty())
+        return false;
+    for (const PutBackEdit &edit : edits)
+        applyOwn(LocalTextEdit{std::uint64_t(edit.at), std::uint64_t(edit.removed), edit.inserted});
+    forget();
+    return true;
+}
+
+void PutBackWatch::forget()
+{
+    m_putBack.forget();
+    m_beside.reset();
+}
+
+} // namespace velto

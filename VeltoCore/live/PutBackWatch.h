@@ -1,0 +1,43 @@
+#pragma once
+
+#include "VeltoCore/live/LiveDocSession.h"
+#include "VeltoCore/live/PutBackBeside.h"
+#include "VeltoCore/live/crdt/Doc.h"
+
+#include <functional>
+#include <optional>
+
+// What a live session does around PutBackBeside, whatever carries its
+// updates: it follows its own writer's last put-back through the writer's
+// edits and the others', and once an update from the room has put another
+// writer's put-back of shared keys right beside it, tells the changes of
+// this writer's own copy (keepOnce) that leave every key in the text once.
+namespace velto {
+
+class PutBackWatch {
+public:
+    // Before this writer's edit is made on `shared`.
+    void localEdit(const crdt::Text &shared, const LocalTextEdit &edit);
+    // The others' edits of `shared`, as its edit observer tells them.
+    void remoteEdits(const crdt::TextEdits &edits);
+    // After an update from the room was applied to `shared`: where another
+    // writer's put-back went in beside this writer's and the two removals
+    // shared keys, makes the changes of this writer's own copy through
+    // `applyOwn` (the session's way in for its writer's edits, which also
+    // sends them) and tells true: the session's report then gives the whole
+    // text.
+    bool keepOnce(const crdt::Text &shared, const std::function<void(const LocalTextEdit &)> &applyOwn);
+    void forget();
+
+private:
+    PutBackBeside m_putBack;
+    // Another writer's put-back that went in right beside this writer's:
+    // before it or after it, and its text.
+    struct SecondPutBack {
+        bool before = false;
+        QString text;
+    };
+    std::optional<SecondPutBack> m_beside;
+};
+
+} // namespace velto
