@@ -796,6 +796,9 @@ TEST(LiveJoin, ConstructsOfTwoHandsJoinedAgainWithTheRoomThatHoldsTheirJoinAreTh
         {"carried-on join", [&](const QString &one, const QString &other) {
              return joinCarriedOn(base, std::nullopt, one, other, path);
          }},
+        {"the session's join", [&](const QString &one, const QString &other) {
+             return constructsKeptWhole(base, one, other).value_or(LocalTextEdit::rebase(base, one, other));
+         }},
     };
     int failures = 0;
     int rejoins = 0;
