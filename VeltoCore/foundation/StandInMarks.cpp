@@ -499,19 +499,32 @@ QList<SharedStretch> sharedStretches(const QString &base, const QString &one, co
         // Written over the same stretch of the base by both (one may also
         // have typed over more beside it), or at one place; by one of the
         // other's only.
+        // Of several, the one written alike: the other text also wrote
+        // another construct at the edge of these units (a suggestion for the
+        // word after them).
         const GainedStretch *match = nullptr;
         std::optional<UnitRange> over;
         int matches = 0;
+        const GainedStretch *alike = nullptr;
+        int alikes = 0;
+        const QStringView a = textOf(one, mine.place);
         for (const GainedStretch &theirs : gainedInOther) {
             if (const std::optional<UnitRange> both = writtenOverByBoth(mine.over, theirs.over)) {
                 match = &theirs;
                 over = both;
                 ++matches;
+                if (textOf(other, theirs.place) == a) {
+                    alike = &theirs;
+                    ++alikes;
+                }
             }
         }
-        if (matches != 1)
+        if (matches > 1 && alikes == 1) {
+            match = alike;
+            over = writtenOverByBoth(mine.over, alike->over);
+        } else if (matches != 1) {
             continue;
-        const QStringView a = textOf(one, mine.place);
+        }
         const QStringView b = textOf(other, match->place);
         if (a == b) {
             const UnitRange both = overOfAlike(base, one, mine, other, *match);

@@ -406,6 +406,21 @@ TEST(LocalTextEdit, AConstructBothGainedOverTwoWordsKeepsTheBlanksBesideIt)
             << stings.toStdString();
 }
 
+// Two suggestions for two words side by side, one in each copy, that the
+// room joined: either copy's change made again on the room's text finds its
+// suggestion there, though the room's other one stands at the edge of its
+// words, and gives the room's text back, never one suggestion written
+// into the same suggestion again.
+TEST(LocalTextEdit, AConstructMadeAgainBesideAnotherAtItsEdgeIsOnce)
+{
+    const QString base = u"the way cold water stings."_qs;
+    const QString mine = u"{~~way cold~>\u8E03~~}{>>@Claude<<}"_qs;
+    const QString theirs = u"{~~water~>\u8E04~~}{>>@Claude<<}"_qs;
+    const QString room = u"the "_qs + mine + u" "_qs + theirs + u" stings."_qs;
+    for (const QString &wanted : {u"the "_qs + mine + u" water stings."_qs, u"the way cold "_qs + theirs + u" stings."_qs})
+        EXPECT_EQ(LocalTextEdit::rebase(base, wanted, room), room) << wanted.toStdString();
+}
+
 // One text took out a stretch and has a review construct in its place (a
 // suggestion's remark, a comment) while keys were typed inside that stretch
 // in the other: a diff of the stretch meets a few of its letters in the
