@@ -783,22 +783,27 @@ TEST(LiveJoin, ConstructsOfTwoHandsJoinedAgainWithTheRoomThatHoldsTheirJoinAreTh
     };
     const QString path = QStringLiteral("Draft/chapter.md");
     using Join = std::function<QString(const QString &, const QString &)>;
+    // The rebase alone writes two constructs over one word into each other
+    // (the session's join then keeps them whole): no room text to join on.
     const struct {
         const char *name;
         Join join;
+        bool mayNest;
     } joins[] = {
         {"markup merge", [&](const QString &one, const QString &other) {
              return MarkupMerge::merge(base, one, other).value_or(QString());
-         }},
+         }, false},
         {"keep-every-word markup merge", [&](const QString &one, const QString &other) {
              return MarkupMerge::merge(base, one, other, CharacterMerge::Overlaps::keepEveryWord).value_or(QString());
-         }},
+         }, false},
         {"carried-on join", [&](const QString &one, const QString &other) {
              return joinCarriedOn(base, std::nullopt, one, other, path);
-         }},
+         }, false},
+        {"rebase", [&](const QString &one, const QString &other) { return LocalTextEdit::rebase(base, one, other); },
+         true},
         {"the session's join", [&](const QString &one, const QString &other) {
              return constructsKeptWhole(base, one, other).value_or(LocalTextEdit::rebase(base, one, other));
-         }},
+         }, false},
     };
     int failures = 0;
     int rejoins = 0;
@@ -809,9 +814,9 @@ TEST(LiveJoin, ConstructsOfTwoHandsJoinedAgainWithTheRoomThatHoldsTheirJoinAreTh
                     const QString local = write(oneOver, oneKind);
                     const QString remote = write(otherOver, otherKind);
                     const QChar typed(key++);
-                    for (const auto &[name, join] : joins) {
+                    for (const auto &[name, join, mayNest] : joins) {
                         for (const QString &room : {join(local, remote), join(remote, local)}) {
-                            if (room.isEmpty())
+                            if (room.isEmpty() || (mayNest && MarkupMerge::strayDelimiters(room) > 0))
                                 continue;
                             ASSERT_EQ(MarkupMerge::strayDelimiters(room), 0) << name << ": " << room.toStdString();
                             for (const QString &copy : {local, remote}) {
