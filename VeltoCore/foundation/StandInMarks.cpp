@@ -443,6 +443,46 @@ void keepChangedConstructsWrittenAlike(const QString &base, const QString &one, 
     gainedInOne = std::move(keptInOne);
 }
 
+namespace {
+
+// Whether `text` holds `units` of the base right before (`before`) or right
+// after the place it gained a construct at.
+bool holdsBeside(const QString &text, const UnitRange &place, QStringView units, bool before)
+{
+    const qsizetype at = before ? place.first - units.size() : place.second;
+    return at >= 0 && QStringView(text).mid(at, units.size()) == units;
+}
+
+// The units of the base a construct both texts gained alike was written
+// over. The same construct stands on the same words, but a diff of each
+// text may read it over fewer of them, the rest taken out beside it, where
+// a change elsewhere in the text tips its choice ("way" replaced and
+// " cold" taken out for a suggestion over "way cold"): where the text read
+// so lacks those units beside its construct too, they are the construct's
+// in both; read as one text's own deletion, the two would take out the
+// blanks on either side of them. Units the other still holds beside it
+// are what one writer took out besides.
+UnitRange overOfAlike(const QString &base, const QString &one, const GainedStretch &inOne, const QString &other,
+                      const GainedStretch &inOther)
+{
+    UnitRange over(std::max(inOne.over.first, inOther.over.first), std::min(inOne.over.second, inOther.over.second));
+    const auto widen = [&](const QString &narrower, const GainedStretch &read, const UnitRange &wider) {
+        if (wider.first < read.over.first
+            && !holdsBeside(narrower, read.place,
+                            QStringView(base).mid(wider.first, read.over.first - wider.first), true))
+            over.first = std::min(over.first, wider.first);
+        if (wider.second > read.over.second
+            && !holdsBeside(narrower, read.place,
+                            QStringView(base).mid(read.over.second, wider.second - read.over.second), false))
+            over.second = std::max(over.second, wider.second);
+    };
+    widen(one, inOne, inOther.over);
+    widen(other, inOther, inOne.over);
+    return over;
+}
+
+} // namespace
+
 QList<SharedStretch> sharedStretches(const QString &base, const QString &one, const QString &other,
                                      const QList<GainedStretch> &gainedInOne,
                                      const QList<GainedStretch> &gainedInOther,
@@ -459,22 +499,36 @@ QList<SharedStretch> sharedStretches(const QString &base, const QString &one, co
         // Written over the same stretch of the base by both (one may also
         // have typed over more beside it), or at one place; by one of the
         // other's only.
+        // Of several, the one written alike: the other text also wrote
+        // another construct at the edge of these units (a suggestion for the
+        // word after them).
         const GainedStretch *match = nullptr;
         std::optional<UnitRange> over;
         int matches = 0;
+        const GainedStretch *alike = nullptr;
+        int alikes = 0;
+        const QStringView a = textOf(one, mine.place);
         for (const GainedStretch &theirs : gainedInOther) {
             if (const std::optional<UnitRange> both = writtenOverByBoth(mine.over, theirs.over)) {
                 match = &theirs;
                 over = both;
                 ++matches;
+                if (textOf(other, theirs.place) == a) {
+                    alike = &theirs;
+                    ++alikes;
+                }
             }
         }
-        if (matches != 1)
+        if (matches > 1 && alikes == 1) {
+            match = alike;
+            over = writtenOverByBoth(mine.over, alike->over);
+        } else if (matches != 1) {
             continue;
-        const QStringView a = textOf(one, mine.place);
+        }
         const QStringView b = textOf(other, match->place);
         if (a == b) {
-            shared.append({mine.place, match->place, mine.over, match->over, QString(), QChar()});
+            const UnitRange both = overOfAlike(base, one, mine, other, *match);
+            shared.append({mine.place, match->place, both, both, QString(), QChar()});
             continue;
         }
         const QStringView before = QStringView(base).mid(over->first, over->second - over->first);

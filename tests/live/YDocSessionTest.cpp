@@ -388,6 +388,39 @@ TEST(LocalTextEdit, AReviewConstructBothGainedAmongOtherKeysIsWholeAndOnce)
             << c.wanted.toStdString() << " over " << c.current.toStdString();
 }
 
+// A suggestion over two words both texts gained, while this writer typed
+// elsewhere and the room's text changed after it (a construct, a key): a
+// diff of one text may read the suggestion over the first word only and
+// the second taken out beside it. It stands on both words in both, and the
+// blanks around it stay.
+TEST(LocalTextEdit, AConstructBothGainedOverTwoWordsKeepsTheBlanksBesideIt)
+{
+    const QString base = u"the way cold water stings."_qs;
+    const QString suggestion = u"{~~way cold~>\u8E03~~}{>>@Claude<<}"_qs;
+    const QString y = u"\u4E20"_qs; // this writer
+    const auto text = [&](const QString &stings) { return u"the "_qs + suggestion + u" water "_qs + stings; };
+    const QString roomsChanges[] = {u"{++\u6E20++}{>>@Claude<<}stings."_qs, u"stings\u6E20."_qs,
+                                    u"stings{>>@Claude: and\u6E20?<<}."_qs};
+    for (const QString &stings : roomsChanges)
+        EXPECT_EQ(LocalTextEdit::rebase(base, y + text(u"stings."_qs), text(stings)), y + text(stings))
+            << stings.toStdString();
+}
+
+// Two suggestions for two words side by side, one in each copy, that the
+// room joined: either copy's change made again on the room's text finds its
+// suggestion there, though the room's other one stands at the edge of its
+// words, and gives the room's text back, never one suggestion written
+// into the same suggestion again.
+TEST(LocalTextEdit, AConstructMadeAgainBesideAnotherAtItsEdgeIsOnce)
+{
+    const QString base = u"the way cold water stings."_qs;
+    const QString mine = u"{~~way cold~>\u8E03~~}{>>@Claude<<}"_qs;
+    const QString theirs = u"{~~water~>\u8E04~~}{>>@Claude<<}"_qs;
+    const QString room = u"the "_qs + mine + u" "_qs + theirs + u" stings."_qs;
+    for (const QString &wanted : {u"the "_qs + mine + u" water stings."_qs, u"the way cold "_qs + theirs + u" stings."_qs})
+        EXPECT_EQ(LocalTextEdit::rebase(base, wanted, room), room) << wanted.toStdString();
+}
+
 // One text took out a stretch and has a review construct in its place (a
 // suggestion's remark, a comment) while keys were typed inside that stretch
 // in the other: a diff of the stretch meets a few of its letters in the

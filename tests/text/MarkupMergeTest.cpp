@@ -1154,49 +1154,55 @@ TEST(MarkupMerge, GeneratedEditsOfBothCopiesAroundTheBasesConstructsKeepEveryKey
         }
     }
 }
-// Two hands wrote constructs over one word, or over words one of them
-// covers (two suggestions for "ferry", a comment and a suggestion), and a
-// live room joined them. The same change joined again with the room's
-// newer text, which holds that join (the session makes its join again on
-// the text it then finds), is there once: the room's construct already is
-// both, and neither side's key or remark stands beside it a second time.
-// Keys typed meanwhile in the copy joined again still come in.
+
+// Two hands wrote constructs over the same words, over words one of them
+// covers part of (a suggestion over "cold" where the other highlighted
+// "cold water", which the join splits around it), or over words beside
+// each other, and a live room joined them. The same change joined again
+// with the room's newer text, which holds that join (the session makes its
+// join again on the text it then finds), is there once: the room's text
+// already holds both, and neither side's key, remark or mark stands in it a
+// second time. Keys typed meanwhile in the copy joined again still come in.
 TEST(MarkupMerge, AChangeJoinedAgainWithTheJoinThatHoldsItIsThereOnce)
 {
     const QString base = QStringLiteral("Nobody met her. She had expected that, the way cold water stings.");
-    const struct {
-        QString over;
-        QString written; // %1: the construct's key
-    } constructs[] = {
-        {QStringLiteral("cold"), QStringLiteral("{~~cold~>%1~~}{>>@Claude<<}")},
-        {QStringLiteral("cold"), QStringLiteral("{--cold--}{>>@Ann<<}")},
-        {QStringLiteral("cold"), QStringLiteral("{==cold==}{>>Claude (2024-05-06 12:00): Why%1?<<}")},
-        {QStringLiteral("cold"), QStringLiteral("cold{++%1++}{>>@Claude<<}")},
-        {QStringLiteral("cold"), QStringLiteral("cold{>>@Claude: and%1?<<}")},
-        {QStringLiteral("way cold"), QStringLiteral("{~~way cold~>%1~~}{>>@Claude<<}")},
-        {QStringLiteral("way cold"), QStringLiteral("{==way cold==}{>>Claude: W%1?<<}")},
+    const QString words[] = {QStringLiteral("cold"), QStringLiteral("way cold"), QStringLiteral("cold water"),
+                             QStringLiteral("water")};
+    // %w: the words it is written over, %k: its key
+    const QString kinds[] = {
+        QStringLiteral("{~~%w~>%k~~}{>>@Claude<<}"),
+        QStringLiteral("{--%w--}{>>@Ann<<}"),
+        QStringLiteral("{==%w==}{>>Claude (2024-05-06 12:00): Why%k?<<}"),
+        QStringLiteral("%w{++%k++}{>>@Claude<<}"),
+        QStringLiteral("%w{>>@Claude: and%k?<<}"),
     };
     char16_t key = u'\u8E10';
-    const auto write = [&](const auto &construct) {
-        QString text = base;
-        return text.replace(construct.over, construct.written.contains(u'%')
-                                                ? construct.written.arg(QChar(key++))
-                                                : construct.written);
+    const auto write = [&](const QString &over, const QString &kind) {
+        QString construct = kind;
+        construct.replace(QStringLiteral("%w"), over).replace(QStringLiteral("%k"), QString(QChar(key++)));
+        return QString(base).replace(base.indexOf(over), over.size(), construct);
     };
-    for (const auto &one : constructs) {
-        for (const auto &other : constructs) {
-            const QString local = write(one);
-            const QString remote = write(other);
-            const std::optional<QString> joined =
-                MarkupMerge::merge(base, local, remote, CharacterMerge::Overlaps::keepEveryWord);
-            ASSERT_TRUE(joined) << local.toStdString() << " with " << remote.toStdString();
-            const QChar typed(key++);
-            for (const QString &copy : {local, remote}) {
-                EXPECT_EQ(MarkupMerge::merge(base, copy, *joined, CharacterMerge::Overlaps::keepEveryWord), joined)
-                    << copy.toStdString() << " joined again with " << joined->toStdString();
-                EXPECT_EQ(MarkupMerge::merge(base, typed + copy, *joined, CharacterMerge::Overlaps::keepEveryWord),
-                          typed + *joined)
-                    << copy.toStdString() << " typed into, joined again with " << joined->toStdString();
+    for (const QString &oneOver : words) {
+        for (const QString &otherOver : words) {
+            for (const QString &oneKind : kinds) {
+                for (const QString &otherKind : kinds) {
+                    const QString local = write(oneOver, oneKind);
+                    const QString remote = write(otherOver, otherKind);
+                    const std::optional<QString> joined =
+                        MarkupMerge::merge(base, local, remote, CharacterMerge::Overlaps::keepEveryWord);
+                    ASSERT_TRUE(joined) << local.toStdString() << " with " << remote.toStdString();
+                    ASSERT_EQ(MarkupMerge::strayDelimiters(*joined), 0) << joined->toStdString();
+                    const QChar typed(key++);
+                    for (const QString &copy : {local, remote}) {
+                        EXPECT_EQ(MarkupMerge::merge(base, copy, *joined, CharacterMerge::Overlaps::keepEveryWord),
+                                  joined)
+                            << copy.toStdString() << " joined again with " << joined->toStdString();
+                        EXPECT_EQ(
+                            MarkupMerge::merge(base, typed + copy, *joined, CharacterMerge::Overlaps::keepEveryWord),
+                            typed + *joined)
+                            << copy.toStdString() << " typed into, joined again with " << joined->toStdString();
+                    }
+                }
             }
         }
     }

@@ -726,6 +726,9 @@ std::optional<QString> mergeWithConstructsWhole(const QString &base, const QStri
         bool ofLocal = false;
         qsizetype pairedWith = -1;
         QChar mark;
+        // Constructs of one copy side by side, taken as one: this merge's
+        // join of a construct of the other copy with one of them.
+        bool joinHeld = false;
     };
     const QHash<QStringView, QList<Fresh>> localFresh = newConstructs(base, local);
     const QHash<QStringView, QList<Fresh>> remoteFresh = newConstructs(base, remote);
@@ -739,7 +742,7 @@ std::optional<QString> mergeWithConstructsWhole(const QString &base, const QStri
         for (const Fresh &fresh : *it) {
             if (shared)
                 sharedInRemote.append({wholes.size(), there->first()});
-            wholes.append({it.key(), fresh, shared, true, -1, QChar()});
+            wholes.append({it.key(), fresh, shared, true, -1, QChar(), false});
         }
     }
     for (auto it = remoteFresh.cbegin(); it != remoteFresh.cend(); ++it) {
@@ -747,7 +750,7 @@ std::optional<QString> mergeWithConstructsWhole(const QString &base, const QStri
         if (it->size() == 1 && here != localFresh.cend() && here->size() == 1)
             continue;
         for (const Fresh &fresh : *it)
-            wholes.append({it.key(), fresh, false, false, -1, QChar()});
+            wholes.append({it.key(), fresh, false, false, -1, QChar(), false});
     }
     const auto isChange = [](QStringView construct) {
         return !construct.startsWith(u"{==");
@@ -791,9 +794,80 @@ std::optional<QString> mergeWithConstructsWhole(const QString &base, const QStri
         const QString added = addedOnly(own.toString());
         if (added.isEmpty() || held.size() <= added.size() || !held.endsWith(added))
             return false;
-        const Whole other{held.left(held.size() - added.size()), theirs.fresh, false, false, -1, QChar()};
+        const Whole other{held.left(held.size() - added.size()), theirs.fresh, false, false, -1, QChar(), false};
         return joinedPair(one, other) == held;
     };
+    // A construct of one copy over words where the other copy holds this
+    // merge's join of it with one of its own that it split (a highlight cut
+    // around a change over some of its words: the change, then the
+    // highlight's words past it): a join of this very change made before,
+    // now made again on the room's newer text. The split pieces, with the
+    // base's words between them, are taken as one construct of the other
+    // copy that holds the join, so it is written back as it stands rather
+    // than the first construct again beside each piece.
+    struct SplitJoin {
+        Whole held;
+        QList<qsizetype> pieces;
+    };
+    const auto splitJoinOf = [&](const Whole &one) -> std::optional<SplitJoin> {
+        QList<qsizetype> pieces;
+        for (qsizetype j = 0; j < wholes.size(); ++j) {
+            const Whole &each = wholes.at(j);
+            if (each.ofLocal != one.ofLocal && !each.shared && overlap(one, each))
+                pieces.append(j);
+        }
+        if (pieces.size() < 2)
+            return std::nullopt;
+        const auto at = [&](qsizetype piece) -> const Fresh & { return wholes.at(piece).fresh; };
+        std::sort(pieces.begin(), pieces.end(),
+                  [&](qsizetype a, qsizetype b) { return at(a).range.location < at(b).range.location; });
+        const QString &copy = one.ofLocal ? remote : local;
+        for (qsizetype i = 1; i < pieces.size(); ++i) {
+            const Fresh &before = at(pieces.at(i - 1));
+            const Fresh &after = at(pieces.at(i));
+            if (before.range.end() > after.range.location || before.to > after.from
+                || QStringView(copy).mid(before.range.end(), after.range.location - before.range.end())
+                       != QStringView(base).mid(before.to, after.from - before.to))
+                return std::nullopt;
+        }
+        const Fresh &first = at(pieces.first());
+        const Fresh &last = at(pieces.last());
+        const TextRange range(first.range.location, last.range.end() - first.range.location);
+        const QStringView held = QStringView(copy).mid(range.location, range.length);
+        const bool holds = std::any_of(pieces.cbegin(), pieces.cend(),
+                                       [&](qsizetype piece) { return joinedPair(one, wholes.at(piece)) == held; });
+        if (!holds)
+            return std::nullopt;
+        return SplitJoin{{held, {range, first.from, last.to}, false, !one.ofLocal, -1, QChar(), true}, pieces};
+    };
+    {
+        QSet<qsizetype> taken;
+        QList<Whole> splits;
+        for (qsizetype i = 0; i < wholes.size(); ++i) {
+            if (wholes.at(i).shared || taken.contains(i))
+                continue;
+            const std::optional<SplitJoin> split = splitJoinOf(wholes.at(i));
+            if (!split || std::any_of(split->pieces.cbegin(), split->pieces.cend(),
+                                      [&](qsizetype piece) { return taken.contains(piece); }))
+                continue;
+            for (const qsizetype piece : split->pieces)
+                taken.insert(piece);
+            splits.append(split->held);
+        }
+        if (!splits.isEmpty()) {
+            QList<qsizetype> movedTo(wholes.size(), -1);
+            QList<Whole> regrouped;
+            for (qsizetype i = 0; i < wholes.size(); ++i) {
+                if (taken.contains(i))
+                    continue;
+                movedTo[i] = regrouped.size();
+                regrouped.append(wholes.at(i));
+            }
+            wholes = regrouped + splits;
+            for (auto &[index, fresh] : sharedInRemote)
+                index = movedTo.at(index);
+        }
+    }
     QList<OverSameWords> pairs;
     for (qsizetype i = 0; i < wholes.size(); ++i) {
         Whole &one = wholes[i];
@@ -898,8 +972,14 @@ std::optional<QString> mergeWithConstructsWhole(const QString &base, const QStri
         // side's first, as keys typed where the other wrote a construct do.
         const OverSameWords &pair = pairs.at(whole.pairedWith);
         const Whole &theirs = partnerOf(whole);
-        back.append({each.at, (holdsJoined(whole, theirs) ? theirs.construct.toString() : joinedPair(whole, theirs))
-                                  + pair.typedInRemote + pair.typedInLocal});
+        QString joined;
+        if (whole.joinHeld)
+            joined = whole.construct.toString();
+        else if (theirs.joinHeld || holdsJoined(whole, theirs))
+            joined = theirs.construct.toString();
+        else
+            joined = joinedPair(whole, theirs);
+        back.append({each.at, joined + pair.typedInRemote + pair.typedInLocal});
     }
     for (qsizetype i = 1; i < back.size(); ++i) {
         const Whole &before = *placed.at(i - 1).whole;

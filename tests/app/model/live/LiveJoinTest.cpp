@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace velto;
 
 // A writer came back to a chapter another hand had commented on and
@@ -751,4 +753,86 @@ TEST(LiveJoin, ASuggestionJoinedAgainWithTheRoomThatHoldsItIsThereOnce)
     };
     for (const auto &join : joins)
         EXPECT_EQ(join.joined, join.expected) << join.name;
+}
+
+// Two hands wrote review constructs over the same words, over part of each
+// other's words (a suggestion over "cold" where the other highlighted
+// "cold water", which a join splits around it), or over words side by side,
+// and the room holds a join of the two, made either way round. Each copy's
+// change joined again with that room text, as the session makes its join
+// again on the text it then finds, gives the room's text back, with only
+// a key typed meanwhile added: no key, remark or mark a second time.
+TEST(LiveJoin, ConstructsOfTwoHandsJoinedAgainWithTheRoomThatHoldsTheirJoinAreThereOnce)
+{
+    const QString base = QStringLiteral("Nobody met her. She had expected that, the way cold water stings.\n");
+    const QString words[] = {QStringLiteral("cold"), QStringLiteral("way cold"), QStringLiteral("cold water"),
+                             QStringLiteral("water"), QStringLiteral("way")};
+    // %w: the words it is written over, %k: its key
+    const QString kinds[] = {
+        QStringLiteral("{~~%w~>%k~~}{>>@Claude<<}"),
+        QStringLiteral("{--%w--}{>>@Ann<<}"),
+        QStringLiteral("{==%w==}{>>Claude (2024-05-06 12:00): Why%k?<<}"),
+        QStringLiteral("%w{++%k++}{>>@Claude<<}"),
+        QStringLiteral("%w{>>@Claude: and%k?<<}"),
+    };
+    char16_t key = u'\u8E10';
+    const auto write = [&](const QString &over, const QString &kind) {
+        QString construct = kind;
+        construct.replace(QStringLiteral("%w"), over).replace(QStringLiteral("%k"), QString(QChar(key++)));
+        return QString(base).replace(base.indexOf(over), over.size(), construct);
+    };
+    const QString path = QStringLiteral("Draft/chapter.md");
+    using Join = std::function<QString(const QString &, const QString &)>;
+    // The rebase alone writes two constructs over one word into each other
+    // (the session's join then keeps them whole): no room text to join on.
+    const struct {
+        const char *name;
+        Join join;
+        bool mayNest;
+    } joins[] = {
+        {"markup merge", [&](const QString &one, const QString &other) {
+             return MarkupMerge::merge(base, one, other).value_or(QString());
+         }, false},
+        {"keep-every-word markup merge", [&](const QString &one, const QString &other) {
+             return MarkupMerge::merge(base, one, other, CharacterMerge::Overlaps::keepEveryWord).value_or(QString());
+         }, false},
+        {"carried-on join", [&](const QString &one, const QString &other) {
+             return joinCarriedOn(base, std::nullopt, one, other, path);
+         }, false},
+        {"rebase", [&](const QString &one, const QString &other) { return LocalTextEdit::rebase(base, one, other); },
+         true},
+        {"the session's join", [&](const QString &one, const QString &other) {
+             return constructsKeptWhole(base, one, other).value_or(LocalTextEdit::rebase(base, one, other));
+         }, false},
+    };
+    int failures = 0;
+    int rejoins = 0;
+    for (const QString &oneOver : words) {
+        for (const QString &otherOver : words) {
+            for (const QString &oneKind : kinds) {
+                for (const QString &otherKind : kinds) {
+                    const QString local = write(oneOver, oneKind);
+                    const QString remote = write(otherOver, otherKind);
+                    const QChar typed(key++);
+                    for (const auto &[name, join, mayNest] : joins) {
+                        for (const QString &room : {join(local, remote), join(remote, local)}) {
+                            if (room.isEmpty() || (mayNest && MarkupMerge::strayDelimiters(room) > 0))
+                                continue;
+                            ASSERT_EQ(MarkupMerge::strayDelimiters(room), 0) << name << ": " << room.toStdString();
+                            for (const QString &copy : {local, remote}) {
+                                rejoins += 2;
+                                const QString again = join(copy, room);
+                                const QString typedAgain = join(typed + copy, room);
+                                if ((again != room || typedAgain != typed + room) && ++failures <= 8)
+                                    ADD_FAILURE() << name << ": " << copy.toStdString() << " joined again with "
+                                                  << room.toStdString() << " -> " << again.toStdString()
+                                                  << ", typed into: " << typedAgain.toStdString();
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(failures, 0) << "of " << rejoins;
 }
