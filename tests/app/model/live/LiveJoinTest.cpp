@@ -3,6 +3,7 @@
 #include "VeltoCore/foundation/StandInMarks.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
 #include "VeltoCore/text/review/MarkupMerge.h"
+#include "tests/text/support/ConstructsOverWords.h"
 
 #include <gtest/gtest.h>
 
@@ -767,19 +768,10 @@ TEST(LiveJoin, ConstructsOfTwoHandsJoinedAgainWithTheRoomThatHoldsTheirJoinAreTh
     const QString base = QStringLiteral("Nobody met her. She had expected that, the way cold water stings.\n");
     const QString words[] = {QStringLiteral("cold"), QStringLiteral("way cold"), QStringLiteral("cold water"),
                              QStringLiteral("water"), QStringLiteral("way")};
-    // %w: the words it is written over, %k: its key
-    const QString kinds[] = {
-        QStringLiteral("{~~%w~>%k~~}{>>@Claude<<}"),
-        QStringLiteral("{--%w--}{>>@Ann<<}"),
-        QStringLiteral("{==%w==}{>>Claude (2024-05-06 12:00): Why%k?<<}"),
-        QStringLiteral("%w{++%k++}{>>@Claude<<}"),
-        QStringLiteral("%w{>>@Claude: and%k?<<}"),
-    };
+    const QStringList kinds = constructsoverwords::kinds();
     char16_t key = u'\u8E10';
     const auto write = [&](const QString &over, const QString &kind) {
-        QString construct = kind;
-        construct.replace(QStringLiteral("%w"), over).replace(QStringLiteral("%k"), QString(QChar(key++)));
-        return QString(base).replace(base.indexOf(over), over.size(), construct);
+        return constructsoverwords::written(base, over, kind, key);
     };
     const QString path = QStringLiteral("Draft/chapter.md");
     using Join = std::function<QString(const QString &, const QString &)>;
