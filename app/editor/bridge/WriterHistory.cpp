@@ -243,6 +243,44 @@ std::optional<WriterHistory::Touch> WriterHistory::takeInReturn(Step &step, cons
     return std::nullopt;
 }
 
+std::optional<WriterHistory::Touch> WriterHistory::takeInHeldReturn(Step &step, const Touch &touch)
+{
+    if (touch.marksOnly || touch.removed > 0 || touch.inserted == 0)
+        return std::nullopt;
+    const QString &text = touch.text;
+    for (qsizetype i = 0; i < step.places.size(); ++i) {
+        const Place &place = step.places.at(i);
+        if (place.at != touch.at || place.here.length() > 0)
+            continue;
+        const QString &missing = place.there.text;
+        if (missing.isEmpty() || text.size() <= missing.size()
+            || std::none_of(missing.cbegin(), missing.cend(), [](QChar c) { return !c.isSpace(); }))
+            return std::nullopt;
+        const bool first = text.startsWith(missing);
+        if (!first && !text.endsWith(missing))
+            return std::nullopt;
+        const QString rest = first ? text.mid(missing.size()) : text.first(text.size() - missing.size());
+        Step trial = step;
+        const Touch putBack{first ? touch.at : touch.at + rest.size(), 0, missing.size(), false, missing, {}};
+        std::optional<Touch> there;
+        if (first) {
+            if (!takeInPutBack(trial, putBack))
+                return std::nullopt;
+            there = moveThrough(trial, Touch{touch.at + missing.size(), 0, rest.size(), false, rest, {}},
+                                BufferEdits::Caret::staysBefore);
+        } else {
+            there = moveThrough(trial, Touch{touch.at, 0, rest.size(), false, rest, {}}, BufferEdits::Caret::follows);
+            if (there && !takeInPutBack(trial, putBack))
+                return std::nullopt;
+        }
+        if (!there)
+            return std::nullopt;
+        step = std::move(trial);
+        return there;
+    }
+    return std::nullopt;
+}
+
 std::optional<WriterHistory::Touch> WriterHistory::transform(Step &step, const Touch &touch, BufferEdits::Caret caret)
 {
     if (!touch.marksOnly && touch.removed > 0 && touch.inserted > 0
@@ -262,6 +300,8 @@ std::optional<WriterHistory::Touch> WriterHistory::transform(Step &step, const T
     if (takeInPutBack(step, touch))
         return Touch{};
     if (std::optional<Touch> there = takeInReturn(step, touch))
+        return there;
+    if (std::optional<Touch> there = takeInHeldReturn(step, touch))
         return there;
     return moveThrough(step, touch, caret);
 }

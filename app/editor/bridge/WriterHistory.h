@@ -219,6 +219,11 @@ private:
     // back, the rest stays outside. Answers the change on the step's other
     // side, or none when it is not that.
     static std::optional<Touch> takeInReturn(Step &step, const Touch &touch);
+    // Takes in another hand's insertion, at a place where nothing of what
+    // the writer took out is back, that begins or ends with all of it (their
+    // Undo of a removal that held the writer's): that much is put back, the
+    // rest stays outside. Answers as takeInReturn does.
+    static std::optional<Touch> takeInHeldReturn(Step &step, const Touch &touch);
     static std::optional<Touch> transform(Step &step, const Touch &touch, BufferEdits::Caret caret);
     // The change moving the step's places, with no text put back.
     static std::optional<Touch> moveThrough(Step &step, const Touch &touch, BufferEdits::Caret caret);

@@ -328,6 +328,10 @@ TEST(WriterHistoryTest, WhatAnotherHandPutBackWhereTheWriterTookItOutIsNotWritte
         {"other keys typed on from it", false, {{3, 0, u"x"}, {4, 0, u"q"}}, nullptr, nullptr},
         {"other keys that only start as it", false, {{3, 0, u"xq"}}, u"ab xyzxq.", u"ab xq."},
         {"the same keys elsewhere", false, {{0, 0, u"xy"}}, u"xyab xyz.", u"xyab ."},
+        // Their Undo of a removal that held all of the writer's: the
+        // writer's keys come back once, with theirs on either side.
+        {"all of it, then their own keys", false, {{3, 0, u"xyzqw"}}, u"ab xyzqw.", u"ab xyzqw."},
+        {"their own keys, then all of it", false, {{3, 0, u"qwxyz"}}, u"ab qwxyz.", u"ab qwxyz."},
         // Their text whose last key the writer took out, all taken out by
         // them and put back (their Undo and Redo).
         {"the head, at the end of text taken out before it and put back", false, {{1, 2, u""}, {1, 0, u"b x"}},

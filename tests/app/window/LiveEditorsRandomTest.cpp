@@ -2520,6 +2520,93 @@ TEST_F(LiveWindowsTest, KeysBothWritersTookOutOfOverlappingStretchesAndBothPutBa
     EXPECT_TRUE(second->conflicts.isEmpty());
 }
 
+// One writer takes out keys of "滲滳滴滵滶" one by one, with Backspace or
+// Delete; the other, having heard of all but the last of them, takes out
+// those last keys too, neither hearing of the other's. The first takes all
+// of theirs back with Undo; once that has reached the other, the other's
+// Undo writes nothing again: every key is there once, in its order, in
+// every copy. (The other's copy saw no removal beside its own to tell it
+// so: the first writer's keys beside it had gone before it.)
+TEST_F(LiveWindowsTest, AnUndoAfterTheOthersUndoOfKeysHoldingItsOwnWritesThemOnce)
+{
+    struct Shape {
+        const char *name;
+        qsizetype from, length; // the first writer's keys, in "滲滳滴滵滶"
+        qsizetype shared;       // of them, the last taken out, by both
+        bool forward;           // Delete from the start, else Backspace from the end
+        bool firstWindowHolds;
+    };
+    const Shape shapes[] = {
+        {"Backspace, one key shared", 1, 3, 1, false, false},
+        {"Backspace, one key shared, the first window's writer taking out", 1, 3, 1, false, true},
+        {"Backspace, two keys shared", 0, 5, 2, false, false},
+        {"Delete, one key shared", 1, 3, 1, true, false},
+        {"Delete, two keys shared, the first window's writer taking out", 0, 4, 2, true, true},
+    };
+    const QString keys = QStringLiteral("滲滳滴滵滶");
+    const QString whole = QStringLiteral("bring") + keys + u'.';
+
+    SlowLine line;
+    line.openThrough(*second->live, ownerLink(server, project));
+    second->model->selectItem(second->notes.id);
+    ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
+    second->model->selectItem(second->chapter.id);
+    ASSERT_TRUE(waitUntil([&] { return second->live->liveDocReady() && allAgree(); }, 10000));
+    typeAfterBring(*second, *second->view->panes().editor(), keys);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(whole); }, 10000));
+
+    const std::pair<Window *, CitationTextView *> writers[] = {
+        {first.get(), first->view->panes().editor()->textView()},
+        {second.get(), second->view->panes().editor()->textView()}};
+    for (const Shape &shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        const auto &[holder, holderView] = writers[shape.firstWindowHolds ? 0 : 1];
+        const auto &[held, heldView] = writers[shape.firstWindowHolds ? 1 : 0];
+        const Qt::Key key = shape.forward ? Qt::Key_Delete : Qt::Key_Backspace;
+        holderView->setFocus();
+        DocumentViews::of(*holder->model).catchUp();
+        const qsizetype start = holderView->editorText().indexOf(whole) + 5 + shape.from;
+        holderView->setSelectedRange(TextRange(shape.forward ? start : start + shape.length, 0));
+        for (qsizetype i = 0; i < shape.length - shape.shared; ++i)
+            QTest::keyClick(holderView, key);
+        const QString sharedKeys =
+            shape.forward ? keys.mid(shape.from + shape.length - shape.shared, shape.shared) : keys.mid(shape.from, shape.shared);
+        const QString heard = QStringLiteral("bring") + keys.first(shape.forward ? shape.from : shape.from + shape.shared)
+                              + (shape.forward ? sharedKeys : QString()) + keys.mid(shape.from + shape.length) + u'.';
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && held->text().contains(heard); }, 10000))
+            << roomText().toStdString();
+
+        line.shut(true);
+        for (qsizetype i = 0; i < shape.shared; ++i)
+            QTest::keyClick(holderView, key);
+        heldView->setFocus();
+        DocumentViews::of(*held->model).catchUp();
+        heldView->setSelectedRange(TextRange(heldView->editorText().indexOf(sharedKeys), shape.shared));
+        QTest::keyClick(heldView, Qt::Key_Backspace);
+        const QString bothTookOut =
+            QStringLiteral("bring") + keys.first(shape.from) + keys.mid(shape.from + shape.length) + u'.';
+        ASSERT_TRUE(waitUntil([&] { return roomText().contains(bothTookOut); }, 10000)) << roomText().toStdString();
+        line.shut(false);
+        ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000)) << roomText().toStdString();
+
+        for (const auto &[window, view] : {writers[shape.firstWindowHolds ? 0 : 1], writers[shape.firstWindowHolds ? 1 : 0]}) {
+            view->setFocus();
+            DocumentViews::of(*window->model).catchUp();
+            QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+            ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(whole); }, 10000))
+                << roomText().toStdString();
+        }
+        for (MarkdownEditor *editor : first->editors() + second->editors()) {
+            const QString text = editor->textView()->editorText();
+            EXPECT_TRUE(text.contains(whole)) << text.toStdString();
+            for (const QChar each : keys)
+                EXPECT_EQ(text.count(each), 1) << text.toStdString();
+        }
+    }
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty());
+}
+
 // A third writer types two keys into a word of their own before its last
 // letter while the second writer, neither window having heard the other,
 // takes that letter out and then types where it stood; the third writer
