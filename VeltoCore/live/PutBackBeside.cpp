@@ -2,6 +2,17 @@
 
 namespace velto {
 
+namespace {
+
+// `outer` is `inner`, or begins or ends with it: the put-back of a removal
+// that held the other at its start or its end.
+bool holdsAtAnEdge(QStringView outer, QStringView inner)
+{
+    return !inner.isEmpty() && (outer.startsWith(inner) || outer.endsWith(inner));
+}
+
+} // namespace
+
 void PutBackBeside::localEdit(qsizetype at, QStringView removed, QStringView inserted)
 {
     const bool putsBack = removed.isEmpty() && !inserted.isEmpty() && m_removal && m_removal->at == at
@@ -62,7 +73,8 @@ std::optional<qsizetype> PutBackBeside::remoteEdit(qsizetype at, qsizetype remov
     std::optional<qsizetype> copy;
     if (m_putBack && removed == 0 && !inserted.isEmpty()
         && (at == m_putBack->at || at == m_putBack->at + m_putBack->text.size())
-        && (inserted == m_putBack->text || !m_putBack->takenBefore.isEmpty() || !m_putBack->takenAfter.isEmpty()))
+        && (holdsAtAnEdge(inserted, m_putBack->text) || holdsAtAnEdge(m_putBack->text, inserted)
+            || !m_putBack->takenBefore.isEmpty() || !m_putBack->takenAfter.isEmpty()))
         copy = at;
     if (m_putBack)
         follow(m_putBack, m_putBack->text.size(), at, removed, inserted.size(), removedText);
@@ -94,8 +106,15 @@ std::vector<PutBackEdit> keepOnce(const PutBackBeside::Stretch &mine, QStringVie
     if (k <= 0 || !theirs.startsWith(before) || !theirs.endsWith(after))
         return {};
     const QStringView shared = theirs.mid(before.size(), k);
-    if (before.isEmpty() && after.isEmpty())
-        return {}; // this removal held all of the other's: the other's copy goes
+    if (before.isEmpty() && after.isEmpty()) {
+        // Nothing was seen going beside this removal: where the other's
+        // copy holds all of this one at an edge, that removal held this one
+        // (its keys beyond it went out before this removal), and this copy
+        // goes; otherwise this removal held all of the other's.
+        if (holdsAtAnEdge(theirs, text))
+            return takeOutMine;
+        return {};
+    }
     if (shared == text)
         return takeOutMine; // the other's removal held all of this one
     if (!before.isEmpty() && !after.isEmpty())

@@ -230,3 +230,43 @@ TEST(PutBackBeside, LeavesTextBesideThePutBackThatIsNoPutBackOfARemovalThatMetTh
                 << c.name << (higher ? " (higher)" : "");
     }
 }
+
+// One writer took out keys one by one, the other, having heard of all but
+// the last, took those out too, and both put theirs back at once: neither
+// saw text going beside its own removal. The copy the other holds at an
+// edge goes, and only that one, whichever writer's id is the higher.
+TEST(PutBackBeside, WhereARemovalHeldTheOtherAtAnEdgeWithNothingSeenBesideTheSmallerCopyGoes)
+{
+    const struct {
+        const char *name;
+        QString held, holder;
+    } cases[] = {
+        {"at its start", QStringLiteral("b"), QStringLiteral("bcd")},
+        {"at its end", QStringLiteral("cd"), QStringLiteral("bcd")},
+    };
+    for (const auto &c : cases) {
+        for (const bool heldFirst : {true, false}) {
+            for (const bool heldIsHigher : {true, false}) {
+                SCOPED_TRACE(std::string(c.name) + (heldFirst ? ", held copy first" : ", holder's copy first")
+                             + (heldIsHigher ? ", held id higher" : ", holder's id higher"));
+                const qsizetype start = 3;
+                const PutBackBeside::Stretch held{heldFirst ? start : start + c.holder.size(), c.held, {}, {}};
+                const PutBackBeside::Stretch holder{heldFirst ? start + c.held.size() : start, c.holder, {}, {}};
+                const std::vector<PutBackEdit> byHeld = keepOnce(held, c.holder, !heldFirst, heldIsHigher);
+                const std::vector<PutBackEdit> byHolder = keepOnce(holder, c.held, heldFirst, !heldIsHigher);
+                EXPECT_TRUE(byHolder.empty());
+                QString text = QStringLiteral("...") + (heldFirst ? c.held + c.holder : c.holder + c.held)
+                               + QStringLiteral("!!!");
+                for (const PutBackEdit &edit : byHeld)
+                    text.replace(edit.at, edit.removed, edit.inserted);
+                EXPECT_EQ(text, QStringLiteral("...") + c.holder + QStringLiteral("!!!"));
+
+                PutBackBeside tracker;
+                tracker.localEdit(start, c.held, u"");
+                tracker.localEdit(start, u"", c.held);
+                EXPECT_EQ(tracker.remoteEdit(heldFirst ? start + c.held.size() : start, 0, c.holder),
+                          std::optional<qsizetype>(heldFirst ? start + c.held.size() : start));
+            }
+        }
+    }
+}

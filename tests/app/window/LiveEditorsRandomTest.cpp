@@ -2522,12 +2522,12 @@ TEST_F(LiveWindowsTest, KeysBothWritersTookOutOfOverlappingStretchesAndBothPutBa
 
 // One writer takes out keys of "滲滳滴滵滶" one by one, with Backspace or
 // Delete; the other, having heard of all but the last of them, takes out
-// those last keys too, neither hearing of the other's. The first takes all
-// of theirs back with Undo; once that has reached the other, the other's
-// Undo writes nothing again: every key is there once, in its order, in
-// every copy. (The other's copy saw no removal beside its own to tell it
-// so: the first writer's keys beside it had gone before it.)
-TEST_F(LiveWindowsTest, AnUndoAfterTheOthersUndoOfKeysHoldingItsOwnWritesThemOnce)
+// those last keys too, neither hearing of the other's. Both take theirs
+// back with Undo, in turn (the first writer first) or each before hearing
+// of the other's: every key is there once, in its order, in every copy.
+// (Neither copy saw a removal beside its own to tell it so: the first
+// writer's keys beside the other's had gone before it.)
+TEST_F(LiveWindowsTest, KeysOneWriterTookOutAfterTheOthersKeysBesideThemWentAreBackOnceAfterBothUndos)
 {
     struct Shape {
         const char *name;
@@ -2543,6 +2543,10 @@ TEST_F(LiveWindowsTest, AnUndoAfterTheOthersUndoOfKeysHoldingItsOwnWritesThemOnc
         {"Delete, one key shared", 1, 3, 1, true, false},
         {"Delete, two keys shared, the first window's writer taking out", 0, 4, 2, true, true},
     };
+    std::vector<std::pair<Shape, bool>> rows;
+    for (const bool crossing : {false, true})
+        for (const Shape &shape : shapes)
+            rows.emplace_back(shape, crossing);
     const QString keys = QStringLiteral("滲滳滴滵滶");
     const QString whole = QStringLiteral("bring") + keys + u'.';
 
@@ -2558,8 +2562,8 @@ TEST_F(LiveWindowsTest, AnUndoAfterTheOthersUndoOfKeysHoldingItsOwnWritesThemOnc
     const std::pair<Window *, CitationTextView *> writers[] = {
         {first.get(), first->view->panes().editor()->textView()},
         {second.get(), second->view->panes().editor()->textView()}};
-    for (const Shape &shape : shapes) {
-        SCOPED_TRACE(shape.name);
+    for (const auto &[shape, crossing] : rows) {
+        SCOPED_TRACE(std::string(shape.name) + (crossing ? ", Undos crossing" : ", Undos in turn"));
         const auto &[holder, holderView] = writers[shape.firstWindowHolds ? 0 : 1];
         const auto &[held, heldView] = writers[shape.firstWindowHolds ? 1 : 0];
         const Qt::Key key = shape.forward ? Qt::Key_Delete : Qt::Key_Backspace;
@@ -2576,26 +2580,50 @@ TEST_F(LiveWindowsTest, AnUndoAfterTheOthersUndoOfKeysHoldingItsOwnWritesThemOnc
         ASSERT_TRUE(waitUntil([&] { return allAgree() && held->text().contains(heard); }, 10000))
             << roomText().toStdString();
 
+        // The second window hears nothing while the line is shut; the first
+        // hears the second at once, so it acts first.
         line.shut(true);
-        for (qsizetype i = 0; i < shape.shared; ++i)
-            QTest::keyClick(holderView, key);
-        heldView->setFocus();
-        DocumentViews::of(*held->model).catchUp();
-        heldView->setSelectedRange(TextRange(heldView->editorText().indexOf(sharedKeys), shape.shared));
-        QTest::keyClick(heldView, Qt::Key_Backspace);
+        const auto takeOutShared = [&](bool holds) {
+            if (holds) {
+                holderView->setFocus();
+                for (qsizetype i = 0; i < shape.shared; ++i)
+                    QTest::keyClick(holderView, key);
+                return;
+            }
+            heldView->setFocus();
+            DocumentViews::of(*held->model).catchUp();
+            heldView->setSelectedRange(TextRange(heldView->editorText().indexOf(sharedKeys), shape.shared));
+            QTest::keyClick(heldView, Qt::Key_Backspace);
+        };
+        takeOutShared(shape.firstWindowHolds);
+        takeOutShared(!shape.firstWindowHolds);
         const QString bothTookOut =
             QStringLiteral("bring") + keys.first(shape.from) + keys.mid(shape.from + shape.length) + u'.';
         ASSERT_TRUE(waitUntil([&] { return roomText().contains(bothTookOut); }, 10000)) << roomText().toStdString();
         line.shut(false);
         ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000)) << roomText().toStdString();
 
-        for (const auto &[window, view] : {writers[shape.firstWindowHolds ? 0 : 1], writers[shape.firstWindowHolds ? 1 : 0]}) {
-            view->setFocus();
-            DocumentViews::of(*window->model).catchUp();
-            QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+        // Undo in turn, the first writer first, or each before hearing of
+        // the other's.
+        const auto undo = [&](const std::pair<Window *, CitationTextView *> &writer) {
+            writer.second->setFocus();
+            DocumentViews::of(*writer.first->model).catchUp();
+            QTest::keyClick(writer.second, Qt::Key_Z, Qt::ControlModifier);
+        };
+        if (crossing) {
+            line.shut(true);
+            undo(writers[0]);
+            undo(writers[1]);
+            ASSERT_TRUE(waitUntil([&] { return first->text() == roomText(); }, 10000)) << roomText().toStdString();
+            line.shut(false);
+        } else {
+            undo(writers[shape.firstWindowHolds ? 0 : 1]);
             ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(whole); }, 10000))
                 << roomText().toStdString();
+            undo(writers[shape.firstWindowHolds ? 1 : 0]);
         }
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(whole); }, 10000))
+            << roomText().toStdString();
         for (MarkdownEditor *editor : first->editors() + second->editors()) {
             const QString text = editor->textView()->editorText();
             EXPECT_TRUE(text.contains(whole)) << text.toStdString();
