@@ -2339,6 +2339,16 @@ TEST_F(LiveWindowsTest, AnUndoOfBackspacesMadeAfterTheOthersUndoOfATypingOverInT
     backspacesBesideATypingOverUndone(false, false);
 }
 
+TEST_F(LiveWindowsTest, AnUndoOfBackspacesCrossingTheOthersUndoOfATypingOverBesideThemLeavesEveryKeyOnce)
+{
+    backspacesBesideATypingOverUndone(true, true);
+}
+
+TEST_F(LiveWindowsTest, AnUndoOfBackspacesCrossingTheOthersUndoOfATypingOverInTheOtherWindowLeavesEveryKeyOnce)
+{
+    backspacesBesideATypingOverUndone(false, true);
+}
+
 // The first writer's Redo takes a passage holding a remark out of the
 // chapter while the second writer is away from it, and another program
 // makes the same remark on "ferry", just before "left". Back at the chapter
