@@ -1,5 +1,7 @@
 #include "VeltoCore/live/PutBackBeside.h"
 
+#include <utility>
+
 namespace velto {
 
 namespace {
@@ -35,35 +37,81 @@ void PutBackBeside::localEdit(qsizetype at, QStringView removed, QStringView ins
 }
 
 void PutBackBeside::follow(std::optional<Stretch> &stretch, qsizetype width, qsizetype at, qsizetype removed,
-                           qsizetype inserted, QStringView removedText)
+                           QStringView inserted, QStringView removedText)
 {
     if (!stretch)
         return;
     const qsizetype start = stretch->at;
     const qsizetype end = start + width;
     const bool told = removedText.size() == removed;
+    // What another writer typed over beside it, taken out again by them
+    // alone: what they took out is beside it again, nothing else moved.
+    const QString typedBefore = std::exchange(stretch->typedBefore, {});
+    const QString typedAfter = std::exchange(stretch->typedAfter, {});
+    if (!typedBefore.isEmpty() && inserted.isEmpty() && at + removed == start && removedText == typedBefore) {
+        stretch->at -= removed;
+        return;
+    }
+    if (!typedAfter.isEmpty() && inserted.isEmpty() && at == end && removedText == typedAfter)
+        return;
+    if (width == 0 && removed > 0 && !inserted.isEmpty() && told && typedBefore.isEmpty() && typedAfter.isEmpty()
+        && (at + removed == start || at == start)) {
+        // Another writer typed over text right beside the place (their
+        // removal overlapped this one, which had taken out the rest): their
+        // keys stand beside it, what they took out is noted.
+        if (at == start) {
+            stretch->takenAfter += removedText;
+            stretch->typedAfter = inserted.toString();
+        } else {
+            stretch->takenBefore.prepend(removedText);
+            stretch->typedBefore = inserted.toString();
+            stretch->at = at + inserted.size();
+        }
+        stretch->typedOver = true;
+        return;
+    }
     if (width == 0 && at <= start && at + removed >= start) {
         // An edit that reaches the place: where text was put in there an
         // Undo's text is no longer alone; where text around it went out
         // (another writer's removal that overlapped this one) the place is
         // where that removal was, and what it took out there is noted.
-        if (inserted > 0 || !told) {
+        if (!inserted.isEmpty() || !told) {
             stretch.reset();
             return;
         }
         stretch->takenBefore.prepend(removedText.first(start - at));
         stretch->takenAfter += removedText.mid(start - at);
         stretch->at = at;
+        stretch->typedOver = false;
+        // What they typed on the other side stands there yet.
+        if (at == start)
+            stretch->typedBefore = typedBefore;
+        if (at + removed == start)
+            stretch->typedAfter = typedAfter;
         return;
     }
     if (at + removed <= start) {
-        stretch->at += inserted - removed; // before it (text put in at its start too)
-        if (at + removed == start && inserted == 0 && told)
+        stretch->at += inserted.size() - removed; // before it (text put in at its start too)
+        if (at + removed == start && inserted.isEmpty() && told) {
             stretch->takenBefore.prepend(removedText);
+            stretch->typedOver = false;
+        }
+        // What they typed stands before it yet, alone, where this edit was
+        // further before.
+        if (at + removed < start - typedBefore.size())
+            stretch->typedBefore = typedBefore;
+        if (at < end)
+            stretch->typedAfter = typedAfter;
     } else if (at < end) {
         stretch.reset(); // the edit meets it
-    } else if (at == end && inserted == 0 && told) {
-        stretch->takenAfter += removedText;
+    } else {
+        if (at == end && inserted.isEmpty() && told) {
+            stretch->takenAfter += removedText;
+            stretch->typedOver = false;
+        }
+        if (at > end + typedAfter.size())
+            stretch->typedAfter = typedAfter;
+        stretch->typedBefore = typedBefore;
     }
 }
 
@@ -76,9 +124,15 @@ std::optional<qsizetype> PutBackBeside::remoteEdit(qsizetype at, qsizetype remov
         && (holdsAtAnEdge(inserted, m_putBack->text) || holdsAtAnEdge(m_putBack->text, inserted)
             || !m_putBack->takenBefore.isEmpty() || !m_putBack->takenAfter.isEmpty()))
         copy = at;
+    // Their text typed over what they took out beside it, replaced (their
+    // Undo of that typing-over).
+    if (m_putBack && removed > 0 && !inserted.isEmpty() && removedText.size() == removed
+        && ((at + removed == m_putBack->at && removedText == m_putBack->typedBefore)
+            || (at == m_putBack->at + m_putBack->text.size() && removedText == m_putBack->typedAfter)))
+        copy = at;
     if (m_putBack)
-        follow(m_putBack, m_putBack->text.size(), at, removed, inserted.size(), removedText);
-    follow(m_removal, 0, at, removed, inserted.size(), removedText);
+        follow(m_putBack, m_putBack->text.size(), at, removed, inserted, removedText);
+    follow(m_removal, 0, at, removed, inserted, removedText);
     return copy;
 }
 
@@ -119,7 +173,7 @@ std::vector<PutBackEdit> keepOnce(const PutBackBeside::Stretch &mine, QStringVie
         return takeOutMine; // the other's removal held all of this one
     if (!before.isEmpty() && !after.isEmpty())
         return {};
-    if (!mineIsHigher)
+    if (!mineIsHigher && !mine.typedOver)
         return {};
     if (!before.isEmpty()) {
         // This removal went on from inside the other's: the shared keys end

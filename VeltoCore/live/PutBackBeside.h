@@ -14,6 +14,8 @@
 // characters both took out are then in the text twice. Which ones, each
 // session tells from what the other's removal took out of its own copy
 // right beside this writer's (nothing where this removal held all of it).
+// Where the other writer typed over what they took out, their Undo puts it
+// back in place of their keys, and only this session knows of the overlap.
 namespace velto {
 
 class PutBackBeside {
@@ -26,6 +28,14 @@ public:
         // overlapped this one, the part of theirs outside this one.
         QString takenBefore;
         QString takenAfter;
+        // Where another writer typed over what they took out right before
+        // it (after it): what they typed, while it stands there alone.
+        QString typedBefore = {};
+        QString typedAfter = {};
+        // Whether what was taken out beside it went by another writer's
+        // typing-over alone: their session followed no removal of theirs
+        // then, so this one is the one to keep the keys once.
+        bool typedOver = false;
     };
 
     // This writer replaced [at, at + removed.size()) with `inserted`.
@@ -34,7 +44,8 @@ public:
     // `removedText` (when told), with `inserted`; where that text went in
     // right beside this writer's put-back and may be that writer's put-back
     // (the same text, or any when others took out text right beside this
-    // writer's removal), where it lies now.
+    // writer's removal, or took out what they had typed over that text
+    // there and put this in), where it lies now.
     std::optional<qsizetype> remoteEdit(qsizetype at, qsizetype removed, QStringView inserted,
                                         QStringView removedText = {});
     // This writer's put-back where it stands now, if it is the last change
@@ -46,7 +57,7 @@ private:
     // Moves a stretch `width` units wide through an edit; gone when the
     // edit meets it.
     static void follow(std::optional<Stretch> &stretch, qsizetype width, qsizetype at, qsizetype removed,
-                       qsizetype inserted, QStringView removedText);
+                       QStringView inserted, QStringView removedText);
     // What this writer last took out: where it stood, and its text.
     std::optional<Stretch> m_removal;
     std::optional<Stretch> m_putBack;
@@ -73,7 +84,9 @@ struct PutBackEdit {
 // other, the smaller copy goes whole; otherwise, as with the same text, the
 // writer with the higher client id changes its own copy, keeping its keys
 // the other's removal did not take out on the side of the other's copy they
-// were taken out from.
+// were taken out from. Where the other's removal typed over what it took
+// out, this writer changes its copy whatever the ids: the other's session
+// followed nothing.
 std::vector<PutBackEdit> keepOnce(const PutBackBeside::Stretch &mine, QStringView theirs, bool theirsBefore,
                                   bool mineIsHigher);
 

@@ -21,11 +21,14 @@ void PutBackWatch::remoteEdits(const crdt::TextEdits &edits)
         return;
     }
     for (const crdt::TextEdit &edit : *edits) {
-        const std::optional<qsizetype> before =
-            m_putBack.putBack() ? std::optional<qsizetype>(m_putBack.putBack()->at) : std::nullopt;
+        // Where this writer's put-back ends: a copy found anywhere else lies
+        // before it.
+        const std::optional<qsizetype> end =
+            m_putBack.putBack() ? std::optional<qsizetype>(m_putBack.putBack()->at + m_putBack.putBack()->text.size())
+                                : std::nullopt;
         if (const std::optional<qsizetype> copy = m_putBack.remoteEdit(
                 qsizetype(edit.position), qsizetype(edit.removed), edit.inserted, edit.removedText))
-            m_beside = SecondPutBack{before && *copy == *before, edit.inserted};
+            m_beside = SecondPutBack{end && *copy != *end, edit.inserted};
     }
 }
 

@@ -99,7 +99,10 @@ TEST(PutBackBeside, NotesWhatAnotherWritersRemovalTookOutRightBesideTheWritersRe
         {"taken out around it", 8, 4, QStringLiteral("bcde"), {}, 8, QStringLiteral("bc"), QStringLiteral("de")},
         {"taken out further before it", 2, 3, QStringLiteral("uvw"), {}, 7, {}, {}},
         {"taken out further after it", 11, 3, QStringLiteral("uvw"), {}, 10, {}, {}},
+        {"typed over right before it", 7, 3, QStringLiteral("abc"), QStringLiteral("q"), 8, QStringLiteral("abc"), {}},
+        {"typed over right after it", 10, 3, QStringLiteral("def"), QStringLiteral("q"), 10, {}, QStringLiteral("def")},
         {"replaced around it", 8, 4, QStringLiteral("bcde"), QStringLiteral("q"), std::nullopt, {}, {}},
+        {"typed over right before it, its text not told", 7, 3, {}, QStringLiteral("q"), std::nullopt, {}, {}},
         {"taken out around it, its text not told", 8, 4, {}, {}, std::nullopt, {}, {}},
     };
     for (const Case &c : cases) {
@@ -136,6 +139,60 @@ TEST(PutBackBeside, TakesTextBesideThePutBackForAnothersPutBackWhereTheirRemoval
     ASSERT_TRUE(afterTheUndo.putBack());
     EXPECT_EQ(afterTheUndo.putBack()->takenAfter, u"zq");
     EXPECT_EQ(afterTheUndo.remoteEdit(12, 0, u"Yzq"), 12);
+
+    // The other writer typed "q" over what they took out beside it, and
+    // their Undo puts that text back in place of "q", with or without the
+    // writer's first (last) key; "q" taken out first, then the text put in,
+    // is the same.
+    PutBackBeside typedBefore;
+    typedBefore.localEdit(10, u"XY", u"");
+    typedBefore.remoteEdit(7, 3, u"q", u"abc");
+    typedBefore.localEdit(8, u"", u"XY");
+    ASSERT_TRUE(typedBefore.putBack());
+    EXPECT_TRUE(typedBefore.putBack()->typedOver);
+    EXPECT_EQ(typedBefore.remoteEdit(7, 1, u"abcX", u"q"), 7);
+    EXPECT_EQ(typedBefore.putBack()->at, 11);
+
+    PutBackBeside typedAfter;
+    typedAfter.localEdit(10, u"XY", u"");
+    typedAfter.remoteEdit(10, 3, u"q", u"def");
+    typedAfter.localEdit(10, u"", u"XY");
+    EXPECT_EQ(typedAfter.remoteEdit(12, 1, u"Ydef", u"q"), 12);
+    EXPECT_EQ(typedAfter.putBack()->at, 10);
+
+    PutBackBeside typedTakenOut;
+    typedTakenOut.localEdit(10, u"XY", u"");
+    typedTakenOut.remoteEdit(7, 3, u"q", u"abc");
+    typedTakenOut.localEdit(8, u"", u"XY");
+    EXPECT_FALSE(typedTakenOut.remoteEdit(7, 1, u"", u"q"));
+    ASSERT_TRUE(typedTakenOut.putBack());
+    EXPECT_EQ(typedTakenOut.putBack()->takenBefore, u"abc");
+    EXPECT_EQ(typedTakenOut.remoteEdit(7, 0, u"abcX"), 7);
+
+    // A plain removal beside it after the typing-over: the session that
+    // made it may follow it, and the ids tell again which copy changes.
+    PutBackBeside typedThenTaken;
+    typedThenTaken.localEdit(10, u"XY", u"");
+    typedThenTaken.remoteEdit(7, 3, u"q", u"abc");
+    typedThenTaken.remoteEdit(8, 2, u"", u"de");
+    typedThenTaken.localEdit(8, u"", u"XY");
+    ASSERT_TRUE(typedThenTaken.putBack());
+    EXPECT_FALSE(typedThenTaken.putBack()->typedOver);
+    EXPECT_EQ(typedThenTaken.putBack()->takenAfter, u"de");
+    EXPECT_EQ(typedThenTaken.putBack()->typedBefore, u"q");
+
+    // Other text in place of "q", or "q" taken out after keys went in at it.
+    PutBackBeside otherText;
+    otherText.localEdit(10, u"XY", u"");
+    otherText.remoteEdit(7, 3, u"q", u"abc");
+    otherText.localEdit(8, u"", u"XY");
+    EXPECT_FALSE(otherText.remoteEdit(7, 1, u"abcX", u"z"));
+    PutBackBeside typedOn;
+    typedOn.localEdit(10, u"XY", u"");
+    typedOn.remoteEdit(7, 3, u"q", u"abc");
+    typedOn.localEdit(8, u"", u"XY");
+    EXPECT_FALSE(typedOn.remoteEdit(7, 0, u"r"));
+    EXPECT_FALSE(typedOn.remoteEdit(8, 1, u"abcX", u"q"));
 
     PutBackBeside nothingBeside;
     nothingBeside.localEdit(10, u"XY", u"");
@@ -267,6 +324,37 @@ TEST(PutBackBeside, WhereARemovalHeldTheOtherAtAnEdgeWithNothingSeenBesideTheSma
                 EXPECT_EQ(tracker.remoteEdit(heldFirst ? start + c.held.size() : start, 0, c.holder),
                           std::optional<qsizetype>(heldFirst ? start + c.held.size() : start));
             }
+        }
+    }
+}
+
+// The other writer typed over what it took out right beside the writer's
+// removal, which had taken out the rest of theirs: their session follows
+// no removal, so the writer's own keeps the keys both put back once, in
+// their order, whichever id is higher.
+TEST(PutBackBeside, WhereTheOthersRemovalTypedOverTheWritersSessionKeepsTheKeysOnceWhateverTheIds)
+{
+    struct Case {
+        const char *name;
+        PutBackBeside::Stretch mine; // in "..." + copies + "!!!"
+        QString theirs;
+        bool theirsBefore;
+    };
+    const std::vector<Case> cases{
+        {"theirs ran on into mine", {6, QStringLiteral("cde"), QStringLiteral("ab"), {}, {}, {}, true},
+         QStringLiteral("abc"), true},
+        {"mine ran on into theirs", {3, QStringLiteral("abc"), {}, QStringLiteral("de"), {}, {}, true},
+         QStringLiteral("cde"), false},
+    };
+    for (const Case &c : cases) {
+        for (const bool higher : {true, false}) {
+            const std::vector<PutBackEdit> edits = keepOnce(c.mine, c.theirs, c.theirsBefore, higher);
+            ASSERT_FALSE(edits.empty()) << c.name << (higher ? " (higher)" : "");
+            QString text = QStringLiteral("...") + (c.theirsBefore ? c.theirs + c.mine.text : c.mine.text + c.theirs)
+                           + QStringLiteral("!!!");
+            for (const PutBackEdit &edit : edits)
+                text.replace(edit.at, edit.removed, edit.inserted);
+            EXPECT_EQ(text, QStringLiteral("...abcde!!!")) << c.name << (higher ? " (higher)" : "");
         }
     }
 }

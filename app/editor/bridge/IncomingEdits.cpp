@@ -113,10 +113,11 @@ void apply(MarkdownEditor &editor, const Change &change, Hand hand, Pass pass)
         const int end = int(std::clamp<qint64>(edit.removedEnd(), at, length));
         cursor.setPosition(at);
         cursor.setPosition(end, QTextCursor::KeepAnchor);
-        // What another hand takes out, for the writer's history to know it
-        // should it come back beside what the writer took out.
+        // What another hand takes out (typing over it too), for the
+        // writer's history to know it should it come back beside what the
+        // writer took out.
         QString removedText;
-        if (other && edit.inserted.isEmpty()) {
+        if (other && end > at) {
             removedText = cursor.selectedText();
             removedText.replace(QChar(QChar::ParagraphSeparator), u'\n');
         }

@@ -167,8 +167,7 @@ bool WriterHistory::takeInPutBack(Step &step, const Touch &touch)
             here.append(BufferContent{touch.text, {}});
             here.append(place.here.mid(at, place.here.length()));
             place.here = std::move(here);
-            place.outBefore.clear();
-            place.outAfter.clear();
+            place.forgetOut();
         } else {
             // The other hand takes out again what it put back: the end of
             // the head, the start of the tail; Undo puts it back then.
@@ -183,8 +182,7 @@ bool WriterHistory::takeInPutBack(Step &step, const Touch &touch)
             BufferContent here = place.here.mid(0, touch.at - start);
             here.append(place.here.mid(touchEnd - start, place.here.length()));
             place.here = std::move(here);
-            place.outBefore.clear();
-            place.outAfter.clear();
+            place.forgetOut();
         }
         for (qsizetype k = i + 1; k < step.places.size(); ++k)
             step.places[k].at += touch.inserted - touch.removed;
@@ -208,10 +206,12 @@ std::optional<WriterHistory::Touch> WriterHistory::takeInReturn(Step &step, cons
         const qint64 end = place.at + place.here.length();
         const QString &outBefore = place.outBefore;
         const QString &outAfter = place.outAfter;
-        const bool before = touch.at == place.at && !outBefore.isEmpty() && text.size() > outBefore.size()
-                            && text.startsWith(outBefore);
-        const bool after = !before && touch.at == end && !outAfter.isEmpty() && text.size() > outAfter.size()
-                           && text.endsWith(outAfter);
+        // Where text they typed over it stands there yet, it is no return
+        // beside the place until that goes.
+        const bool before = touch.at == place.at && !outBefore.isEmpty() && place.inBefore.isEmpty()
+                            && text.size() > outBefore.size() && text.startsWith(outBefore);
+        const bool after = !before && touch.at == end && !outAfter.isEmpty() && place.inAfter.isEmpty()
+                           && text.size() > outAfter.size() && text.endsWith(outAfter);
         if (!before && !after)
             continue;
         const QString out = before ? outBefore : outAfter;
@@ -219,8 +219,7 @@ std::optional<WriterHistory::Touch> WriterHistory::takeInReturn(Step &step, cons
         if (!tells(out) || !tells(back))
             return std::nullopt;
         Step trial = step;
-        trial.places[i].outBefore.clear();
-        trial.places[i].outAfter.clear();
+        trial.places[i].forgetOut();
         const qint64 outAt = before ? touch.at : touch.at + back.size();
         const Touch outside{outAt, 0, out.size(), false, out, {}};
         const Touch putBack{before ? touch.at + out.size() : touch.at, 0, back.size(), false, back, {}};
@@ -297,6 +296,8 @@ std::optional<WriterHistory::Touch> WriterHistory::transform(Step &step, const T
             return removal;
         }
     }
+    if (std::optional<Touch> there = takeInTypedOverReturn(step, touch, caret))
+        return there;
     if (takeInPutBack(step, touch))
         return Touch{};
     if (std::optional<Touch> there = takeInReturn(step, touch))
@@ -304,6 +305,31 @@ std::optional<WriterHistory::Touch> WriterHistory::transform(Step &step, const T
     if (std::optional<Touch> there = takeInHeldReturn(step, touch))
         return there;
     return moveThrough(step, touch, caret);
+}
+
+std::optional<WriterHistory::Touch> WriterHistory::takeInTypedOverReturn(Step &step, const Touch &touch,
+                                                                         BufferEdits::Caret caret)
+{
+    if (touch.marksOnly || touch.removed == 0 || touch.inserted == 0 || touch.removedText.size() != touch.removed)
+        return std::nullopt;
+    const qint64 touchEnd = touch.at + touch.removed;
+    if (std::none_of(step.places.cbegin(), step.places.cend(), [&](const Place &place) {
+            return (touchEnd == place.at && place.inBefore == touch.removedText)
+                   || (touch.at == place.at + place.here.length() && place.inAfter == touch.removedText);
+        }))
+        return std::nullopt;
+    // Its removal, then what went out coming back with the writer's
+    // characters at its edge.
+    Step trial = step;
+    const std::optional<Touch> removal =
+        moveThrough(trial, Touch{touch.at, touch.removed, 0, false, {}, touch.removedText}, caret);
+    if (!removal)
+        return std::nullopt;
+    const std::optional<Touch> back = takeInReturn(trial, Touch{touch.at, 0, touch.inserted, false, touch.text, {}});
+    if (!back || back->at != removal->at)
+        return std::nullopt;
+    step = std::move(trial);
+    return Touch{removal->at, removal->removed, back->inserted, false, back->text, removal->removedText};
 }
 
 std::optional<WriterHistory::Touch> WriterHistory::moveThrough(Step &step, const Touch &touch, BufferEdits::Caret caret)
@@ -330,20 +356,32 @@ std::optional<WriterHistory::Touch> WriterHistory::moveThrough(Step &step, const
             return std::nullopt;
         }
     }
-    const bool removalKnown = !touch.marksOnly && touch.removed > 0 && touch.inserted == 0
-                              && touch.removedText.size() == touch.removed;
+    const bool removalKnown = !touch.marksOnly && touch.removed > 0 && touch.removedText.size() == touch.removed;
     qint64 offset = 0;
     for (Place &place : step.places) {
         const qint64 end = place.at + place.here.length();
         // An edit at a place's edge: what went out beside it before is not
-        // the last change there now.
+        // the last change there now, unless the edit takes out just what
+        // they typed over it.
         if (!touch.marksOnly && touch.at <= end && touchEnd >= place.at) {
-            place.outBefore.clear();
-            place.outAfter.clear();
-            if (removalKnown && touchEnd == place.at && place.headBack == 0)
+            const bool overOutBefore = !place.inBefore.isEmpty() && touch.inserted == 0 && touchEnd == place.at
+                                       && touch.removedText == place.inBefore;
+            const bool overOutAfter = !place.inAfter.isEmpty() && touch.inserted == 0 && touch.at == end
+                                      && touch.removedText == place.inAfter;
+            const QString outBefore = std::exchange(place.outBefore, {});
+            const QString outAfter = std::exchange(place.outAfter, {});
+            place.forgetOut();
+            if (overOutBefore) {
+                place.outBefore = outBefore;
+            } else if (overOutAfter) {
+                place.outAfter = outAfter;
+            } else if (removalKnown && touchEnd == place.at && place.headBack == 0) {
                 place.outBefore = touch.removedText;
-            else if (removalKnown && touch.at == end && place.tailBack == 0)
+                place.inBefore = touch.text;
+            } else if (removalKnown && touch.at == end && place.tailBack == 0) {
                 place.outAfter = touch.removedText;
+                place.inAfter = touch.text;
+            }
         }
         // Text inserted at a place's edge stays outside it; at an empty
         // place it goes before the place as it goes before a caret that
@@ -563,8 +601,7 @@ bool WriterHistory::takeStepTakenIn(const Change &change, const WriterHistory &s
         std::swap(place.here, place.there);
         place.headBack = 0;
         place.tailBack = 0;
-        place.outBefore.clear();
-        place.outAfter.clear();
+        place.forgetOut();
         // Taken back here, it puts the caret after its text.
         step.thereSelection.reset();
         to.append(std::move(step));
@@ -587,8 +624,7 @@ void WriterHistory::turnOver(Step &step)
         // beside the place was beside the other side.
         place.headBack = 0;
         place.tailBack = 0;
-        place.outBefore.clear();
-        place.outAfter.clear();
+        place.forgetOut();
     }
 }
 

@@ -26,7 +26,9 @@
 // does their text that went out right beside a place and comes back there
 // with those characters at its edge (their Undo and Redo of keys the
 // writer's deletion took the last of): the text that went out is what
-// tells it from keys that only happen to read the same.
+// tells it from keys that only happen to read the same. And so does their
+// typing-over of text right beside a place, taken back by putting in, in
+// place of their keys, what went out with those characters at its edge.
 namespace velto {
 
 // A stretch of the buffer: its text and the marks on it (offsets in the
@@ -185,6 +187,18 @@ private:
         // and no edit having met that side.
         QString outBefore = {};
         QString outAfter = {};
+        // What that edit put in its stead there (they typed over it), which
+        // stands there yet: once they take it out again (their Undo), what
+        // went out is the last change on that side.
+        QString inBefore = {};
+        QString inAfter = {};
+        void forgetOut()
+        {
+            outBefore.clear();
+            outAfter.clear();
+            inBefore.clear();
+            inAfter.clear();
+        }
     };
     struct Step {
         QList<Place> places;
@@ -224,6 +238,12 @@ private:
     // Undo of a removal that held the writer's): that much is put back, the
     // rest stays outside. Answers as takeInReturn does.
     static std::optional<Touch> takeInHeldReturn(Step &step, const Touch &touch);
+    // Takes in another hand's replacement of the text they typed over what
+    // they took out beside a place (`inBefore`, `inAfter`) by what they took
+    // out, with the next characters the writer's step took out on that
+    // side (their Undo of the typing-over). Answers the change on the
+    // step's other side, or none when it is not that.
+    static std::optional<Touch> takeInTypedOverReturn(Step &step, const Touch &touch, BufferEdits::Caret caret);
     static std::optional<Touch> transform(Step &step, const Touch &touch, BufferEdits::Caret caret);
     // The change moving the step's places, with no text put back.
     static std::optional<Touch> moveThrough(Step &step, const Touch &touch, BufferEdits::Caret caret);

@@ -338,6 +338,14 @@ TEST(WriterHistoryTest, WhatAnotherHandPutBackWhereTheWriterTookItOutIsNotWritte
          u"ab xyz.", u"ab x."},
         {"the tail, at the start of text taken out after it and put back", false, {{3, 1, u""}, {3, 0, u"z."}},
          u"ab xyz.", u"ab z."},
+        // Their text whose last key the writer took out, typed over by them
+        // and put back in place of what they typed (their Undo of it).
+        {"the head, at the end of text typed over before it and put back", false, {{1, 2, u"Q"}, {1, 1, u"b x"}},
+         u"ab xyz.", u"ab x."},
+        {"the head, their typing-over taken out and then the text put back", false,
+         {{1, 2, u"Q"}, {1, 1, u""}, {1, 0, u"b x"}}, u"ab xyz.", u"ab x."},
+        {"the tail, at the start of text typed over after it and put back", false, {{3, 1, u"Q"}, {3, 1, u"z."}},
+         u"ab xyz.", u"ab z."},
         // Keys that only read as it: written twice, never dropped.
         {"keys typed anew that end as it", false, {{3, 0, u"qx"}}, u"ab qxxyz.", u"ab qx.", 3,
          BufferEdits::Caret::follows},
@@ -345,6 +353,11 @@ TEST(WriterHistoryTest, WhatAnotherHandPutBackWhereTheWriterTookItOutIsNotWritte
          BufferEdits::Caret::follows},
         {"a blank after the word that went out before it", false, {{1, 1, u""}, {1, 0, u"b "}}, u"ab  xyz.",
          u"ab .", 2, BufferEdits::Caret::follows},
+        {"other text than was typed over before it", false, {{1, 2, u"Q"}, {1, 1, u"c x"}}, u"ac xxyz.", u"ac x."},
+        {"their typing-over taken out with text before it", false, {{1, 2, u"Q"}, {0, 2, u"ab x"}}, u"ab xxyz.",
+         u"ab x."},
+        {"a key typed after their typing-over before it went", false, {{1, 2, u"Q"}, {2, 0, u"R"}, {1, 1, u"b x"}},
+         u"ab xxyzR.", u"ab xR."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

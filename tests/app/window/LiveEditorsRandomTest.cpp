@@ -1186,6 +1186,7 @@ protected:
     void sameCommentBothWaysWhileTyping(const QString &firstKeys, QStringView from, QStringView to);
     void secondComesBackAfterItsLastKeysWereTypedOver(bool awayAgainWhileOpening);
     void commentBesideACommentWhoseWordsWent(const QString &commented);
+    void backspacesBesideATypingOverUndone(bool secondBackspaces, bool undosCross);
 
     CloudTestServer server;
     TestProject project;
@@ -2217,6 +2218,135 @@ TEST_F(LiveWindowsTest, AnUndoOfADeletionThatTookTheLastOfKeysAnUndoAndRedoPutBa
         EXPECT_EQ(editor->textView()->editorText(), typed);
     EXPECT_TRUE(first->conflicts.isEmpty());
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
+// One writer types "渀渁渂渃渄" after "and " and takes the last three out
+// with Backspace; the other writer, having heard of the first two going but
+// not of the third, types "一" over all from after "had" to after "渂" (in
+// the split pane, where it has one). That writer's Undo in its main pane
+// puts the words back with "渂", which the first writer took out too; the
+// first writer's Undo of its Backspaces, made after hearing of that Undo
+// (its caret where it pressed the first Backspace) or before it
+// (`undosCross`), leaves every key once, in its order, in every copy, and
+// its Redo takes out only the keys it put back.
+void LiveWindowsTest::backspacesBesideATypingOverUndone(bool secondBackspaces, bool undosCross)
+{
+    // Both windows' sessions through lines that can hold the room's
+    // messages back: the first window's split pane closed meanwhile, as it
+    // keeps the session open.
+    SlowLine firstLine;
+    SlowLine secondLine;
+    firstLine.openThrough(*first->live, ownerLink(server, project));
+    secondLine.openThrough(*second->live, ownerLink(server, project));
+    first->view->toggleSplitEditor();
+    ASSERT_EQ(first->view->panes().splitPane(), nullptr);
+    for (Window *window : {first.get(), second.get()})
+        window->model->selectItem(window->notes.id);
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return secondIsAtTheNotes() && first->live->liveDocReady()
+                   && first->live->liveDoc()->relative() == u"Draft/notes.md";
+        },
+        10000));
+    for (Window *window : {first.get(), second.get()})
+        window->model->selectItem(window->chapter.id);
+    first->view->toggleSplitEditor();
+    ASSERT_NE(first->view->panes().splitPane(), nullptr);
+    ASSERT_TRUE(waitUntil(
+        [&] { return first->live->liveDocReady() && second->live->liveDocReady() && allAgree(); }, 10000));
+    const auto shut = [&](bool shut) {
+        firstLine.shut(shut);
+        secondLine.shut(shut);
+    };
+
+    Window &backspacer = secondBackspaces ? *second : *first;
+    Window &typist = secondBackspaces ? *first : *second;
+    CitationTextView &keysView = *backspacer.view->panes().editor()->textView();
+    CitationTextView &overView = secondBackspaces ? *first->view->panes().splitPane()->editor()->textView()
+                                                  : *second->view->panes().editor()->textView();
+    CitationTextView &undoView = *typist.view->panes().editor()->textView();
+    const qsizetype keysAt = seedText.indexOf(u"that, and ") + 10;
+    const QString typed = QString(seedText).insert(keysAt, QStringLiteral("渀渁渂渃渄"));
+    const QString undone = QString(seedText).insert(keysAt, QStringLiteral("渀渁渂"));
+    const qsizetype overFrom = seedText.indexOf(u"She had") + 7;
+    const QString typedOver = QString(seedText).replace(overFrom, keysAt - overFrom, QStringLiteral("一"));
+
+    keysView.setFocus();
+    DocumentViews::of(*backspacer.model).catchUp();
+    keysView.setSelectedRange(TextRange(keysAt, 0));
+    press(keysView, QStringLiteral("渀渁渂渃渄"));
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text() == typed; }, 10000)) << roomText().toStdString();
+    QTest::keyClick(&keysView, Qt::Key_Backspace);
+    QTest::keyClick(&keysView, Qt::Key_Backspace);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && !first->text().contains(u"渃"); }, 10000))
+        << roomText().toStdString();
+
+    // The last Backspace and the typing-over cross: neither window hears
+    // the other's edit before making its own.
+    shut(true);
+    QTest::keyClick(&keysView, Qt::Key_Backspace);
+    overView.setFocus();
+    DocumentViews::of(*typist.model).catchUp();
+    ASSERT_TRUE(overView.editorText().contains(u"渀渁渂still")) << overView.editorText().toStdString();
+    overView.setSelectedRange(TextRange(overFrom, keysAt + 3 - overFrom));
+    press(overView, QStringLiteral("一"));
+    shut(false);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text() == typedOver; }, 10000))
+        << roomText().toStdString();
+
+    if (undosCross)
+        shut(true);
+    undoView.setFocus();
+    DocumentViews::of(*typist.model).catchUp();
+    QTest::keyClick(&undoView, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(undoView.editorText(), undone);
+    if (!undosCross) {
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text() == undone; }, 10000))
+            << roomText().toStdString();
+    }
+    keysView.setFocus();
+    DocumentViews::of(*backspacer.model).catchUp();
+    QTest::keyClick(&keysView, Qt::Key_Z, Qt::ControlModifier);
+    if (!undosCross) {
+        EXPECT_EQ(keysView.editorText(), typed);
+        EXPECT_EQ(keysView.textCursor().position(), keysAt + 5);
+    }
+    shut(false);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text() == typed; }, 10000))
+        << roomText().toStdString() << "\nfirst: " << first->text().toStdString()
+        << "\nsecond: " << second->text().toStdString();
+    const QList<MarkdownEditor *> editors = first->editors() + second->editors();
+    for (MarkdownEditor *editor : editors)
+        EXPECT_EQ(editor->textView()->editorText(), typed);
+
+    if (!undosCross) {
+        keysView.setFocus();
+        QTest::keyClick(&keysView, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text() == undone; }, 10000))
+            << roomText().toStdString();
+    }
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
+TEST_F(LiveWindowsTest, AnUndoOfBackspacesMadeAfterTheOthersUndoOfATypingOverBesideThemWritesEveryKeyOnce)
+{
+    backspacesBesideATypingOverUndone(true, false);
+}
+
+TEST_F(LiveWindowsTest, AnUndoOfBackspacesMadeAfterTheOthersUndoOfATypingOverInTheOtherWindowWritesEveryKeyOnce)
+{
+    backspacesBesideATypingOverUndone(false, false);
+}
+
+TEST_F(LiveWindowsTest, AnUndoOfBackspacesCrossingTheOthersUndoOfATypingOverBesideThemLeavesEveryKeyOnce)
+{
+    backspacesBesideATypingOverUndone(true, true);
+}
+
+TEST_F(LiveWindowsTest, AnUndoOfBackspacesCrossingTheOthersUndoOfATypingOverInTheOtherWindowLeavesEveryKeyOnce)
+{
+    backspacesBesideATypingOverUndone(false, true);
 }
 
 // The first writer's Redo takes a passage holding a remark out of the
