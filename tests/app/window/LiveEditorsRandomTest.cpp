@@ -1187,6 +1187,7 @@ protected:
     void secondComesBackAfterItsLastKeysWereTypedOver(bool awayAgainWhileOpening);
     void commentBesideACommentWhoseWordsWent(const QString &commented);
     void suggestionResolvedWhileAnotherWindowJoinedItsOwn(bool accept);
+    void suggestionResolvedBeforeItsJoinWithAnotherCame(bool accept);
 
     CloudTestServer server;
     TestProject project;
@@ -2172,6 +2173,69 @@ void LiveWindowsTest::suggestionResolvedWhileAnotherWindowJoinedItsOwn(bool acce
     EXPECT_TRUE(first->conflicts.isEmpty());
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
     EXPECT_TRUE(third.conflicts.isEmpty()) << third.conflicts.value(0).toStdString();
+}
+
+// Another program suggests a word for "stone" in the first writer's file,
+// and the second writer's session has it from the room, their window not
+// yet, when another program suggests a word for it in the second writer's
+// file: the session writes that one beside the room's, as the word put in.
+// The second writer, not yet shown that join, rejects or accepts their
+// suggestion. Every copy holds the first suggestion whole, its key once,
+// and the second writer's key gone (rejected) or once (accepted).
+void LiveWindowsTest::suggestionResolvedBeforeItsJoinWithAnotherCame(bool accept)
+{
+    ReportHolder reports;
+    ASSERT_NO_FATAL_FAILURE(reopenSecondThrough(reports));
+    reports.hold();
+    writeTheFile(*first, [](const QString &onDisk) {
+        return suggested(onDisk, QStringLiteral("stone"), QStringLiteral("踒"));
+    });
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(waitUntil([&] { return reports.holdsReportWith(u"{~~stone~>踒~~}"); }, 10000))
+        << roomText().toStdString();
+    writeTheFile(*second, [](const QString &onDisk) {
+        return suggested(onDisk, QStringLiteral("stone"), QStringLiteral("踓"));
+    });
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"{++踓++}"); }, 10000)) << roomText().toStdString();
+    CitationTextView &view = *second->view->panes().editor()->textView();
+    view.setFocus();
+    DocumentViews::of(*second->model).catchUp();
+    ASSERT_TRUE(waitUntil([&] { return view.editorText().contains(u"stone踓."); }, 10000))
+        << view.editorText().toStdString();
+    view.setSelectedRange(TextRange(view.editorText().indexOf(u"stone踓"), 0));
+    EditorCommands &commands = second->view->panes().editor()->commands();
+    ASSERT_TRUE(commands.selectAdjacentChange(true));
+    ASSERT_TRUE(accept ? commands.acceptChangeAtCaret() : commands.rejectChangeAtCaret());
+    ASSERT_FALSE(second->text().contains(u"{~~stone~>踓~~}")) << second->text().toStdString();
+    reports.release();
+
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && !roomText().contains(u"{++踓++}"); }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+        << "\nroom: " << roomText().toStdString();
+    const QString theirs = QStringLiteral("{~~stone~>踒~~}{>>@Claude<<}");
+    EXPECT_EQ(first->text(), QString(seedText).replace(QStringLiteral("stone"),
+                                                       accept ? theirs + QStringLiteral("踓") : theirs));
+    for (MarkdownEditor *editor : first->editors() + second->editors()) {
+        const QString shown = editor->textView()->editorText();
+        EXPECT_EQ(shown.count(u"stone"), 1) << shown.toStdString();
+        EXPECT_EQ(shown.count(u'踒'), 1) << shown.toStdString();
+        EXPECT_EQ(shown.count(u'踓'), accept ? 1 : 0) << shown.toStdString();
+    }
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
+TEST_F(LiveWindowsTest, ASuggestionRejectedBeforeItsJoinWithAnotherCameLeavesTheOtherWholeAndItsKeyGone)
+{
+    suggestionResolvedBeforeItsJoinWithAnotherCame(false);
+}
+
+TEST_F(LiveWindowsTest, ASuggestionAcceptedBeforeItsJoinWithAnotherCameLeavesEachKeyOnce)
+{
+    suggestionResolvedBeforeItsJoinWithAnotherCame(true);
 }
 
 TEST_F(LiveWindowsTest, ASuggestionRejectedWhileAnotherWindowJoinedItsOwnBesideItLeavesThatOneWholeAndOnce)
