@@ -346,6 +346,71 @@ QList<LocalTextEdit> changedPieces(const LocalTextEdit &edit, const QString &rep
     return pieces;
 }
 
+// Whether `text` is review constructs from its first unit to its last.
+bool isWholeConstructs(QStringView text)
+{
+    const QList<UnitRange> constructs = reviewConstructs(text);
+    return !constructs.isEmpty() && constructs.front().first == 0 && constructs.back().second == text.size();
+}
+
+// `pieces` (last first, on `shared`) with those inside a review construct
+// of `shared` that together only add whole constructs before or after it
+// made one piece that puts those in at its edge: a join that wrote a new
+// construct right after another hand's is read by a diff as taking the
+// other's closing marks or remark for its own (or as writing the other's
+// anew, its remark taken for the new one's). Made so, the other hand's
+// construct held a part of the new one, and their rejecting or accepting
+// theirs at once took that away, or left theirs in: the new one left open
+// or theirs kept. At the edge, each construct is its own writer's
+// characters, the text the same.
+QList<LocalTextEdit> keptBesideConstructs(const QList<LocalTextEdit> &pieces, const QString &shared)
+{
+    if (std::none_of(pieces.cbegin(), pieces.cend(),
+                     [](const LocalTextEdit &piece) { return piece.inserted.contains(u'}'); }))
+        return pieces;
+    QList<UnitRange> constructs = reviewConstructs(shared);
+    std::reverse(constructs.begin(), constructs.end()); // the last first, as the pieces
+    QList<LocalTextEdit> kept;
+    qsizetype next = 0;
+    for (const UnitRange &construct : std::as_const(constructs)) {
+        const auto there = [&](const LocalTextEdit &piece) {
+            const qsizetype at = qsizetype(piece.position);
+            return (construct.first < at && at < construct.second)
+                   || (piece.removed > 0 && at < construct.second && at + qsizetype(piece.removed) > construct.first);
+        };
+        qsizetype first = next;
+        while (first < pieces.size() && !there(pieces.at(first)))
+            ++first;
+        qsizetype last = first;
+        while (last < pieces.size() && there(pieces.at(last)))
+            ++last;
+        if (first == last)
+            continue;
+        const QList<LocalTextEdit> group = pieces.mid(first, last - first);
+        if (std::any_of(group.cbegin(), group.cend(), [&](const LocalTextEdit &piece) {
+                return qsizetype(piece.position) < construct.first
+                       || qsizetype(piece.position + piece.removed) > construct.second;
+            }))
+            continue;
+        const QStringView words = QStringView(shared).mid(construct.first, construct.second - construct.first);
+        QString made = words.toString();
+        for (const LocalTextEdit &piece : group)
+            made.replace(qsizetype(piece.position) - construct.first, qsizetype(piece.removed), piece.inserted);
+        std::optional<LocalTextEdit> beside;
+        if (made.startsWith(words) && isWholeConstructs(QStringView(made).mid(words.size())))
+            beside = LocalTextEdit{std::uint64_t(construct.second), 0, made.mid(words.size())};
+        else if (made.endsWith(words) && isWholeConstructs(QStringView(made).chopped(words.size())))
+            beside = LocalTextEdit{std::uint64_t(construct.first), 0, made.chopped(words.size())};
+        if (!beside)
+            continue;
+        kept += pieces.mid(next, first - next);
+        kept.append(*beside);
+        next = last;
+    }
+    kept += pieces.mid(next);
+    return kept;
+}
+
 } // namespace
 
 namespace {
@@ -862,7 +927,8 @@ void LocalTextEdit::applyTo(crdt::Doc &document, const QString &author) const
     // text is read for it alone, not for every key.
     QList<LocalTextEdit> pieces{*this};
     if (removed > 0 && !inserted.isEmpty()) {
-        const QString replaced = text.toString().mid(qsizetype(position), qsizetype(removed));
+        const QString shared = text.toString();
+        const QString replaced = shared.mid(qsizetype(position), qsizetype(removed));
         pieces = keepingWhatStays(*this, replaced);
         // Else the places where the new text differs from what it
         // replaces, each an edit of its own: what both hold stays the
@@ -871,7 +937,7 @@ void LocalTextEdit::applyTo(crdt::Doc &document, const QString &author) const
         // past the whole of it (a comment and a suggestion far apart, a
         // whole text taken in).
         if (pieces.size() == 1 && !pieces.front().inserted.isEmpty())
-            pieces = changedPieces(*this, replaced);
+            pieces = keptBesideConstructs(changedPieces(*this, replaced), shared);
     }
     // Typed right after another writer's latest key while theirs may still
     // be on the way: their keys go first, so neither word is split.

@@ -1059,3 +1059,56 @@ TEST(YDocSession, KeysTypedOnOnceAWordBesideThemWentStayWithTheRunTheOwnerFollow
     EXPECT_EQ(plain.session->currentText(), u"The jkmnopXY\u8E07 left.\n");
     EXPECT_EQ(typist.text().toString(), plain.session->currentText());
 }
+
+// Two hands suggested a word for "stone" at once; the room got one, and the
+// other window's session wrote its own beside it as one whole new text (the
+// join of both), with another change of that window elsewhere or none.
+// Meanwhile the room's writer, not knowing the join, rejected or accepted
+// the room's suggestion. The two changes crossing leave the other hand's
+// construct whole and its key once beside what the resolution left, the
+// resolved key gone or once, whichever writer's id is the smaller.
+TEST(LocalTextEdit, ASuggestionResolvedWhileAnotherWindowJoinedItsOwnBesideItLeavesTheOtherWhole)
+{
+    const QString base = u"Nobody met her. The key was under the third stone, by the quay.\n"_qs;
+    const QString suggestion = u"{~~stone~>\u8E13~~}{>>@Claude<<}"_qs;
+    const QString room = QString(base).replace(u"stone"_qs, suggestion);
+    const QString comment = u"{>>Claude (2024-05-06 12:00): Why?<<}"_qs;
+    const struct {
+        const char *name;
+        QString before, after;
+    } elsewhere[] = {
+        {"nothing else", u"Nobody"_qs, u"quay"_qs},
+        {"a comment before it", u"{==Nobody==}"_qs + comment, u"quay"_qs},
+        {"a comment after it", u"Nobody"_qs, u"{==quay==}"_qs + comment},
+    };
+    const QString theirs[] = {u"{++\u8E12++}{>>@Claude<<}"_qs, u"{>>Claude: or\u8E12?<<}"_qs};
+    const struct {
+        const char *name;
+        QString left;
+    } resolutions[] = {{"rejected", u"stone"_qs}, {"accepted", u"\u8E13"_qs}};
+    for (const auto &other : elsewhere) {
+        for (const QString &own : theirs) {
+            QString joined = QString(room).replace(suggestion, suggestion + own);
+            joined.replace(u"Nobody"_qs, other.before).replace(u"quay"_qs, other.after);
+            for (const auto &resolution : resolutions) {
+                const QString resolved = QString(room).replace(suggestion, resolution.left);
+                const QString expected = QString(joined).replace(suggestion, resolution.left);
+                for (const auto &[resolverID, joinerID] : {std::pair{1u, 2u}, std::pair{2u, 1u}}) {
+                    SCOPED_TRACE(std::string(other.name) + ", " + resolution.name + ", " + own.toStdString()
+                                 + ", resolver " + std::to_string(resolverID));
+                    crdt::Doc resolver(resolverID);
+                    crdt::Doc joiner(joinerID);
+                    LocalTextEdit{0, 0, room}.applyTo(resolver, u"Ann"_qs);
+                    ASSERT_TRUE(joiner.applyUpdate(*resolver.encodeStateAsUpdate()).ok());
+                    const QByteArray joinerKnew = joiner.stateVector();
+                    LocalTextEdit::between(room, joined)->applyTo(joiner, u"Bo"_qs);
+                    LocalTextEdit::between(room, resolved)->applyTo(resolver, u"Ann"_qs);
+                    ASSERT_TRUE(joiner.applyUpdate(*resolver.encodeStateAsUpdate(joinerKnew)).ok());
+                    ASSERT_TRUE(resolver.applyUpdate(*joiner.encodeStateAsUpdate()).ok());
+                    EXPECT_EQ(joiner.text().toString(), expected);
+                    EXPECT_EQ(resolver.text().toString(), expected);
+                }
+            }
+        }
+    }
+}

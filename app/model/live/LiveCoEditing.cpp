@@ -220,6 +220,58 @@ std::optional<QString> constructsKeptWhole(const QString &base, const QString &w
     return joined;
 }
 
+std::optional<QString> resolutionMadeAgain(const QString &base, const QString &wanted, const QString &current)
+{
+    if (wanted.size() >= base.size() || !CriticMarkup::hasMarkup(current))
+        return std::nullopt;
+    const auto isChange = [](const CriticMarkup::Span &span) {
+        return span.kind == CriticMarkup::Kind::addition || span.kind == CriticMarkup::Kind::deletion
+               || span.kind == CriticMarkup::Kind::substitution;
+    };
+    const QList<CriticMarkup::Span> inCurrent = CriticMarkup::spans(current);
+    for (const CriticMarkup::Span &span : CriticMarkup::spans(base)) {
+        if (!isChange(span))
+            continue;
+        for (const bool accept : {false, true}) {
+            const std::optional<CriticMarkup::Resolution> resolution =
+                CriticMarkup::resolveAt(span.nsRange.location, base, accept);
+            if (!resolution
+                || QString(base).replace(resolution->range.location, resolution->range.length,
+                                         resolution->replacement)
+                       != wanted)
+                continue;
+            const QString words = span.newText();
+            if (words.isEmpty() || current.contains(QStringView(base).mid(resolution->range.location,
+                                                                          resolution->range.length)))
+                return std::nullopt;
+            // A change the base lacks as written there: the join's.
+            std::optional<CriticMarkup::Resolution> again;
+            for (const CriticMarkup::Span &other : inCurrent) {
+                if (!isChange(other) || other.newView() != words)
+                    continue;
+                const std::optional<CriticMarkup::Resolution> there =
+                    CriticMarkup::resolveAt(other.nsRange.location, current, accept);
+                if (!there || base.contains(QStringView(current).mid(there->range.location, there->range.length)))
+                    continue;
+                if (again)
+                    return std::nullopt;
+                again = there;
+            }
+            if (!again)
+                return std::nullopt;
+            return QString(current).replace(again->range.location, again->range.length, again->replacement);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> reviewChangeMadeAgain(const QString &base, const QString &wanted, const QString &current)
+{
+    if (std::optional<QString> resolved = resolutionMadeAgain(base, wanted, current))
+        return resolved;
+    return constructsKeptWhole(base, wanted, current);
+}
+
 namespace {
 
 // The room's first text joined with the document on what both sides last
@@ -881,9 +933,10 @@ void LiveCoEditing::feedText(const QString &text, std::optional<LocalTextEdit> e
         return;
     // Made on a newer text of the room, a change of a text with review
     // markup keeps each construct whole beside another put over the same
-    // words meanwhile.
-    if (!joinAgain && CriticMarkup::hasMarkup(text))
-        joinAgain = [base = m_known, text](const QString &shared) { return constructsKeptWhole(base, text, shared); };
+    // words meanwhile, and a suggestion accepted or rejected is so where
+    // the session's join wrote it anew beside another.
+    if (!joinAgain && (CriticMarkup::hasMarkup(text) || CriticMarkup::hasMarkup(m_known)))
+        joinAgain = [base = m_known, text](const QString &shared) { return reviewChangeMadeAgain(base, text, shared); };
     m_liveDoc->applyLocalEdit(m_known, text, std::move(exact), std::move(joinAgain));
     m_known = text;
     ++m_issued;

@@ -41,6 +41,21 @@ QString joinCarriedOn(const QString &resumedFrom, const std::optional<QString> &
 // or the merge does not either. A pure function of its texts.
 std::optional<QString> constructsKeptWhole(const QString &base, const QString &wanted, const QString &current);
 
+// The writer's acceptance or rejection of one suggested change of `base`
+// (`wanted` is `base` with that change resolved) made again on the room's
+// newer text `current`, where the session's join wrote that change's new
+// words anew beside another writer's change over the same words: the one
+// change there that puts in those very words is resolved alike. Nothing
+// where `current` still holds the change as written (it is resolved there
+// as the rebase moves the resolution), or no one change with its words.
+std::optional<QString> resolutionMadeAgain(const QString &base, const QString &wanted, const QString &current);
+
+// How the session makes the writer's change from `base` to `wanted` again
+// on the room's newer text `current` in a text with review markup: the
+// resolution made again, else the constructs kept whole; nothing where
+// the rebase is to move the change past the others'.
+std::optional<QString> reviewChangeMadeAgain(const QString &base, const QString &wanted, const QString &current);
+
 namespace crdt {
 class Doc;
 }

@@ -1187,6 +1187,8 @@ protected:
     void secondComesBackAfterItsLastKeysWereTypedOver(bool awayAgainWhileOpening);
     void commentBesideACommentWhoseWordsWent(const QString &commented);
     void backspacesBesideATypingOverUndone(bool secondBackspaces, bool undosCross);
+    void suggestionResolvedWhileAnotherWindowJoinedItsOwn(bool accept);
+    void suggestionResolvedBeforeItsJoinWithAnotherCame(bool accept);
 
     CloudTestServer server;
     TestProject project;
@@ -2091,6 +2093,160 @@ TEST_F(LiveWindowsTest, AnAcceptAndADeletionOfItsWordUndoneAtOnceLeaveTheWordOnc
         EXPECT_EQ(editor->textView()->editorText().count(u'踀'), 1) << editor->textView()->editorText().toStdString();
     EXPECT_TRUE(first->conflicts.isEmpty());
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
+// Another program suggests a word for "stone" in the second writer's file;
+// a third window's session has it from the room, its window not yet, when
+// a review import brings that window a comment on "Nobody" and another
+// word for "stone": its session writes its own suggestion beside the
+// room's. The second writer, not yet hearing of that, rejects or accepts
+// the suggestion in their file. Every copy then holds the other word's
+// suggestion whole, its key once, beside what the second writer left: the
+// rejected key gone, the accepted one once.
+void LiveWindowsTest::suggestionResolvedWhileAnotherWindowJoinedItsOwn(bool accept)
+{
+    SlowLine line;
+    line.openThrough(*second->live, ownerLink(server, project));
+    second->model->selectItem(second->notes.id);
+    ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
+    second->model->selectItem(second->chapter.id);
+    ASSERT_TRUE(waitUntil([&] { return second->live->liveDocReady() && allAgree(); }, 10000));
+    Window third(ownerLink(server, project), QStringLiteral("Cy"), false);
+    ASSERT_TRUE(waitUntil([&] { return third.live->liveDocReady(); }, 20000));
+    ReportHolder reports;
+    reports.openThrough(*third.live, ownerLink(server, project));
+    third.model->selectItem(third.notes.id);
+    ASSERT_TRUE(waitUntil(
+        [&] { return third.live->liveDocReady() && third.live->liveDoc()->relative() == u"Draft/notes.md"; }, 10000));
+    third.model->selectItem(third.chapter.id);
+    ASSERT_TRUE(waitUntil([&] { return third.live->liveDocReady() && third.text() == roomText() && allAgree(); },
+                          10000));
+
+    reports.hold();
+    writeTheFile(*second, [](const QString &onDisk) {
+        return suggested(onDisk, QStringLiteral("stone"), QStringLiteral("踓"));
+    });
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(waitUntil([&] { return reports.holdsReportWith(u"{~~stone~>踓~~}"); }, 10000))
+        << roomText().toStdString();
+    line.shut(true);
+    const QString current = third.text();
+    const std::optional<QString> commented =
+        WorkspaceServices::insertComment(current, TextRange(current.indexOf(u"Nobody"), 6), QStringLiteral("Claude"),
+                                         third.clock.now(), QStringLiteral("Why?"));
+    ASSERT_TRUE(commented);
+    const QString imported = suggested(*commented, QStringLiteral("stone"), QStringLiteral("踒"));
+    {
+        const DocumentTextEvents::OutsideEdit outside(*third.model);
+        third.model->setDocumentText(imported, third.chapter.id);
+    }
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"踒"); }, 10000)) << roomText().toStdString();
+
+    CitationTextView &view = *second->view->panes().editor()->textView();
+    view.setFocus();
+    DocumentViews::of(*second->model).catchUp();
+    ASSERT_TRUE(waitUntil([&] { return view.editorText().contains(u"stone踓."); }, 10000))
+        << view.editorText().toStdString();
+    view.setSelectedRange(TextRange(view.editorText().indexOf(u"stone踓"), 0));
+    EditorCommands &commands = second->view->panes().editor()->commands();
+    ASSERT_TRUE(commands.selectAdjacentChange(true));
+    ASSERT_TRUE(accept ? commands.acceptChangeAtCaret() : commands.rejectChangeAtCaret());
+    ASSERT_FALSE(second->text().contains(u"{~~stone~>踓~~}")) << second->text().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return !roomText().contains(u"{~~stone~>踓~~}"); }, 10000))
+        << roomText().toStdString();
+    line.shut(false);
+    reports.release();
+
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && third.text() == roomText(); }, 10000))
+        << "second: " << second->text().toStdString() << "\nthird: " << third.text().toStdString()
+        << "\nroom: " << roomText().toStdString();
+    const QString left = accept ? QStringLiteral("踓") : QStringLiteral("stone");
+    EXPECT_EQ(first->text(), QString(*commented).replace(QStringLiteral("stone"),
+                                                         left + QStringLiteral("{++踒++}{>>@Claude<<}")));
+    for (MarkdownEditor *editor : first->editors() + second->editors() + QList<MarkdownEditor *>{
+                                      third.view->panes().editor()}) {
+        const QString shown = editor->textView()->editorText();
+        EXPECT_TRUE(shown.contains(left + QStringLiteral("踒."))) << shown.toStdString();
+        EXPECT_EQ(shown.count(u'踒'), 1) << shown.toStdString();
+        EXPECT_EQ(shown.count(u'踓'), accept ? 1 : 0) << shown.toStdString();
+    }
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+    EXPECT_TRUE(third.conflicts.isEmpty()) << third.conflicts.value(0).toStdString();
+}
+
+// Another program suggests a word for "stone" in the first writer's file,
+// and the second writer's session has it from the room, their window not
+// yet, when another program suggests a word for it in the second writer's
+// file: the session writes that one beside the room's, as the word put in.
+// The second writer, not yet shown that join, rejects or accepts their
+// suggestion. Every copy holds the first suggestion whole, its key once,
+// and the second writer's key gone (rejected) or once (accepted).
+void LiveWindowsTest::suggestionResolvedBeforeItsJoinWithAnotherCame(bool accept)
+{
+    ReportHolder reports;
+    ASSERT_NO_FATAL_FAILURE(reopenSecondThrough(reports));
+    reports.hold();
+    writeTheFile(*first, [](const QString &onDisk) {
+        return suggested(onDisk, QStringLiteral("stone"), QStringLiteral("踒"));
+    });
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(waitUntil([&] { return reports.holdsReportWith(u"{~~stone~>踒~~}"); }, 10000))
+        << roomText().toStdString();
+    writeTheFile(*second, [](const QString &onDisk) {
+        return suggested(onDisk, QStringLiteral("stone"), QStringLiteral("踓"));
+    });
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"{++踓++}"); }, 10000)) << roomText().toStdString();
+    CitationTextView &view = *second->view->panes().editor()->textView();
+    view.setFocus();
+    DocumentViews::of(*second->model).catchUp();
+    ASSERT_TRUE(waitUntil([&] { return view.editorText().contains(u"stone踓."); }, 10000))
+        << view.editorText().toStdString();
+    view.setSelectedRange(TextRange(view.editorText().indexOf(u"stone踓"), 0));
+    EditorCommands &commands = second->view->panes().editor()->commands();
+    ASSERT_TRUE(commands.selectAdjacentChange(true));
+    ASSERT_TRUE(accept ? commands.acceptChangeAtCaret() : commands.rejectChangeAtCaret());
+    ASSERT_FALSE(second->text().contains(u"{~~stone~>踓~~}")) << second->text().toStdString();
+    reports.release();
+
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && !roomText().contains(u"{++踓++}"); }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+        << "\nroom: " << roomText().toStdString();
+    const QString theirs = QStringLiteral("{~~stone~>踒~~}{>>@Claude<<}");
+    EXPECT_EQ(first->text(), QString(seedText).replace(QStringLiteral("stone"),
+                                                       accept ? theirs + QStringLiteral("踓") : theirs));
+    for (MarkdownEditor *editor : first->editors() + second->editors()) {
+        const QString shown = editor->textView()->editorText();
+        EXPECT_EQ(shown.count(u"stone"), 1) << shown.toStdString();
+        EXPECT_EQ(shown.count(u'踒'), 1) << shown.toStdString();
+        EXPECT_EQ(shown.count(u'踓'), accept ? 1 : 0) << shown.toStdString();
+    }
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
+TEST_F(LiveWindowsTest, ASuggestionRejectedBeforeItsJoinWithAnotherCameLeavesTheOtherWholeAndItsKeyGone)
+{
+    suggestionResolvedBeforeItsJoinWithAnotherCame(false);
+}
+
+TEST_F(LiveWindowsTest, ASuggestionAcceptedBeforeItsJoinWithAnotherCameLeavesEachKeyOnce)
+{
+    suggestionResolvedBeforeItsJoinWithAnotherCame(true);
+}
+
+TEST_F(LiveWindowsTest, ASuggestionRejectedWhileAnotherWindowJoinedItsOwnBesideItLeavesThatOneWholeAndOnce)
+{
+    suggestionResolvedWhileAnotherWindowJoinedItsOwn(false);
+}
+
+TEST_F(LiveWindowsTest, ASuggestionAcceptedWhileAnotherWindowJoinedItsOwnBesideItLeavesEachKeyOnce)
+{
+    suggestionResolvedWhileAnotherWindowJoinedItsOwn(true);
 }
 
 // The second writer types over the end of a paragraph; while their window

@@ -828,3 +828,45 @@ TEST(LiveJoin, ConstructsOfTwoHandsJoinedAgainWithTheRoomThatHoldsTheirJoinAreTh
     }
     EXPECT_EQ(failures, 0) << "of " << rejoins;
 }
+
+// Two hands suggested a word for "stone" at once; the session joined the
+// writer's suggestion with the room's (one of the two written as the word
+// put in beside the other, a comment of the other window's elsewhere or
+// none), and the writer, not yet shown that join, rejected or accepted
+// their suggestion. Made again on the join, the resolution takes the
+// writer's word out (rejected) or keeps it once (accepted), the other
+// suggestion whole, "stone" once.
+TEST(LiveJoin, ASuggestionResolvedOnTheRoomsJoinOfItWithAnotherLeavesTheOtherWholeAndEachKeyOnce)
+{
+    const QString base = QStringLiteral("Nobody met her. The key was under the third stone.\n");
+    const QString own = QStringLiteral("{~~stone~>\u8E13~~}{>>@Claude<<}");
+    const QString other = QStringLiteral("{~~stone~>\u8E12~~}{>>@Claude<<}");
+    const QString ownPutIn = QStringLiteral("{++\u8E13++}{>>@Claude<<}");
+    const QString otherPutIn = QStringLiteral("{++\u8E12++}{>>@Claude<<}");
+    const struct {
+        const char *name;
+        QString joined, rejected, accepted;
+    } joins[] = {
+        {"the room's first", other + ownPutIn, other, other + QStringLiteral("\u8E13")},
+        {"the writer's first", own + otherPutIn, QStringLiteral("stone") + otherPutIn,
+         QStringLiteral("\u8E13") + otherPutIn},
+    };
+    const QString comment = QStringLiteral("{==Nobody==}{>>Claude (2024-05-06 12:00): Why?<<}");
+    const QString suggested = QString(base).replace(QStringLiteral("stone"), own);
+    for (const auto &join : joins) {
+        for (const bool commented : {false, true}) {
+            const auto in = [&](const QString &words) {
+                QString text = QString(base).replace(QStringLiteral("stone"), words);
+                return commented ? text.replace(QStringLiteral("Nobody"), comment) : text;
+            };
+            for (const bool accept : {false, true}) {
+                const QString left = accept ? QStringLiteral("\u8E13") : QStringLiteral("stone");
+                const QString resolved = QString(base).replace(QStringLiteral("stone"), left);
+                const QString made = reviewChangeMadeAgain(suggested, resolved, in(join.joined))
+                                         .value_or(LocalTextEdit::rebase(suggested, resolved, in(join.joined)));
+                EXPECT_EQ(made, in(accept ? join.accepted : join.rejected))
+                    << join.name << (commented ? ", commented" : "") << (accept ? ", accepted" : ", rejected");
+            }
+        }
+    }
+}
