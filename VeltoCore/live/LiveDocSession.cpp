@@ -5,6 +5,7 @@
 #include "VeltoCore/foundation/PassagePutBack.h"
 #include "VeltoCore/foundation/StandInMarks.h"
 #include "VeltoCore/foundation/TextDifference.h"
+#include "VeltoCore/live/ReviewMarksKeptWhole.h"
 #include "VeltoCore/live/crdt/UpdateFormat.h"
 
 #include <QHash>
@@ -335,14 +336,18 @@ QList<ChangedStretch> changedStretches(const QString &base, const QString &curre
 
 // The edit as the places where its new text differs from `replaced`, the
 // text it replaces, last first: each position holds once the ones after it
-// are made.
+// are made. A review mark is kept only as that very mark.
 QList<LocalTextEdit> changedPieces(const LocalTextEdit &edit, const QString &replaced)
 {
+    QList<ChangedUnits> changes;
+    for (const ChangedStretch &stretch : changedStretches(replaced, edit.inserted))
+        changes.append({{stretch.from, stretch.to}, {stretch.currentFrom, stretch.currentTo}});
+    changes = ReviewMarksKeptWhole::keepingMarksWhole(replaced, edit.inserted, changes);
     QList<LocalTextEdit> pieces;
-    const QList<ChangedStretch> stretches = changedStretches(replaced, edit.inserted);
-    for (auto stretch = stretches.crbegin(); stretch != stretches.crend(); ++stretch)
-        pieces.append({edit.position + std::uint64_t(stretch->from), std::uint64_t(stretch->to - stretch->from),
-                       edit.inserted.mid(stretch->currentFrom, stretch->currentTo - stretch->currentFrom)});
+    for (auto change = changes.crbegin(); change != changes.crend(); ++change)
+        pieces.append({edit.position + std::uint64_t(change->base.first),
+                       std::uint64_t(change->base.second - change->base.first),
+                       edit.inserted.mid(change->text.first, change->text.second - change->text.first)});
     return pieces;
 }
 
@@ -928,8 +933,16 @@ void LocalTextEdit::applyTo(crdt::Doc &document, const QString &author) const
     QList<LocalTextEdit> pieces{*this};
     if (removed > 0 && !inserted.isEmpty()) {
         const QString shared = text.toString();
-        const QString replaced = shared.mid(qsizetype(position), qsizetype(removed));
-        pieces = keepingWhatStays(*this, replaced);
+        // An edit read off two texts can begin or end inside a review mark
+        // (a join that turned a highlight's closing mark into another
+        // construct's keeps its last brace): widened, no mark serves as
+        // part of another.
+        const ReviewMarksKeptWhole::Replacement widened = ReviewMarksKeptWhole::widened(
+            shared, {qsizetype(position), qsizetype(position + removed), inserted});
+        const LocalTextEdit whole{std::uint64_t(widened.from), std::uint64_t(widened.to - widened.from),
+                                  widened.inserted};
+        const QString replaced = shared.mid(widened.from, widened.to - widened.from);
+        pieces = keepingWhatStays(whole, replaced);
         // Else the places where the new text differs from what it
         // replaces, each an edit of its own: what both hold stays the
         // shared text's own characters, so another writer's keys typed
@@ -937,7 +950,7 @@ void LocalTextEdit::applyTo(crdt::Doc &document, const QString &author) const
         // past the whole of it (a comment and a suggestion far apart, a
         // whole text taken in).
         if (pieces.size() == 1 && !pieces.front().inserted.isEmpty())
-            pieces = keptBesideConstructs(changedPieces(*this, replaced), shared);
+            pieces = keptBesideConstructs(changedPieces(whole, replaced), shared);
     }
     // Typed right after another writer's latest key while theirs may still
     // be on the way: their keys go first, so neither word is split.

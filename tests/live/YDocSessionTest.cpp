@@ -921,6 +921,69 @@ TEST(LocalTextEdit, AChangeAtPlacesApartLeavesKeysTypedBetweenThemWhereTheyWereT
     }
 }
 
+// Another hand's join rewrote the marks of the writer's highlight (its
+// words became those of a suggestion, its remark stayed after it) while
+// the writer, before hearing of it, typed at the end of the highlighted
+// word, alone or over the rest of the sentence. The join never keeps a
+// character of one mark as part of another (the highlight's closing brace
+// as that of the suggestion's remark): the keys, whichever writer's id is
+// the lower, stay together and in sight, never inside a remark, and
+// every construct stays whole.
+TEST(LocalTextEdit, KeysTypedInAHighlightAnotherHandsJoinRewroteStayOutsideEveryRemark)
+{
+    const QString base = u"the way {==cold==}{>>C: Why?<<} water stings.\n"_qs;
+    const struct {
+        const char *name;
+        const char *joined;
+        bool overTheRest; // the first key typed over " water stings."
+    } cases[] = {
+        {"its word suggested replaced", "the way {~~cold~>\u8E01~~}{>>@Claude<<}{>>C: Why?<<} water stings.\n", false},
+        {"its word suggested replaced, typed over the rest",
+         "the way {~~cold~>\u8E01~~}{>>@Claude<<}{>>C: Why?<<} water stings.\n", true},
+        {"its word suggested deleted", "the way {--cold--}{>>C: Why?<<} water stings.\n", false},
+    };
+    const QString keys = u"\u4E0D\u4E0E\u4E0F"_qs;
+    const QString remark = u"{>>C: Why?<<}"_qs;
+    for (const auto &c : cases) {
+        for (const auto &[writerID, joinerID] : {std::pair<std::uint64_t, std::uint64_t>{1, 2}, {2, 1}}) {
+            SCOPED_TRACE(std::string(c.name)
+                         + (writerID < joinerID ? ", the writer's id lower" : ", the joiner's id lower"));
+            crdt::Doc writer(writerID);
+            crdt::Doc joiner(joinerID);
+            LocalTextEdit{0, 0, base}.applyTo(writer, u"Ann"_qs);
+            ASSERT_TRUE(joiner.applyUpdate(*writer.encodeStateAsUpdate()).ok());
+            const QByteArray joinerKnew = joiner.stateVector();
+            const auto join = LocalTextEdit::between(base, QString::fromUtf8(c.joined));
+            ASSERT_TRUE(join);
+            join->applyTo(joiner, u"Bo"_qs);
+            const qsizetype at = base.indexOf(u"cold") + 4;
+            if (c.overTheRest) {
+                const qsizetype end = base.indexOf(u"stings.") + 7;
+                LocalTextEdit{std::uint64_t(at), std::uint64_t(end - at), keys.left(1) + u"==}"_qs + remark}.applyTo(
+                    writer, u"Ann"_qs);
+            } else {
+                LocalTextEdit{std::uint64_t(at), 0, keys.left(1)}.applyTo(writer, u"Ann"_qs);
+            }
+            for (qsizetype k = 1; k < keys.size(); ++k)
+                LocalTextEdit{std::uint64_t(at + k), 0, keys.mid(k, 1)}.applyTo(writer, u"Ann"_qs);
+            ASSERT_TRUE(joiner.applyUpdate(*writer.encodeStateAsUpdate(joinerKnew)).ok());
+            ASSERT_TRUE(writer.applyUpdate(*joiner.encodeStateAsUpdate()).ok());
+            const QString text = writer.text().toString();
+            EXPECT_EQ(joiner.text().toString(), text);
+            EXPECT_EQ(text.count(keys), 1) << text.toStdString();
+            EXPECT_EQ(text.count(remark), 1) << text.toStdString();
+            for (qsizetype open = text.indexOf(u"{>>"); open >= 0; open = text.indexOf(u"{>>", open + 1)) {
+                const QStringView inside = QStringView(text).mid(open, text.indexOf(u"<<}", open) + 3 - open);
+                EXPECT_FALSE(inside.contains(keys.at(0))) << text.toStdString();
+                EXPECT_EQ(inside.count(u"<<}"), 1) << text.toStdString();
+            }
+            const QString joined = QString::fromUtf8(c.joined);
+            for (const QString &mark : {u"{~~"_qs, u"~>"_qs, u"~~}"_qs, u"{--"_qs, u"--}"_qs, u"{>>"_qs, u"<<}"_qs})
+                EXPECT_EQ(text.count(mark), joined.count(mark)) << mark.toStdString() << " in " << text.toStdString();
+        }
+    }
+}
+
 // Keys typed on after this writer's last ones while the other text took
 // out a comment (typed over it) and another hand wrote one with the same
 // remark a little further on: a shortest diff finds the old comment's

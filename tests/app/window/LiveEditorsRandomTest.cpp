@@ -1189,6 +1189,7 @@ protected:
     void backspacesBesideATypingOverUndone(bool secondBackspaces, bool undosCross);
     void suggestionResolvedWhileAnotherWindowJoinedItsOwn(bool accept);
     void suggestionResolvedBeforeItsJoinWithAnotherCame(bool accept);
+    void suggestionOverAHighlightWhileTheOtherTypesInIt(Window &typist, Window &suggester);
 
     CloudTestServer server;
     TestProject project;
@@ -3069,6 +3070,85 @@ TEST_F(LiveWindowsTest, AFileCommentWithAKeyBeforeItBesideACommentWhoseWordsWent
 TEST_F(LiveWindowsTest, AFileCommentWithAKeyInItsWordsBesideACommentWhoseWordsWentKeepsEveryKey)
 {
     commentBesideACommentWhoseWordsWent(QStringLiteral("{==qu\u8E00ay==}{>>Claude (2024-05-06 12:00): Why?<<}"));
+}
+
+// One window turns the other writer's highlight of "cold" into another
+// word suggested for it, its remark kept after the suggestion, while the
+// other writer, whose window has not heard of it, types over the rest of
+// the sentence from the end of the highlighted word. Every key that writer
+// typed stays, together and in sight in every editor, never inside the
+// suggestion's remark, and the remark is there once. (Each window types
+// once: the two windows' ids order the keys and the suggestion's marks
+// where they meet, one way round or the other.)
+void LiveWindowsTest::suggestionOverAHighlightWhileTheOtherTypesInIt(Window &typist, Window &suggester)
+{
+    SlowLine line;
+    line.openThrough(*typist.live, ownerLink(server, project));
+    const bool split = typist.view->panes().splitPane() != nullptr;
+    typist.model->selectItem(typist.notes.id);
+    if (split)
+        typist.view->closeSplitEditor();
+    ASSERT_TRUE(waitUntil(
+        [&] { return typist.live->liveDocReady() && typist.live->liveDoc()->relative() == u"Draft/notes.md"; }, 10000));
+    typist.model->selectItem(typist.chapter.id);
+    if (split)
+        typist.view->toggleSplitEditor();
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return typist.live->liveDocReady() && typist.live->liveDoc()->relative() == u"Draft/chapter.md"
+                   && allAgree();
+        },
+        10000));
+    commentInTheFile(*first, QStringLiteral("cold"));
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && second->text().contains(u"{==cold==}"); }, 10000))
+        << roomText().toStdString();
+    const QString commented = first->text();
+    const qsizetype highlight = commented.indexOf(u"{==cold==}");
+    const QString remark = commented.mid(highlight + 10, commented.indexOf(u" water") - highlight - 10);
+
+    line.shut(true);
+    const QString suggestion = QStringLiteral("{~~cold~>\u8E01~~}{>>@Claude<<}");
+    ASSERT_FALSE(LocalMCPProjects::applyLiveEdit(*suggester.model, suggester.chapter.id, commented,
+                                                 QString(commented).replace(highlight, 10, suggestion)));
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(suggestion); }, 10000)) << roomText().toStdString();
+
+    const QString keys = QStringLiteral("\u4E0D\u4E0E\u4E0F");
+    CitationTextView &view = *typist.view->panes().editor()->textView();
+    view.setFocus();
+    DocumentViews::of(*typist.model).catchUp();
+    const QString shown = view.editorText();
+    view.setSelectedRange(TextRange::fromBounds(shown.indexOf(u"{==cold") + 7, shown.indexOf(u"stings.") + 7));
+    press(view, keys);
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(keys); }, 10000)) << roomText().toStdString();
+    line.shut(false);
+
+    ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+        << "\nroom: " << roomText().toStdString();
+    const QString text = first->text();
+    EXPECT_EQ(text.count(remark), 1) << text.toStdString();
+    EXPECT_EQ(MarkupMerge::strayDelimiters(text), 0) << text.toStdString();
+    for (qsizetype open = text.indexOf(u"{>>"); open >= 0; open = text.indexOf(u"{>>", open + 1))
+        EXPECT_FALSE(QStringView(text).mid(open, text.indexOf(u"<<}", open) + 3 - open).contains(keys.front()))
+            << text.toStdString();
+    for (MarkdownEditor *editor : first->editors() + second->editors()) {
+        const QString inEditor = editor->textView()->editorText();
+        EXPECT_EQ(inEditor.count(keys), 1) << inEditor.toStdString();
+    }
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
+TEST_F(LiveWindowsTest, KeysTypedInAHighlightTheOtherWindowMadeASuggestionOfStayInSight)
+{
+    suggestionOverAHighlightWhileTheOtherTypesInIt(*second, *first);
+}
+
+TEST_F(LiveWindowsTest, KeysTypedInTheSplitWindowsHighlightTheOtherMadeASuggestionOfStayInSight)
+{
+    suggestionOverAHighlightWhileTheOtherTypesInIt(*first, *second);
 }
 
 } // namespace
