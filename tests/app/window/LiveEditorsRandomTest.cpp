@@ -1187,6 +1187,9 @@ protected:
     void secondComesBackAfterItsLastKeysWereTypedOver(bool awayAgainWhileOpening);
     void commentBesideACommentWhoseWordsWent(const QString &commented);
     void backspacesBesideATypingOverUndone(bool secondBackspaces, bool undosCross);
+    // The second writer accepts or rejects the suggestion of 踓 for
+    // "stone" its window shows, with the keyboard's review commands.
+    void resolveTheSecondWindowsSuggestionOfStone(bool accept);
     void suggestionResolvedWhileAnotherWindowJoinedItsOwn(bool accept);
     void suggestionResolvedBeforeItsJoinWithAnotherCame(bool accept);
     void suggestionOverAHighlightWhileTheOtherTypesInIt(Window &typist, Window &suggester);
@@ -2104,6 +2107,20 @@ TEST_F(LiveWindowsTest, AnAcceptAndADeletionOfItsWordUndoneAtOnceLeaveTheWordOnc
 // the suggestion in their file. Every copy then holds the other word's
 // suggestion whole, its key once, beside what the second writer left: the
 // rejected key gone, the accepted one once.
+void LiveWindowsTest::resolveTheSecondWindowsSuggestionOfStone(bool accept)
+{
+    CitationTextView &view = *second->view->panes().editor()->textView();
+    view.setFocus();
+    DocumentViews::of(*second->model).catchUp();
+    ASSERT_TRUE(waitUntil([&] { return view.editorText().contains(u"stone踓."); }, 10000))
+        << view.editorText().toStdString();
+    view.setSelectedRange(TextRange(view.editorText().indexOf(u"stone踓"), 0));
+    EditorCommands &commands = second->view->panes().editor()->commands();
+    ASSERT_TRUE(commands.selectAdjacentChange(true));
+    ASSERT_TRUE(accept ? commands.acceptChangeAtCaret() : commands.rejectChangeAtCaret());
+    ASSERT_FALSE(second->text().contains(u"{~~stone~>踓~~}")) << second->text().toStdString();
+}
+
 void LiveWindowsTest::suggestionResolvedWhileAnotherWindowJoinedItsOwn(bool accept)
 {
     SlowLine line;
@@ -2144,16 +2161,9 @@ void LiveWindowsTest::suggestionResolvedWhileAnotherWindowJoinedItsOwn(bool acce
     }
     ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"踒"); }, 10000)) << roomText().toStdString();
 
-    CitationTextView &view = *second->view->panes().editor()->textView();
-    view.setFocus();
-    DocumentViews::of(*second->model).catchUp();
-    ASSERT_TRUE(waitUntil([&] { return view.editorText().contains(u"stone踓."); }, 10000))
-        << view.editorText().toStdString();
-    view.setSelectedRange(TextRange(view.editorText().indexOf(u"stone踓"), 0));
-    EditorCommands &commands = second->view->panes().editor()->commands();
-    ASSERT_TRUE(commands.selectAdjacentChange(true));
-    ASSERT_TRUE(accept ? commands.acceptChangeAtCaret() : commands.rejectChangeAtCaret());
-    ASSERT_FALSE(second->text().contains(u"{~~stone~>踓~~}")) << second->text().toStdString();
+    resolveTheSecondWindowsSuggestionOfStone(accept);
+    if (HasFatalFailure())
+        return;
     ASSERT_TRUE(waitUntil([&] { return !roomText().contains(u"{~~stone~>踓~~}"); }, 10000))
         << roomText().toStdString();
     line.shut(false);
@@ -2202,16 +2212,9 @@ void LiveWindowsTest::suggestionResolvedBeforeItsJoinWithAnotherCame(bool accept
     if (HasFatalFailure())
         return;
     ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"{++踓++}"); }, 10000)) << roomText().toStdString();
-    CitationTextView &view = *second->view->panes().editor()->textView();
-    view.setFocus();
-    DocumentViews::of(*second->model).catchUp();
-    ASSERT_TRUE(waitUntil([&] { return view.editorText().contains(u"stone踓."); }, 10000))
-        << view.editorText().toStdString();
-    view.setSelectedRange(TextRange(view.editorText().indexOf(u"stone踓"), 0));
-    EditorCommands &commands = second->view->panes().editor()->commands();
-    ASSERT_TRUE(commands.selectAdjacentChange(true));
-    ASSERT_TRUE(accept ? commands.acceptChangeAtCaret() : commands.rejectChangeAtCaret());
-    ASSERT_FALSE(second->text().contains(u"{~~stone~>踓~~}")) << second->text().toStdString();
+    resolveTheSecondWindowsSuggestionOfStone(accept);
+    if (HasFatalFailure())
+        return;
     reports.release();
 
     ASSERT_TRUE(waitUntil([&] { return allAgree() && !roomText().contains(u"{++踓++}"); }, 10000))
