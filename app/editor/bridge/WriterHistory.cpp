@@ -304,7 +304,42 @@ std::optional<WriterHistory::Touch> WriterHistory::transform(Step &step, const T
         return there;
     if (std::optional<Touch> there = takeInHeldReturn(step, touch))
         return there;
+    if (std::optional<Touch> there = takeInSpanningReturn(step, touch))
+        return there;
     return moveThrough(step, touch, caret);
+}
+
+std::optional<WriterHistory::Touch> WriterHistory::takeInSpanningReturn(Step &step, const Touch &touch)
+{
+    if (touch.marksOnly || touch.removed > 0 || touch.inserted == 0)
+        return std::nullopt;
+    qint64 offset = 0;
+    for (qsizetype i = 0; i < step.places.size(); ++i) {
+        Place &place = step.places[i];
+        const qint64 end = place.at + place.here.length();
+        if (place.here.length() > 0 && (touch.at == place.at || touch.at == end) && place.headBack == 0
+            && place.tailBack == 0 && !place.outBefore.isEmpty() && !place.outAfter.isEmpty()
+            && place.inBefore.isEmpty() && place.inAfter.isEmpty()
+            && touch.text == place.outBefore + place.there.text + place.outAfter) {
+            // Their Undo of a removal of text on both sides of the writer's
+            // keys, which held what the writer typed over: that is back
+            // there with theirs, and Undo only takes the writer's keys
+            // out. On the step's other side their text stands instead of
+            // what the writer took out.
+            const qint64 thereAt = place.at + offset;
+            const QString replaced = place.there.text;
+            if (touch.at == place.at)
+                place.at += touch.inserted;
+            place.there = BufferContent{};
+            place.forgetOut();
+            for (qsizetype k = i + 1; k < step.places.size(); ++k)
+                step.places[k].at += touch.inserted;
+            return Touch{thereAt, replaced.size(), touch.inserted, false, touch.text, replaced};
+        }
+        if (end <= touch.at)
+            offset += place.there.length() - place.here.length();
+    }
+    return std::nullopt;
 }
 
 std::optional<WriterHistory::Touch> WriterHistory::takeInTypedOverReturn(Step &step, const Touch &touch,
@@ -370,6 +405,8 @@ std::optional<WriterHistory::Touch> WriterHistory::moveThrough(Step &step, const
                                       && touch.removedText == place.inAfter;
             const QString outBefore = std::exchange(place.outBefore, {});
             const QString outAfter = std::exchange(place.outAfter, {});
+            const bool plainBefore = place.inBefore.isEmpty();
+            const bool plainAfter = place.inAfter.isEmpty();
             place.forgetOut();
             if (overOutBefore) {
                 place.outBefore = outBefore;
@@ -378,9 +415,16 @@ std::optional<WriterHistory::Touch> WriterHistory::moveThrough(Step &step, const
             } else if (removalKnown && touchEnd == place.at && place.headBack == 0) {
                 place.outBefore = touch.removedText;
                 place.inBefore = touch.text;
+                // A removal of text right before the writer's own keys
+                // leaves what went out right after them the last change
+                // there (one removal of text on both sides of them).
+                if (touch.text.isEmpty() && place.here.length() > 0 && plainAfter)
+                    place.outAfter = outAfter;
             } else if (removalKnown && touch.at == end && place.tailBack == 0) {
                 place.outAfter = touch.removedText;
                 place.inAfter = touch.text;
+                if (touch.text.isEmpty() && place.here.length() > 0 && plainBefore)
+                    place.outBefore = outBefore;
             }
         }
         // Text inserted at a place's edge stays outside it; at an empty

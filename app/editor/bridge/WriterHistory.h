@@ -238,6 +238,13 @@ private:
     // Undo of a removal that held the writer's): that much is put back, the
     // rest stays outside. Answers as takeInReturn does.
     static std::optional<Touch> takeInHeldReturn(Step &step, const Touch &touch);
+    // Takes in another hand's insertion, at the edge of the writer's keys,
+    // of what they took out right before and right after them around all
+    // the writer typed over (their Undo of one removal that went over the
+    // writer's): Undo then takes the writer's keys out and writes nothing.
+    // Answers the change on the step's other side: their text in place of
+    // what the writer took out.
+    static std::optional<Touch> takeInSpanningReturn(Step &step, const Touch &touch);
     // Takes in another hand's replacement of the text they typed over what
     // they took out beside a place (`inBefore`, `inAfter`) by what they took
     // out, with the next characters the writer's step took out on that

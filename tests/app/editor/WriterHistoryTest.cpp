@@ -330,6 +330,15 @@ TEST(WriterHistoryTest, WhatAnotherHandPutBackWhereTheWriterTookItOutIsNotWritte
         {"the same keys elsewhere", false, {{0, 0, u"xy"}}, u"xyab xyz.", u"xyab ."},
         // Their Undo of a removal that held all of the writer's: the
         // writer's keys come back once, with theirs on either side.
+        // Their Undo of one removal of text on both sides of the writer's
+        // keys typed over it: it puts back all the writer took out too.
+        {"typed over, all of it back with what went out on both sides", true,
+         {{1, 2, u""}, {2, 1, u""}, {1, 0, u"b xyz."}}, u"ab xyz.", u"ab xyz.Q"},
+        {"the same, after the keys", true, {{1, 2, u""}, {2, 1, u""}, {2, 0, u"b xyz."}}, u"ab xyz.", u"aQb xyz."},
+        {"the same, the side after going out first", true, {{4, 1, u""}, {1, 2, u""}, {1, 0, u"b xyz."}},
+         u"ab xyz.", u"ab xyz.Q"},
+        {"other text around what went out on both sides", true, {{1, 2, u""}, {2, 1, u""}, {1, 0, u"b xyzw."}},
+         u"ab xyzw.xyz", u"ab xyzw.Q"},
         {"all of it, then their own keys", false, {{3, 0, u"xyzqw"}}, u"ab xyzqw.", u"ab xyzqw."},
         {"their own keys, then all of it", false, {{3, 0, u"qwxyz"}}, u"ab qwxyz.", u"ab qwxyz."},
         // Their text whose last key the writer took out, all taken out by

@@ -2810,6 +2810,66 @@ TEST_F(LiveWindowsTest, KeysBothWritersTookOutOfOverlappingStretchesAndBothPutBa
     EXPECT_TRUE(second->conflicts.isEmpty());
 }
 
+// One writer types over "seed" while the other, not having heard of it,
+// takes out "box of seed packets" around it. The one who took the stretch
+// out puts it back with Undo; once that has reached the other, their Undo
+// takes out only their keys: every word is there once, as it was, in every
+// copy. Either window's writer types over.
+TEST_F(LiveWindowsTest, AnUndoOfTypingOverAWordTheOthersUndoPutBackWithTheWordsAroundItTakesOutOnlyTheKeys)
+{
+    SlowLine line;
+    line.openThrough(*second->live, ownerLink(server, project));
+    second->model->selectItem(second->notes.id);
+    ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
+    second->model->selectItem(second->chapter.id);
+    ASSERT_TRUE(waitUntil([&] { return second->live->liveDocReady() && allAgree(); }, 10000));
+
+    const std::pair<Window *, CitationTextView *> writers[] = {
+        {first.get(), first->view->panes().editor()->textView()},
+        {second.get(), second->view->panes().editor()->textView()}};
+    const QString keys = QStringLiteral("丶丷");
+    for (const bool firstTypesOver : {false, true}) {
+        SCOPED_TRACE(firstTypesOver ? "the first window's writer types over" : "the second window's writer types over");
+        const auto &typist = writers[firstTypesOver ? 0 : 1];
+        const auto &remover = writers[firstTypesOver ? 1 : 0];
+        // The second window hears nothing while the line is shut; the first
+        // hears the second at once, so it acts first.
+        line.shut(true);
+        for (const auto &writer : {writers[0], writers[1]}) {
+            CitationTextView *view = writer.second;
+            view->setFocus();
+            DocumentViews::of(*writer.first->model).catchUp();
+            if (view == typist.second) {
+                view->setSelectedRange(TextRange(view->editorText().indexOf(u"seed"), 4));
+                press(*view, keys);
+            } else {
+                view->setSelectedRange(TextRange(view->editorText().indexOf(u"box of seed packets"), 19));
+                QTest::keyClick(view, Qt::Key_Backspace);
+            }
+        }
+        ASSERT_TRUE(waitUntil([&] { return first->text() == roomText() && !roomText().contains(u"box of"); }, 10000))
+            << roomText().toStdString();
+        line.shut(false);
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(keys); }, 10000))
+            << roomText().toStdString();
+
+        for (const auto &writer : {remover, typist}) {
+            writer.second->setFocus();
+            DocumentViews::of(*writer.first->model).catchUp();
+            QTest::keyClick(writer.second, Qt::Key_Z, Qt::ControlModifier);
+            ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(u"box of"); }, 10000))
+                << roomText().toStdString();
+        }
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && !roomText().contains(keys); }, 10000))
+            << roomText().toStdString();
+        EXPECT_EQ(first->text(), seedText);
+        for (MarkdownEditor *editor : first->editors() + second->editors())
+            EXPECT_EQ(editor->textView()->editorText(), seedText);
+    }
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty());
+}
+
 // One writer takes out keys of "滲滳滴滵滶" one by one, with Backspace or
 // Delete; the other, having heard of all but the last of them, takes out
 // those last keys too, neither hearing of the other's. Both take theirs
