@@ -24,6 +24,7 @@
 #include <QJsonValue>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace velto {
@@ -192,20 +193,26 @@ QString joinCarriedOn(const QString &resumedFrom, const std::optional<QString> &
     return merged;
 }
 
+namespace {
+
+// Whether the change from `base` to `text` made or changed review marks.
+bool changesMarks(const QString &base, const QString &text)
+{
+    const qsizetype prefix = TextDifference::commonPrefix(base, text);
+    const qsizetype suffix = TextDifference::commonSuffix(base, text, std::min(base.size(), text.size()) - prefix);
+    return CriticMarkup::editTouchesMarks(base, text, prefix, base.size() - prefix - suffix,
+                                          text.size() - prefix - suffix);
+}
+
+} // namespace
+
 std::optional<QString> constructsKeptWhole(const QString &base, const QString &wanted, const QString &current)
 {
     // Only where a side made or changed review marks can the rebase write
     // one side's construct into the other's, or leave pieces of one where
     // the other typed over its words.
-    const auto changesMarks = [&](const QString &text) {
-        const qsizetype prefix = TextDifference::commonPrefix(base, text);
-        const qsizetype suffix =
-            TextDifference::commonSuffix(base, text, std::min(base.size(), text.size()) - prefix);
-        return CriticMarkup::editTouchesMarks(base, text, prefix, base.size() - prefix - suffix,
-                                              text.size() - prefix - suffix);
-    };
-    if (!(CriticMarkup::hasMarkup(wanted) && changesMarks(wanted))
-        && !(CriticMarkup::hasMarkup(current) && changesMarks(current)))
+    if (!(CriticMarkup::hasMarkup(wanted) && changesMarks(base, wanted))
+        && !(CriticMarkup::hasMarkup(current) && changesMarks(base, current)))
         return std::nullopt;
     // The rebase moves the writer's change past the others' key by key: at
     // a place where both put in marks, the writer's go first, and two
@@ -263,6 +270,53 @@ std::optional<QString> resolutionMadeAgain(const QString &base, const QString &w
         }
     }
     return std::nullopt;
+}
+
+namespace {
+
+// The constructs `text` holds more often than `base`, as written.
+QStringList constructsGained(const QString &base, const QString &text)
+{
+    QStringList gained;
+    for (const CriticMarkup::Span &span : CriticMarkup::spans(text)) {
+        const QStringView written = QStringView(text).mid(span.nsRange.location, span.nsRange.length);
+        if (text.count(written) > base.count(written) && !gained.contains(written))
+            gained.append(written.toString());
+    }
+    return gained;
+}
+
+bool allWholeIn(const QStringList &constructs, const QString &text)
+{
+    return std::all_of(constructs.cbegin(), constructs.cend(),
+                       [&](const QString &construct) { return text.contains(construct); });
+}
+
+} // namespace
+
+std::optional<QString> constructsPutBesideAgain(const QString &base, const QString &mine, const QString &shared)
+{
+    if (!CriticMarkup::hasMarkup(shared) || shared == mine)
+        return std::nullopt;
+    const qsizetype stray = MarkupMerge::strayDelimiters(shared);
+    if (stray <= std::max(MarkupMerge::strayDelimiters(base), MarkupMerge::strayDelimiters(mine)))
+        return std::nullopt;
+    const QStringList ours = constructsGained(base, mine);
+    if (ours.isEmpty() || allWholeIn(ours, shared))
+        return std::nullopt;
+    // The room's text without the writer's change: the other writer's, and
+    // whatever else reached the room.
+    const QString others = LocalTextEdit::rebase(mine, base, shared);
+    const QStringList theirs = constructsGained(base, others);
+    if (theirs.isEmpty() || !allWholeIn(theirs, shared))
+        return std::nullopt;
+    std::optional<QString> joined = MarkupMerge::merge(base, mine, others, CharacterMerge::Overlaps::keepEveryWord);
+    // The writer's own may stand beside theirs in another form (a new word
+    // put in after theirs took the word out), theirs as they wrote them.
+    if (!joined || MarkupMerge::strayDelimiters(*joined) > MarkupMerge::strayDelimiters(base)
+        || !allWholeIn(theirs, *joined))
+        return std::nullopt;
+    return joined;
 }
 
 std::optional<QString> reviewChangeMadeAgain(const QString &base, const QString &wanted, const QString &current)
@@ -704,6 +758,7 @@ void LiveCoEditing::finishOpen(const QString &path, quint64 generation, std::sha
     m_liveDoc = std::move(session);
     m_pendingRelative.reset();
     m_known.clear();
+    m_constructsSent.reset();
     m_issued = 0;
     QPointer<LiveCoEditing> self(this);
     m_liveDoc->setOnClosed([self, path, generation] {
@@ -937,6 +992,8 @@ void LiveCoEditing::feedText(const QString &text, std::optional<LocalTextEdit> e
     // the session's join wrote it anew beside another.
     if (!joinAgain && (CriticMarkup::hasMarkup(text) || CriticMarkup::hasMarkup(m_known)))
         joinAgain = [base = m_known, text](const QString &shared) { return reviewChangeMadeAgain(base, text, shared); };
+    if (CriticMarkup::hasMarkup(text) && changesMarks(m_known, text))
+        m_constructsSent = ConstructsSent{m_known, text, MarkupMerge::strayDelimiters(text)};
     m_liveDoc->applyLocalEdit(m_known, text, std::move(exact), std::move(joinAgain));
     m_known = text;
     ++m_issued;
@@ -995,6 +1052,8 @@ void LiveCoEditing::applyRemoteLiveText(const QString &text, const QString &path
         reconcileFirstText(text, *item, resumed);
     else if (!followsOn || !report.edits || !applyRemoteEdits(text, *report.edits, *item))
         applyReport(text, *item);
+    if (m_liveDocReady)
+        putOwnConstructsBesideAgain(*item);
     m_lastReported = std::pair(path, text);
 }
 
@@ -1196,6 +1255,26 @@ void LiveCoEditing::applyReport(const QString &text, const BinderItem &item)
     applyRemote(text, item,
                 MarkupMerge::merge(m_known, local, text, CharacterMerge::Overlaps::keepEveryWord)
                     .value_or(LocalTextEdit::rebase(m_known, local, text)));
+}
+
+void LiveCoEditing::putOwnConstructsBesideAgain(const BinderItem &item)
+{
+    if (!m_constructsSent || viewOnly())
+        return;
+    // Kept while no marks stand astray: the other writer's change made at
+    // the same time may come after others'.
+    if (MarkupMerge::strayDelimiters(m_known) <= m_constructsSent->strayInMade)
+        return;
+    // Written only over the room's text as reported: a change of the
+    // writer's not yet handed over is joined with that report first.
+    if (openText(item.id) != m_known)
+        return;
+    const ConstructsSent sent = *std::exchange(m_constructsSent, std::nullopt);
+    const std::optional<QString> again = constructsPutBesideAgain(sent.base, sent.made, m_known);
+    if (!again)
+        return;
+    writeRemote(*again, item.id);
+    handOnUnsentChanges(item.id);
 }
 
 void LiveCoEditing::handOnUnsentChanges(const QUuid &id)

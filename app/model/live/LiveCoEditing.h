@@ -56,6 +56,18 @@ std::optional<QString> resolutionMadeAgain(const QString &base, const QString &w
 // the rebase is to move the change past the others'.
 std::optional<QString> reviewChangeMadeAgain(const QString &base, const QString &wanted, const QString &current);
 
+// The writer's change from `base` to `mine` that put in review
+// constructs, once the room's text `shared` holds it merged key by key with
+// another writer's change over the same words made at the same time: the
+// two constructs end inside each other, marks left outside any. Where the
+// other's constructs stand whole in `shared` and the writer's do not, the
+// writer's are made again beside the other's, each whole, as the
+// keep-every-word markup merge joins them. Nothing otherwise: where the
+// writer's stand whole, the other writer's window, which sees the same
+// texts the other way about, makes theirs again, so only one of them
+// writes. A pure function of its texts.
+std::optional<QString> constructsPutBesideAgain(const QString &base, const QString &mine, const QString &shared);
+
 namespace crdt {
 class Doc;
 }
@@ -227,6 +239,7 @@ private:
     // A report of the room: joined with what the document holds that the
     // session was never handed.
     void applyReport(const QString &text, const BinderItem &item);
+    void putOwnConstructsBesideAgain(const BinderItem &item);
     void handOnUnsentChanges(const QUuid &id);
     void writeRemote(const QString &text, const QUuid &id);
     void feedText(const QString &text, std::optional<LocalTextEdit> exact = std::nullopt,
@@ -264,6 +277,15 @@ private:
     // What the session holds as far as this side knows: the last text it
     // reported that was written here, with the changes handed to it since.
     QString m_known;
+    // The last change handed to the session that made or changed review
+    // marks, until a report tears them (another writer's change over the
+    // same words made at the same time) and they are made again beside.
+    struct ConstructsSent {
+        QString base;
+        QString made;
+        qsizetype strayInMade = 0;
+    };
+    std::optional<ConstructsSent> m_constructsSent;
     // The last text the session reported, and for which path, kept after a
     // close: what the next session's first text is reconciled against.
     std::optional<std::pair<QString, QString>> m_lastReported;

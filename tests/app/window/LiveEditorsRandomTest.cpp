@@ -1193,6 +1193,7 @@ protected:
     void suggestionResolvedWhileAnotherWindowJoinedItsOwn(bool accept);
     void suggestionResolvedBeforeItsJoinWithAnotherCame(bool accept);
     void suggestionOverAHighlightWhileTheOtherTypesInIt(Window &typist, Window &suggester);
+    void suggestionsForOneWordSentAtOnce(bool fileFirst);
 
     CloudTestServer server;
     TestProject project;
@@ -3212,6 +3213,96 @@ TEST_F(LiveWindowsTest, KeysTypedInAHighlightTheOtherWindowMadeASuggestionOfStay
 TEST_F(LiveWindowsTest, KeysTypedInTheSplitWindowsHighlightTheOtherMadeASuggestionOfStayInSight)
 {
     suggestionOverAHighlightWhileTheOtherTypesInIt(*first, *second);
+}
+
+
+// Another program suggests a word for "stone" in the first writer's file
+// and a review import brings the second writer's chapter a comment on
+// "amber" and another word for "stone", while neither window hears the
+// room: both changes reach it key by key at once (the program's first, or
+// the import's), and the room orders their keys over the word one way or
+// the other. Once both windows hear the room again, every copy and editor
+// holds both suggestions whole side by side (one writer's window makes its
+// own again beside the other's), each key once, nothing set aside.
+void LiveWindowsTest::suggestionsForOneWordSentAtOnce(bool fileFirst)
+{
+    SlowLine firstLine;
+    SlowLine secondLine;
+    firstLine.openThrough(*first->live, ownerLink(server, project));
+    secondLine.openThrough(*second->live, ownerLink(server, project));
+    first->view->toggleSplitEditor();
+    ASSERT_EQ(first->view->panes().splitPane(), nullptr);
+    for (Window *window : {first.get(), second.get()})
+        window->model->selectItem(window->notes.id);
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return secondIsAtTheNotes() && first->live->liveDocReady()
+                   && first->live->liveDoc()->relative() == u"Draft/notes.md";
+        },
+        10000));
+    for (Window *window : {first.get(), second.get()})
+        window->model->selectItem(window->chapter.id);
+    first->view->toggleSplitEditor();
+    ASSERT_NE(first->view->panes().splitPane(), nullptr);
+    ASSERT_TRUE(waitUntil(
+        [&] { return first->live->liveDocReady() && second->live->liveDocReady() && allAgree(); }, 10000));
+    for (SlowLine *line : {&firstLine, &secondLine})
+        line->shut(true);
+
+    const QString fileWord = QStringLiteral("{~~stone~>踀~~}{>>@Claude<<}");
+    const QString importWord = QStringLiteral("{~~stone~>踁~~}{>>@Claude<<}");
+    const QString comment = QStringLiteral("{==amber==}{>>Claude (2024-05-06 12:00): Why?<<}");
+    const auto suggestInTheFile = [&] {
+        writeTheFile(*first, [](const QString &onDisk) {
+            return suggested(onDisk, QStringLiteral("stone"), QStringLiteral("踀"));
+        });
+        ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"踀"); }, 10000)) << roomText().toStdString();
+    };
+    const auto import = [&] {
+        const QString imported = suggested(QString(second->text()).replace(QStringLiteral("amber"), comment),
+                                           QStringLiteral("stone"), QStringLiteral("踁"));
+        {
+            const DocumentTextEvents::OutsideEdit outside(*second->model);
+            second->model->setDocumentText(imported, second->chapter.id);
+        }
+        ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"踁"); }, 10000)) << roomText().toStdString();
+    };
+    if (fileFirst) {
+        ASSERT_NO_FATAL_FAILURE(suggestInTheFile());
+        ASSERT_NO_FATAL_FAILURE(import());
+    } else {
+        ASSERT_NO_FATAL_FAILURE(import());
+        ASSERT_NO_FATAL_FAILURE(suggestInTheFile());
+    }
+    for (SlowLine *line : {&firstLine, &secondLine})
+        line->shut(false);
+
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && MarkupMerge::strayDelimiters(first->text()) == 0; }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+        << "\nroom: " << roomText().toStdString();
+    const QString text = first->text();
+    const QString fileBeside = QStringLiteral("{++踀++}{>>@Claude<<}");
+    const QString importBeside = QStringLiteral("{++踁++}{>>@Claude<<}");
+    EXPECT_TRUE(text.contains(fileWord + importBeside) || text.contains(importWord + fileBeside)) << text.toStdString();
+    EXPECT_EQ(text.count(comment), 1) << text.toStdString();
+    EXPECT_EQ(text.count(u"{>>@Claude<<}"), 2) << text.toStdString();
+    for (MarkdownEditor *editor : first->editors() + second->editors()) {
+        const QString shown = editor->textView()->editorText();
+        for (const QChar key : QStringLiteral("踀踁"))
+            EXPECT_EQ(shown.count(key), 1) << shown.toStdString();
+    }
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
+TEST_F(LiveWindowsTest, TwoSuggestionsForOneWordTheFilesFirstSentAtOnceFromBothWindowsStandWholeSideBySide)
+{
+    suggestionsForOneWordSentAtOnce(true);
+}
+
+TEST_F(LiveWindowsTest, TwoSuggestionsForOneWordTheImportsFirstSentAtOnceFromBothWindowsStandWholeSideBySide)
+{
+    suggestionsForOneWordSentAtOnce(false);
 }
 
 } // namespace

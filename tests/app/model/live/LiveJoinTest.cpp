@@ -1,6 +1,7 @@
 #include "app/model/live/LiveCoEditing.h"
 
 #include "VeltoCore/foundation/StandInMarks.h"
+#include "VeltoCore/live/crdt/Doc.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
 #include "VeltoCore/text/review/MarkupMerge.h"
 #include "tests/text/support/ConstructsOverWords.h"
@@ -869,4 +870,115 @@ TEST(LiveJoin, ASuggestionResolvedOnTheRoomsJoinOfItWithAnotherLeavesTheOtherWho
             }
         }
     }
+}
+
+namespace {
+
+// Two copies of one shared text, each taking its writer's change as the
+// session sends it, then each other's: the text both then hold.
+struct TwoCopies {
+    TwoCopies(const QString &base, std::uint64_t firstID, std::uint64_t secondID) : first(firstID), second(secondID)
+    {
+        crdt::Doc origin(std::uint64_t(99));
+        origin.transact([&] { origin.text().insert(0, base); });
+        const QByteArray state = origin.encodeStateAsUpdate().value_or(QByteArray());
+        EXPECT_TRUE(first.applyUpdate(state).ok());
+        EXPECT_TRUE(second.applyUpdate(state).ok());
+    }
+    static void change(crdt::Doc &doc, const QString &to)
+    {
+        if (const std::optional<LocalTextEdit> edit = LocalTextEdit::between(doc.text().toString(), to))
+            edit->applyTo(doc, QStringLiteral("Ann"));
+    }
+    void exchange()
+    {
+        const QByteArray fromFirst = first.encodeStateAsUpdate(second.stateVector()).value_or(QByteArray());
+        const QByteArray fromSecond = second.encodeStateAsUpdate(first.stateVector()).value_or(QByteArray());
+        EXPECT_TRUE(second.applyUpdate(fromFirst).ok());
+        EXPECT_TRUE(first.applyUpdate(fromSecond).ok());
+    }
+    crdt::Doc first;
+    crdt::Doc second;
+};
+
+} // namespace
+
+// Another program suggests a word for "stone" in one writer's copy while a
+// review import brings the other writer's copy another word for it (and a
+// comment elsewhere), and both changes reach the room key by key at once:
+// the two end inside each other, whichever copy's keys the room orders
+// first. Only the writer whose suggestion lost its marks makes it again
+// beside the other's (were both to, the room would take both rewritings),
+// and then every copy holds both whole, each key once.
+TEST(LiveJoin, TwoSuggestionsForOneWordSentAtOnceAreMadeAgainSideBySideByOneWriter)
+{
+    const QString base = QStringLiteral("The light had gone amber. The key was under the third stone.\n");
+    const QString commentOnAmber = QStringLiteral("{==amber==}{>>Claude (2024-05-06 12:00): Why?<<}");
+    const struct {
+        const char *name;
+        QString first, second; // what each writer's copy put over "stone"
+        bool secondCommentsOnAmber;
+    } cases[] = {
+        {"two suggestions", QStringLiteral("{~~stone~>\u8E00~~}{>>@Claude<<}"),
+         QStringLiteral("{~~stone~>\u8E01~~}{>>@Claude<<}"), false},
+        {"two suggestions, a comment elsewhere", QStringLiteral("{~~stone~>\u8E00~~}{>>@Claude<<}"),
+         QStringLiteral("{~~stone~>\u8E01~~}{>>@Claude<<}"), true},
+    };
+    for (const auto &each : cases) {
+        for (const auto &[firstID, secondID] : {std::pair<std::uint64_t, std::uint64_t>{1, 2}, {2, 1}}) {
+            const std::string name =
+                std::string(each.name) + (firstID < secondID ? ", first ordered first" : ", second ordered first");
+            const QString firstText = QString(base).replace(QStringLiteral("stone"), each.first);
+            QString secondText = QString(base).replace(QStringLiteral("stone"), each.second);
+            if (each.secondCommentsOnAmber)
+                secondText.replace(QStringLiteral("amber"), commentOnAmber);
+            TwoCopies copies(base, firstID, secondID);
+            TwoCopies::change(copies.first, firstText);
+            TwoCopies::change(copies.second, secondText);
+            copies.exchange();
+            const QString shared = copies.first.text().toString();
+            ASSERT_EQ(copies.second.text().toString(), shared) << name;
+
+            const std::optional<QString> byFirst = constructsPutBesideAgain(base, firstText, shared);
+            const std::optional<QString> bySecond = constructsPutBesideAgain(base, secondText, shared);
+            EXPECT_NE(bool(byFirst), bool(bySecond)) << name << ": " << shared.toStdString();
+            if (byFirst)
+                TwoCopies::change(copies.first, *byFirst);
+            if (bySecond)
+                TwoCopies::change(copies.second, *bySecond);
+            copies.exchange();
+            const QString text = copies.first.text().toString();
+            EXPECT_EQ(copies.second.text().toString(), text) << name;
+            EXPECT_EQ(MarkupMerge::strayDelimiters(text), 0) << name << ": " << text.toStdString();
+            EXPECT_TRUE(text.contains(each.first) || text.contains(each.second)) << name << ": " << text.toStdString();
+            for (const QChar key : QStringLiteral("\u8E00\u8E01"))
+                EXPECT_EQ(text.count(key), (each.first + each.second).count(key)) << name << ": " << text.toStdString();
+            EXPECT_EQ(text.count(u"Why?"), (each.second.count(u"Why?") + (each.secondCommentsOnAmber ? 1 : 0)))
+                << name << ": " << text.toStdString();
+            EXPECT_EQ(text.count(u"@Claude"), (each.first + each.second).count(u"@Claude")) << name;
+            if (each.secondCommentsOnAmber) {
+                EXPECT_TRUE(text.contains(commentOnAmber)) << name << ": " << text.toStdString();
+            }
+        }
+    }
+}
+
+// Where the room's text holds the writer's suggestion whole (alone, beside
+// another's, or with keys typed into the words after it), or another
+// writer took it out, nothing is made again.
+TEST(LiveJoin, ASuggestionTheRoomHoldsWholeOrTookOutIsNotMadeAgain)
+{
+    const QString base = QStringLiteral("The key was under the third stone.\n");
+    const QString mine =
+        QString(base).replace(QStringLiteral("stone"), QStringLiteral("{~~stone~>\u8E01~~}{>>@Claude<<}"));
+    const QString beside = QStringLiteral("{~~stone~>\u8E00~~}{>>@Claude<<}{++\u8E01++}{>>@Claude<<}");
+    const QString shared[] = {
+        mine,
+        QString(base).replace(QStringLiteral("stone"), beside),
+        QString(mine).replace(QStringLiteral("The key"), QStringLiteral("The {==key==}{>>Why?<<}\u4E00")),
+        QString(base).replace(QStringLiteral("stone"), QStringLiteral("{~~stone~>\u8E00~~}{>>@Claude<<}")),
+        QString(mine).replace(QStringLiteral("~~}{>>"), QStringLiteral("}{>>")),
+    };
+    for (const QString &text : shared)
+        EXPECT_EQ(constructsPutBesideAgain(base, mine, text), std::nullopt) << text.toStdString();
 }
