@@ -1194,6 +1194,10 @@ protected:
     void suggestionResolvedBeforeItsJoinWithAnotherCame(bool accept);
     void suggestionOverAHighlightWhileTheOtherTypesInIt(Window &typist, Window &suggester);
     void suggestionsForOneWordSentAtOnce(bool fileFirst);
+    // Both windows' sessions of the chapter opened again through lines
+    // that can hold the room's messages back, the first window's split
+    // pane closed meanwhile (it keeps the session open) and open again.
+    void openBothThrough(SlowLine &firstLine, SlowLine &secondLine);
 
     CloudTestServer server;
     TestProject project;
@@ -2108,6 +2112,28 @@ TEST_F(LiveWindowsTest, AnAcceptAndADeletionOfItsWordUndoneAtOnceLeaveTheWordOnc
 // the suggestion in their file. Every copy then holds the other word's
 // suggestion whole, its key once, beside what the second writer left: the
 // rejected key gone, the accepted one once.
+void LiveWindowsTest::openBothThrough(SlowLine &firstLine, SlowLine &secondLine)
+{
+    firstLine.openThrough(*first->live, ownerLink(server, project));
+    secondLine.openThrough(*second->live, ownerLink(server, project));
+    first->view->toggleSplitEditor();
+    ASSERT_EQ(first->view->panes().splitPane(), nullptr);
+    for (Window *window : {first.get(), second.get()})
+        window->model->selectItem(window->notes.id);
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return secondIsAtTheNotes() && first->live->liveDocReady()
+                   && first->live->liveDoc()->relative() == u"Draft/notes.md";
+        },
+        10000));
+    for (Window *window : {first.get(), second.get()})
+        window->model->selectItem(window->chapter.id);
+    first->view->toggleSplitEditor();
+    ASSERT_NE(first->view->panes().splitPane(), nullptr);
+    ASSERT_TRUE(waitUntil(
+        [&] { return first->live->liveDocReady() && second->live->liveDocReady() && allAgree(); }, 10000));
+}
+
 void LiveWindowsTest::resolveTheSecondWindowsSuggestionOfStone(bool accept)
 {
     CitationTextView &view = *second->view->panes().editor()->textView();
@@ -2397,24 +2423,9 @@ void LiveWindowsTest::backspacesBesideATypingOverUndone(bool secondBackspaces, b
     // keeps the session open.
     SlowLine firstLine;
     SlowLine secondLine;
-    firstLine.openThrough(*first->live, ownerLink(server, project));
-    secondLine.openThrough(*second->live, ownerLink(server, project));
-    first->view->toggleSplitEditor();
-    ASSERT_EQ(first->view->panes().splitPane(), nullptr);
-    for (Window *window : {first.get(), second.get()})
-        window->model->selectItem(window->notes.id);
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            return secondIsAtTheNotes() && first->live->liveDocReady()
-                   && first->live->liveDoc()->relative() == u"Draft/notes.md";
-        },
-        10000));
-    for (Window *window : {first.get(), second.get()})
-        window->model->selectItem(window->chapter.id);
-    first->view->toggleSplitEditor();
-    ASSERT_NE(first->view->panes().splitPane(), nullptr);
-    ASSERT_TRUE(waitUntil(
-        [&] { return first->live->liveDocReady() && second->live->liveDocReady() && allAgree(); }, 10000));
+    openBothThrough(firstLine, secondLine);
+    if (HasFatalFailure())
+        return;
     const auto shut = [&](bool shut) {
         firstLine.shut(shut);
         secondLine.shut(shut);
@@ -3228,24 +3239,9 @@ void LiveWindowsTest::suggestionsForOneWordSentAtOnce(bool fileFirst)
 {
     SlowLine firstLine;
     SlowLine secondLine;
-    firstLine.openThrough(*first->live, ownerLink(server, project));
-    secondLine.openThrough(*second->live, ownerLink(server, project));
-    first->view->toggleSplitEditor();
-    ASSERT_EQ(first->view->panes().splitPane(), nullptr);
-    for (Window *window : {first.get(), second.get()})
-        window->model->selectItem(window->notes.id);
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            return secondIsAtTheNotes() && first->live->liveDocReady()
-                   && first->live->liveDoc()->relative() == u"Draft/notes.md";
-        },
-        10000));
-    for (Window *window : {first.get(), second.get()})
-        window->model->selectItem(window->chapter.id);
-    first->view->toggleSplitEditor();
-    ASSERT_NE(first->view->panes().splitPane(), nullptr);
-    ASSERT_TRUE(waitUntil(
-        [&] { return first->live->liveDocReady() && second->live->liveDocReady() && allAgree(); }, 10000));
+    openBothThrough(firstLine, secondLine);
+    if (HasFatalFailure())
+        return;
     for (SlowLine *line : {&firstLine, &secondLine})
         line->shut(true);
 
