@@ -1198,6 +1198,11 @@ protected:
     // that can hold the room's messages back, the first window's split
     // pane closed meanwhile (it keeps the session open) and open again.
     void openBothThrough(SlowLine &firstLine, SlowLine &secondLine);
+    // The second window's session of the chapter opened again through a
+    // line that can hold the room's messages back.
+    void reopenSecondThrough(SlowLine &line);
+    // Every editor of both windows holds `whole`, and each of `keys` once.
+    void expectEveryEditorHoldsOnce(const QString &whole, const QString &keys);
 
     CloudTestServer server;
     TestProject project;
@@ -2112,6 +2117,25 @@ TEST_F(LiveWindowsTest, AnAcceptAndADeletionOfItsWordUndoneAtOnceLeaveTheWordOnc
 // the suggestion in their file. Every copy then holds the other word's
 // suggestion whole, its key once, beside what the second writer left: the
 // rejected key gone, the accepted one once.
+void LiveWindowsTest::reopenSecondThrough(SlowLine &line)
+{
+    line.openThrough(*second->live, ownerLink(server, project));
+    second->model->selectItem(second->notes.id);
+    ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
+    second->model->selectItem(second->chapter.id);
+    ASSERT_TRUE(waitUntil([&] { return second->live->liveDocReady() && allAgree(); }, 10000));
+}
+
+void LiveWindowsTest::expectEveryEditorHoldsOnce(const QString &whole, const QString &keys)
+{
+    for (MarkdownEditor *editor : first->editors() + second->editors()) {
+        const QString text = editor->textView()->editorText();
+        EXPECT_TRUE(text.contains(whole)) << text.toStdString();
+        for (const QChar key : keys)
+            EXPECT_EQ(text.count(key), 1) << text.toStdString();
+    }
+}
+
 void LiveWindowsTest::openBothThrough(SlowLine &firstLine, SlowLine &secondLine)
 {
     firstLine.openThrough(*first->live, ownerLink(server, project));
@@ -2151,11 +2175,9 @@ void LiveWindowsTest::resolveTheSecondWindowsSuggestionOfStone(bool accept)
 void LiveWindowsTest::suggestionResolvedWhileAnotherWindowJoinedItsOwn(bool accept)
 {
     SlowLine line;
-    line.openThrough(*second->live, ownerLink(server, project));
-    second->model->selectItem(second->notes.id);
-    ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
-    second->model->selectItem(second->chapter.id);
-    ASSERT_TRUE(waitUntil([&] { return second->live->liveDocReady() && allAgree(); }, 10000));
+    reopenSecondThrough(line);
+    if (HasFatalFailure())
+        return;
     Window third(ownerLink(server, project), QStringLiteral("Cy"), false);
     ASSERT_TRUE(waitUntil([&] { return third.live->liveDocReady(); }, 20000));
     ReportHolder reports;
@@ -2698,11 +2720,9 @@ TEST_F(LiveWindowsTest, KeysTypedOverASelectionKeepWhatAnotherHandPutInThereWhol
 TEST_F(LiveWindowsTest, KeysBothWritersTookOutAndBothPutBackWithUndoAtOnceAreThereOnce)
 {
     SlowLine line;
-    line.openThrough(*second->live, ownerLink(server, project));
-    second->model->selectItem(second->notes.id);
-    ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
-    second->model->selectItem(second->chapter.id);
-    ASSERT_TRUE(waitUntil([&] { return second->live->liveDocReady() && allAgree(); }, 10000));
+    reopenSecondThrough(line);
+    if (HasFatalFailure())
+        return;
     typeAfterBring(*second, *second->view->panes().editor(), QStringLiteral("滲滳"));
     ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(u"bring滲滳."); }, 10000));
 
@@ -2762,11 +2782,9 @@ TEST_F(LiveWindowsTest, KeysBothWritersTookOutOfOverlappingStretchesAndBothPutBa
     const QString whole = QStringLiteral("bring") + keys + u'.';
 
     SlowLine line;
-    line.openThrough(*second->live, ownerLink(server, project));
-    second->model->selectItem(second->notes.id);
-    ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
-    second->model->selectItem(second->chapter.id);
-    ASSERT_TRUE(waitUntil([&] { return second->live->liveDocReady() && allAgree(); }, 10000));
+    reopenSecondThrough(line);
+    if (HasFatalFailure())
+        return;
     typeAfterBring(*second, *second->view->panes().editor(), keys);
     ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(whole); }, 10000));
 
@@ -2811,12 +2829,7 @@ TEST_F(LiveWindowsTest, KeysBothWritersTookOutOfOverlappingStretchesAndBothPutBa
         ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(whole); }, 10000))
             << roomText().toStdString() << "\nfirst: " << first->text().toStdString()
             << "\nsecond: " << second->text().toStdString();
-        for (MarkdownEditor *editor : first->editors() + second->editors()) {
-            const QString text = editor->textView()->editorText();
-            EXPECT_TRUE(text.contains(whole)) << text.toStdString();
-            for (const QChar key : keys)
-                EXPECT_EQ(text.count(key), 1) << text.toStdString();
-        }
+        expectEveryEditorHoldsOnce(whole, keys);
     }
     EXPECT_TRUE(first->conflicts.isEmpty());
     EXPECT_TRUE(second->conflicts.isEmpty());
@@ -2830,11 +2843,9 @@ TEST_F(LiveWindowsTest, KeysBothWritersTookOutOfOverlappingStretchesAndBothPutBa
 TEST_F(LiveWindowsTest, AnUndoOfTypingOverAWordTheOthersUndoPutBackWithTheWordsAroundItTakesOutOnlyTheKeys)
 {
     SlowLine line;
-    line.openThrough(*second->live, ownerLink(server, project));
-    second->model->selectItem(second->notes.id);
-    ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
-    second->model->selectItem(second->chapter.id);
-    ASSERT_TRUE(waitUntil([&] { return second->live->liveDocReady() && allAgree(); }, 10000));
+    reopenSecondThrough(line);
+    if (HasFatalFailure())
+        return;
 
     const std::pair<Window *, CitationTextView *> writers[] = {
         {first.get(), first->view->panes().editor()->textView()},
@@ -2913,11 +2924,9 @@ TEST_F(LiveWindowsTest, KeysOneWriterTookOutAfterTheOthersKeysBesideThemWentAreB
     const QString whole = QStringLiteral("bring") + keys + u'.';
 
     SlowLine line;
-    line.openThrough(*second->live, ownerLink(server, project));
-    second->model->selectItem(second->notes.id);
-    ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
-    second->model->selectItem(second->chapter.id);
-    ASSERT_TRUE(waitUntil([&] { return second->live->liveDocReady() && allAgree(); }, 10000));
+    reopenSecondThrough(line);
+    if (HasFatalFailure())
+        return;
     typeAfterBring(*second, *second->view->panes().editor(), keys);
     ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(whole); }, 10000));
 
@@ -2986,12 +2995,7 @@ TEST_F(LiveWindowsTest, KeysOneWriterTookOutAfterTheOthersKeysBesideThemWentAreB
         }
         ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(whole); }, 10000))
             << roomText().toStdString();
-        for (MarkdownEditor *editor : first->editors() + second->editors()) {
-            const QString text = editor->textView()->editorText();
-            EXPECT_TRUE(text.contains(whole)) << text.toStdString();
-            for (const QChar each : keys)
-                EXPECT_EQ(text.count(each), 1) << text.toStdString();
-        }
+        expectEveryEditorHoldsOnce(whole, keys);
     }
     EXPECT_TRUE(first->conflicts.isEmpty());
     EXPECT_TRUE(second->conflicts.isEmpty());
