@@ -1261,10 +1261,17 @@ void LiveCoEditing::putOwnConstructsBesideAgain(const BinderItem &item)
 {
     if (!m_constructsSent || viewOnly())
         return;
+    const qsizetype opens = m_known.count(u'{');
+    const qsizetype closes = m_known.count(u'}');
+    if (opens == m_constructsSent->opensSeen && closes == m_constructsSent->closesSeen)
+        return;
     // Kept while no marks stand astray: the other writer's change made at
     // the same time may come after others'.
-    if (MarkupMerge::strayDelimiters(m_known) <= m_constructsSent->strayInMade)
+    if (MarkupMerge::strayDelimiters(m_known) <= m_constructsSent->strayInMade) {
+        m_constructsSent->opensSeen = opens;
+        m_constructsSent->closesSeen = closes;
         return;
+    }
     // Written only over the room's text as reported: a change of the
     // writer's not yet handed over is joined with that report first.
     if (openText(item.id) != m_known)

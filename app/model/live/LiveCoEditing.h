@@ -284,6 +284,12 @@ private:
         QString base;
         QString made;
         qsizetype strayInMade = 0;
+        // The braces of the last text looked at: marks can stand astray
+        // anew only where a report changed them, and a reading of every
+        // construct of a long chapter for each report would cost far more
+        // than counting them.
+        qsizetype opensSeen = -1;
+        qsizetype closesSeen = -1;
     };
     std::optional<ConstructsSent> m_constructsSent;
     // The last text the session reported, and for which path, kept after a
