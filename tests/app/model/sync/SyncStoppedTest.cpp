@@ -11,6 +11,9 @@
 
 #include <QDir>
 #include <QJsonArray>
+#include <QJsonDocument>
+
+#include <algorithm>
 
 namespace velto::testing {
 namespace {
@@ -82,7 +85,13 @@ TEST_F(SyncStoppedTest, ChangesRefusedThroughAViewLinkAreNotRetriedAndAreTold)
     BinderOperations binder(*viewer.model, nullptr, nullptr);
     binder.renameItem(arrivalID, QStringLiteral("Renamed by the viewer"));
     cloudtest::waitUntil([] { return false; }, 1500);
-    EXPECT_EQ(requestCount(*server, QStringLiteral("PUT"), QStringLiteral("/api/p/%1/manifest").arg(link.projectID)), 0);
+    // The viewer's own requests: the owner's window may still push its
+    // manifest meanwhile.
+    const QJsonArray puts =
+        cloudtest::requests(*server, QStringLiteral("PUT"), QStringLiteral("/api/p/%1/manifest").arg(link.projectID));
+    EXPECT_TRUE(std::none_of(puts.cbegin(), puts.cend(), [&](const QJsonValue &entry) {
+        return cloudtest::headersOf(entry).value("x-velto-key").toString() == viewLink.key;
+    })) << QJsonDocument(puts).toJson().toStdString();
     EXPECT_FALSE(viewer.model->serverSync()->pendingOutbox());
     EXPECT_FALSE(viewer.model->isErrorPresented());
 
