@@ -15,6 +15,26 @@ bool spansWords(QStringView text)
     return first < last && std::any_of(first, last, [](QChar c) { return c.isSpace(); });
 }
 
+// `changes` with those apart by no blank of the base taken as one: a
+// diff of a word typed over with a passage keeps letters of the word here
+// and there inside the passage.
+QList<ChangedUnits> overWholeWords(const QList<ChangedUnits> &changes, QStringView base)
+{
+    QList<ChangedUnits> joined;
+    for (const ChangedUnits &change : changes) {
+        if (!joined.isEmpty()) {
+            const QStringView kept = base.mid(joined.back().base.second, change.base.first - joined.back().base.second);
+            if (std::none_of(kept.cbegin(), kept.cend(), [](QChar c) { return c.isSpace(); })) {
+                joined.back().base.second = change.base.second;
+                joined.back().text.second = change.text.second;
+                continue;
+            }
+        }
+        joined.append(change);
+    }
+    return joined;
+}
+
 } // namespace
 
 std::optional<qsizetype> within(QStringView in, QStringView passage, QStringView base)
@@ -25,6 +45,69 @@ std::optional<qsizetype> within(QStringView in, QStringView passage, QStringView
     if (at < 0 || in.indexOf(passage, at + 1) >= 0)
         return std::nullopt;
     return at;
+}
+
+std::optional<QString> baseWithOneMadeAlike(const QString &base, const QString &text,
+                                            const QList<ChangedUnits> &ofText, const QString &other,
+                                            const QList<ChangedUnits> &ofOther, const ChangesOf &changes)
+{
+    // Where a base position lies in `other`: past every change of it ending
+    // at or before it, not one starting there.
+    const auto located = [&](qsizetype at) {
+        qsizetype shift = 0;
+        for (const ChangedUnits &change : ofOther) {
+            if (change.base.second > at || change.base.first == at)
+                break;
+            shift = change.text.second - change.base.second;
+        }
+        return at + shift;
+    };
+    for (const ChangedUnits &change : overWholeWords(ofText, base)) {
+        const QStringView passage = QStringView(text).mid(change.text.first, change.text.second - change.text.first);
+        const qsizetype start = change.base.first;
+        if (passage.isEmpty() || passage.contains(u'{') || passage.contains(u'}')
+            || QStringView(other).mid(located(start), passage.size()) != passage || !within(other, passage, base))
+            continue;
+        QString made = base;
+        made.replace(start, change.base.second - start, passage.toString());
+        const qsizetype to = start + passage.size();
+        // An insertion is at an edge also where the diff could as well have
+        // put it there: "Nobody her" to "Nobody met her" puts in " met"
+        // right after "Nobody" or "met " after its blank.
+        const auto reaches = [&](const ChangedUnits &insertion) {
+            qsizetype at = insertion.base.first;
+            qsizetype from = insertion.text.first;
+            qsizetype end = insertion.text.second;
+            const auto there = [&] { return start <= at && at <= to; };
+            while (!there() && at > 0 && made[at - 1] == other[end - 1] && at > to) {
+                --at;
+                --from;
+                --end;
+            }
+            if (there())
+                return true;
+            at = insertion.base.first;
+            from = insertion.text.first;
+            end = insertion.text.second;
+            while (!there() && at < made.size() && made[at] == other[from] && at < start) {
+                ++at;
+                ++from;
+                ++end;
+            }
+            return there();
+        };
+        const QList<ChangedUnits> left = changes(made, other);
+        if (std::none_of(left.cbegin(), left.cend(), [&](const ChangedUnits &each) {
+                if (each.base.first < to && each.base.second > start)
+                    return true;
+                if (each.text.second == each.text.first)
+                    return false;
+                return each.base.first == each.base.second ? reaches(each)
+                                                             : start <= each.base.first && each.base.first <= to;
+            }))
+            return made;
+    }
+    return std::nullopt;
 }
 
 } // namespace velto::PassagePutBack

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "VeltoCore/foundation/StandInMarks.h"
+
+#include <QList>
+#include <QString>
 #include <QStringView>
 
 #include <optional>
@@ -15,5 +19,20 @@ namespace velto::PassagePutBack {
 // Where `passage` lies in `in`, which holds it once, when it is such a
 // passage: more than one word, and not in `base`.
 std::optional<qsizetype> within(QStringView in, QStringView passage, QStringView base);
+
+// The base with such a passage made in it where `text` and `other` put it
+// in alike: one change of `text` (`ofText`, read from the base, stretches
+// apart by no blank taken as one) puts it in, no review mark in it (review
+// constructs both wrote are joined as constructs), `other` holds it once
+// where that change's place lies in it (past `ofOther`), and `other`
+// differs from the base so made nowhere inside it, nor puts text in at its
+// edges (what the change replaced, kept). A shortest diff of `other` may
+// cut the passage into pieces that keep letters of the base beside it
+// (words it took out right there move where it aligns): read against the
+// base, each piece would be put in again. nullopt where no change is such
+// a one.
+std::optional<QString> baseWithOneMadeAlike(const QString &base, const QString &text,
+                                            const QList<ChangedUnits> &ofText, const QString &other,
+                                            const QList<ChangedUnits> &ofOther, const ChangesOf &changes);
 
 } // namespace velto::PassagePutBack

@@ -733,6 +733,15 @@ QList<LocalTextEdit> keepingWhatItIsPutAround(const QList<LocalTextEdit> &edits,
     return pieces;
 }
 
+QList<ChangedUnits> asUnits(const QList<ChangedStretch> &stretches)
+{
+    QList<ChangedUnits> units;
+    units.reserve(stretches.size());
+    for (const ChangedStretch &stretch : stretches)
+        units.append({{stretch.from, stretch.to}, {stretch.currentFrom, stretch.currentTo}});
+    return units;
+}
+
 QString movedPast(const QString &base, const QString &wanted, const QString &current,
                   const std::function<bool(qsizetype)> &goesOnFromTheirLast,
                   const std::function<bool(qsizetype)> &goesOnFromOwnLast)
@@ -742,12 +751,21 @@ QString movedPast(const QString &base, const QString &wanted, const QString &cur
         wholeAtNewConstructs(changedStretchesReadingNew(base, inBase, current), base, current);
     if (theirs.isEmpty())
         return wanted;
+    const QList<ChangedStretch> mine =
+        wholeAtNewConstructs(changedStretchesReadingNew(base, inBase, wanted), base, wanted);
+    // A passage both put back alike is in the base of the rest of their
+    // changes and the writer's.
+    if (std::optional<QString> alike =
+            PassagePutBack::baseWithOneMadeAlike(base, wanted, asUnits(mine), current, asUnits(theirs),
+                                                 [](const QString &from, const QString &to) {
+                                                     return asUnits(changedStretches(from, to));
+                                                 }))
+        return movedPast(*alike, wanted, current, goesOnFromTheirLast, goesOnFromOwnLast);
     // This writer's changes stretch by stretch too: taken as one stretch
     // from the first to the last, the other writer's text typed between
     // two of them would be moved past the whole of it.
     QList<LocalTextEdit> pieces;
-    for (const ChangedStretch &stretch :
-         wholeAtNewConstructs(changedStretchesReadingNew(base, inBase, wanted), base, wanted)) {
+    for (const ChangedStretch &stretch : mine) {
         const LocalTextEdit edit{std::uint64_t(stretch.from), std::uint64_t(stretch.to - stretch.from),
                                  wanted.mid(stretch.currentFrom, stretch.currentTo - stretch.currentFrom)};
         pieces += keepingWhatItIsPutAround(

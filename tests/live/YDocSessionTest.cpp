@@ -277,6 +277,44 @@ TEST(LocalTextEdit, AChangeMovesPastAnotherWritersInsteadOfUndoingIt)
             << c.base << " -> " << c.wanted << " over " << c.current;
 }
 
+// A passage both writers put back with an Undo at one place, the other
+// writer having also taken out words beside it: a shortest diff of their
+// change keeps letters of those words inside the passage, and read against
+// the base each piece was the writer's to put in again. It is in once, the
+// words still out. Where the other text differs at the passage's edge by
+// more than a removal (its words there, kept or typed), the passage is
+// theirs alike and the rest of theirs stays.
+TEST(LocalTextEdit, APassageBothPutBackWhileTheOtherTookOutWordsBesideItIsInOnce)
+{
+    const QString passage = QStringLiteral("she had not meant to bring a box\n\nNobody ");
+    const QString seed = QStringLiteral("The ferry left. %1met her at the gate, amber lights.\n").arg(passage);
+    const QString without = QString(seed).remove(passage);
+    const struct {
+        QString base, wanted, current, expected;
+    } cases[] = {
+        // The words right after it, or a word further on.
+        {without, seed, QString(seed).remove(u"met "_qs), QString(seed).remove(u"met "_qs)},
+        {without, seed, QString(seed).remove(u"met her at the "_qs), QString(seed).remove(u"met her at the "_qs)},
+        {without, seed, QString(seed).remove(u", amber"_qs), QString(seed).remove(u", amber"_qs)},
+        // Put back over keys typed where it was, or over a word sharing its
+        // letters.
+        {u"The ferry left. 渡渢渣met her."_qs, u"The ferry left. %1met her."_qs.arg(passage),
+         u"The ferry left. %1her."_qs.arg(passage), u"The ferry left. %1her."_qs.arg(passage)},
+        {u"The ferry left. stone at the gate."_qs, u"The ferry left. %1 at the gate."_qs.arg(passage),
+         u"The ferry left. %1."_qs.arg(passage), u"The ferry left. %1."_qs.arg(passage)},
+        // Theirs differs at its edge: words typed after it, before it.
+        {without, seed, QString(seed).replace(u"met"_qs, u"and more met"_qs),
+         QString(seed).replace(u"met"_qs, u"and more met"_qs)},
+        {without, seed, QString(seed).replace(u"left. "_qs, u"left. Tall "_qs),
+         QString(seed).replace(u"left. "_qs, u"left. Tall "_qs)},
+    };
+    for (const auto &c : cases) {
+        const QString rebased = LocalTextEdit::rebase(c.base, c.wanted, c.current);
+        EXPECT_EQ(rebased, c.expected) << c.current.toStdString();
+        EXPECT_EQ(rebased.count(passage), 1) << rebased.toStdString();
+    }
+}
+
 TEST(LocalTextEdit, AChangeBetweenTwoOfAnotherWritersChangesMovesPastEachOfThem)
 {
     // The other writer changed the text in separate places; this writer's

@@ -1199,3 +1199,31 @@ TEST(MarkupMerge, AChangeJoinedAgainWithTheJoinThatHoldsItIsThereOnce)
         }
     }
 }
+
+// A passage both copies put back where it was taken out (each writer's Undo,
+// made before hearing of the other's), one copy having also taken out words
+// right beside it or a word typed over where it was: the join holds it once,
+// the words still out, whichever copy is which.
+TEST(MarkupMerge, APassageBothCopiesPutBackWhileOneTookOutWordsBesideItIsInTheJoinOnce)
+{
+    const QString passage = QStringLiteral("she had not meant to bring a box\n\nNobody ");
+    const QString seed = QStringLiteral("The ferry left. %1met her at the gate, amber lights.\n").arg(passage);
+    const QString without = QString(seed).remove(passage);
+    const struct {
+        QString base, putBack, alsoTookOut;
+    } cases[] = {
+        {without, seed, QString(seed).remove(QStringLiteral("met "))},
+        {without, seed, QString(seed).remove(QStringLiteral("met her at the "))},
+        {without, seed, QString(seed).remove(QStringLiteral(", amber"))},
+        {QStringLiteral("The ferry left. stone at the gate."), QStringLiteral("The ferry left. %1 at the gate.").arg(passage),
+         QStringLiteral("The ferry left. %1.").arg(passage)},
+    };
+    for (const auto &c : cases) {
+        for (const auto &[local, remote] : {std::pair{c.putBack, c.alsoTookOut}, std::pair{c.alsoTookOut, c.putBack}}) {
+            const std::optional<QString> joined =
+                MarkupMerge::merge(c.base, local, remote, CharacterMerge::Overlaps::keepEveryWord);
+            ASSERT_TRUE(joined) << local.toStdString() << " with " << remote.toStdString();
+            EXPECT_EQ(*joined, c.alsoTookOut) << local.toStdString() << " with " << remote.toStdString();
+        }
+    }
+}

@@ -1,5 +1,6 @@
 #include "VeltoCore/text/review/MarkupMerge.h"
 
+#include "VeltoCore/foundation/PassagePutBack.h"
 #include "VeltoCore/foundation/StandInMarks.h"
 #include "VeltoCore/history/CharacterDiff.h"
 #include "VeltoCore/history/CharacterMerge.h"
@@ -1029,11 +1030,39 @@ bool writesIntoConstructs(const QString &joined, const QString &base, const QStr
     return std::any_of(inJoin.cbegin(), inJoin.cend(), [&](QStringView part) { return !held.contains(part); });
 }
 
+QList<ChangedUnits> changesOf(const QString &from, const QString &to)
+{
+    QList<ChangedUnits> changes;
+    for (const CharacterDiff::Hunk &hunk : CharacterDiff::hunks(from, to))
+        changes.append({{hunk.location, hunk.end()}, {hunk.insertedFrom, hunk.insertedFrom + hunk.inserted}});
+    return changes;
+}
+
+// The base with a passage both copies put back alike made in it (each
+// writer's Undo of a removal both made): a diff of one copy may cut it
+// into pieces among letters of words it also took out beside it, each
+// piece then the other copy's to put in again.
+std::optional<QString> baseWithPassagePutBackAlike(const QString &base, const QString &local, const QString &remote)
+{
+    if (base == local || base == remote || local == remote)
+        return std::nullopt;
+    const QList<ChangedUnits> ofLocal = changesOf(base, local);
+    const QList<ChangedUnits> ofRemote = changesOf(base, remote);
+    if (std::optional<QString> alike =
+            PassagePutBack::baseWithOneMadeAlike(base, local, ofLocal, remote, ofRemote, changesOf))
+        return alike;
+    return PassagePutBack::baseWithOneMadeAlike(base, remote, ofRemote, local, ofLocal, changesOf);
+}
+
 } // namespace
 
 std::optional<QString> merge(const QString &base, const QString &local, const QString &remote,
                              CharacterMerge::Overlaps overlaps)
 {
+    // Copies typed into at once; copies of a file keep what the diff reads.
+    if (overlaps == CharacterMerge::Overlaps::keepEveryWord)
+        if (std::optional<QString> alike = baseWithPassagePutBackAlike(base, local, remote))
+            return merge(*alike, local, remote, overlaps);
     QList<TextRange> edits;
     std::optional<QString> merged = mergeWithSharedConstructs(base, local, remote, overlaps, edits);
     const bool sharesConstructs = merged.has_value();

@@ -2758,6 +2758,50 @@ TEST_F(LiveWindowsTest, KeysBothWritersTookOutAndBothPutBackWithUndoAtOnceAreThe
     EXPECT_TRUE(second->conflicts.isEmpty());
 }
 
+// Both writers take out the same passage; the first writer's Undo puts it
+// back and they take out a word right after it while the second writer's
+// editor has not heard of either. The second writer's Undo puts the passage
+// back too: it is there once, in every copy, the word still out.
+TEST_F(LiveWindowsTest, APassageBothWritersPutBackWhileOneTookOutTheWordAfterItIsThereOnce)
+{
+    const QString passage = QStringLiteral("with two suitcases and a box of seed packets she had not meant to bring.\n\nNobody ");
+    ReportHolder reports;
+    ASSERT_NO_FATAL_FAILURE(reopenSecondThrough(reports));
+    CitationTextView &firstView = *first->view->panes().editor()->textView();
+    CitationTextView &secondView = *second->view->panes().editor()->textView();
+    const auto takeOut = [&](Window &window, CitationTextView &view, const QString &what) {
+        view.setFocus();
+        DocumentViews::of(*window.model).catchUp();
+        view.setSelectedRange(TextRange(view.editorText().indexOf(what), what.size()));
+        QTest::keyClick(&view, Qt::Key_Backspace);
+    };
+    reports.hold();
+    takeOut(*first, firstView, passage);
+    ASSERT_TRUE(waitUntil([&] { return reports.holdsReportWith(u"quay met her"); }, 10000)) << roomText().toStdString();
+    takeOut(*second, secondView, passage);
+    reports.release();
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text() == QString(seedText).remove(passage); }, 10000))
+        << roomText().toStdString();
+
+    reports.hold();
+    firstView.setFocus();
+    QTest::keyClick(&firstView, Qt::Key_Z, Qt::ControlModifier);
+    takeOut(*first, firstView, QStringLiteral("met "));
+    const QString both = QString(seedText).remove(passage + QStringLiteral("met ")).insert(seedText.indexOf(passage), passage);
+    ASSERT_TRUE(waitUntil([&] { return reports.holdsReportWith(u"Nobody her."); }, 10000)) << roomText().toStdString();
+    secondView.setFocus();
+    QTest::keyClick(&secondView, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(secondView.editorText().contains(passage + QStringLiteral("met her"))) << secondView.editorText().toStdString();
+    reports.release();
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && secondView.editorText() == roomText(); }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString();
+    EXPECT_EQ(roomText(), both);
+    for (MarkdownEditor *editor : first->editors() + second->editors())
+        EXPECT_EQ(editor->textView()->editorText(), both);
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
 // Each writer takes out a stretch of "滲滳滴滵滶", the two sharing keys,
 // each before hearing of the other's removal, and both take theirs back
 // with Undo, again each before hearing of the other's Undo: every key is
