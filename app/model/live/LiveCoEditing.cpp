@@ -1,4 +1,5 @@
 #include "app/model/live/LiveCoEditing.h"
+#include "app/model/live/ConstructsOverOneWord.h"
 #include "app/model/live/LiveTextCover.h"
 #include "app/model/cloud/CloudAuthor.h"
 
@@ -306,15 +307,40 @@ std::optional<QString> constructsPutBesideAgain(const QString &base, const QStri
         return std::nullopt;
     // The room's text without the writer's change: the other writer's, and
     // whatever else reached the room.
-    const QString others = LocalTextEdit::rebase(mine, base, shared);
-    const QStringList theirs = constructsGained(base, others);
-    if (theirs.isEmpty() || !allWholeIn(theirs, shared))
-        return std::nullopt;
-    std::optional<QString> joined = MarkupMerge::merge(base, mine, others, CharacterMerge::Overlaps::keepEveryWord);
+    QString others = LocalTextEdit::rebase(mine, base, shared);
+    QStringList theirs = constructsGained(base, others);
+    std::optional<bool> mineFirst; // where neither stands whole: whose keys the room put first
+    if (theirs.isEmpty() || !allWholeIn(theirs, shared)
+        || MarkupMerge::strayDelimiters(others) > MarkupMerge::strayDelimiters(base)) {
+        // Neither may stand whole (a comment and a suggestion put over one
+        // word, each writer's marks on both sides of it), and the change
+        // taken out as one stretch leaves pieces of both: the other
+        // writer's text is read back from the room's.
+        const std::optional<ConstructsOverOneWord::OtherWriters> over =
+            ConstructsOverOneWord::othersOverTheSameWord(base, mine, shared);
+        if (!over)
+            return std::nullopt;
+        others = over->text;
+        theirs = constructsGained(base, others);
+        if (theirs.isEmpty())
+            return std::nullopt;
+        if (!allWholeIn(theirs, shared))
+            mineFirst = over->mineFirst;
+    }
+    // Where neither stood whole, the other writer's window reads the same
+    // texts the other way about: both join them in the order the room put
+    // the keys in, and get one text.
+    std::optional<QString> joined =
+        mineFirst && !*mineFirst ? MarkupMerge::merge(base, others, mine, CharacterMerge::Overlaps::keepEveryWord)
+                                 : MarkupMerge::merge(base, mine, others, CharacterMerge::Overlaps::keepEveryWord);
     // The writer's own may stand beside theirs in another form (a new word
     // put in after theirs took the word out), theirs as they wrote them.
     if (!joined || MarkupMerge::strayDelimiters(*joined) > MarkupMerge::strayDelimiters(base)
         || !allWholeIn(theirs, *joined))
+        return std::nullopt;
+    // Of the two, only one writes: the one whose own the join puts in
+    // another form, else the one whose keys the room put first.
+    if (mineFirst && !*mineFirst && allWholeIn(ours, *joined))
         return std::nullopt;
     return joined;
 }

@@ -65,7 +65,10 @@ std::optional<QString> reviewChangeMadeAgain(const QString &base, const QString 
 // keep-every-word markup merge joins them. Nothing otherwise: where the
 // writer's stand whole, the other writer's window, which sees the same
 // texts the other way about, makes theirs again, so only one of them
-// writes. A pure function of its texts.
+// writes. Where neither stands whole (each writer's marks on both sides of
+// one word), both windows join the two in the order the room put their
+// keys in, and only the writer whose own that join puts in another form
+// (else whose keys came first) writes it. A pure function of its texts.
 std::optional<QString> constructsPutBesideAgain(const QString &base, const QString &mine, const QString &shared);
 
 namespace crdt {

@@ -1193,7 +1193,16 @@ protected:
     void suggestionResolvedWhileAnotherWindowJoinedItsOwn(bool accept);
     void suggestionResolvedBeforeItsJoinWithAnotherCame(bool accept);
     void suggestionOverAHighlightWhileTheOtherTypesInIt(Window &typist, Window &suggester);
+    // With neither window hearing the room, another program changes the
+    // first window's file as `inTheFile` makes it and a review import sets
+    // the second window's chapter as `imported` makes it (the file's first,
+    // or the import's), each waited for in the room by its `mark`; then both
+    // windows hear the room again and agree on a text without stray marks.
+    void sentAtOnceFromBothWindows(const std::function<QString(const QString &)> &inTheFile, const QString &fileMark,
+                                   const std::function<QString(const QString &)> &imported,
+                                   const QString &importMark, bool fileFirst);
     void suggestionsForOneWordSentAtOnce(bool fileFirst);
+    void commentAndSuggestionForOneWordSentAtOnce(bool fileFirst, bool fileComments);
     // Both windows' sessions of the chapter opened again through lines
     // that can hold the room's messages back, the first window's split
     // pane closed meanwhile (it keeps the session open) and open again.
@@ -3275,6 +3284,45 @@ TEST_F(LiveWindowsTest, KeysTypedInTheSplitWindowsHighlightTheOtherMadeASuggesti
 }
 
 
+void LiveWindowsTest::sentAtOnceFromBothWindows(const std::function<QString(const QString &)> &inTheFile,
+                                                const QString &fileMark,
+                                                const std::function<QString(const QString &)> &imported,
+                                                const QString &importMark, bool fileFirst)
+{
+    SlowLine firstLine;
+    SlowLine secondLine;
+    openBothThrough(firstLine, secondLine);
+    if (HasFatalFailure())
+        return;
+    for (SlowLine *line : {&firstLine, &secondLine})
+        line->shut(true);
+
+    const auto changeTheFile = [&] {
+        writeTheFile(*first, [&](const QString &onDisk) { return inTheFile(onDisk); });
+        ASSERT_TRUE(waitUntil([&] { return roomText().contains(fileMark); }, 10000)) << roomText().toStdString();
+    };
+    const auto import = [&] {
+        {
+            const DocumentTextEvents::OutsideEdit outside(*second->model);
+            second->model->setDocumentText(imported(second->text()), second->chapter.id);
+        }
+        ASSERT_TRUE(waitUntil([&] { return roomText().contains(importMark); }, 10000)) << roomText().toStdString();
+    };
+    if (fileFirst) {
+        ASSERT_NO_FATAL_FAILURE(changeTheFile());
+        ASSERT_NO_FATAL_FAILURE(import());
+    } else {
+        ASSERT_NO_FATAL_FAILURE(import());
+        ASSERT_NO_FATAL_FAILURE(changeTheFile());
+    }
+    for (SlowLine *line : {&firstLine, &secondLine})
+        line->shut(false);
+
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && MarkupMerge::strayDelimiters(first->text()) == 0; }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+        << "\nroom: " << roomText().toStdString();
+}
+
 // Another program suggests a word for "stone" in the first writer's file
 // and a review import brings the second writer's chapter a comment on
 // "amber" and another word for "stone", while neither window hears the
@@ -3285,45 +3333,17 @@ TEST_F(LiveWindowsTest, KeysTypedInTheSplitWindowsHighlightTheOtherMadeASuggesti
 // own again beside the other's), each key once, nothing set aside.
 void LiveWindowsTest::suggestionsForOneWordSentAtOnce(bool fileFirst)
 {
-    SlowLine firstLine;
-    SlowLine secondLine;
-    openBothThrough(firstLine, secondLine);
-    if (HasFatalFailure())
-        return;
-    for (SlowLine *line : {&firstLine, &secondLine})
-        line->shut(true);
-
     const QString fileWord = QStringLiteral("{~~stone~>踀~~}{>>@Claude<<}");
     const QString importWord = QStringLiteral("{~~stone~>踁~~}{>>@Claude<<}");
     const QString comment = QStringLiteral("{==amber==}{>>Claude (2024-05-06 12:00): Why?<<}");
-    const auto suggestInTheFile = [&] {
-        writeTheFile(*first, [](const QString &onDisk) {
-            return suggested(onDisk, QStringLiteral("stone"), QStringLiteral("踀"));
-        });
-        ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"踀"); }, 10000)) << roomText().toStdString();
-    };
-    const auto import = [&] {
-        const QString imported = suggested(QString(second->text()).replace(QStringLiteral("amber"), comment),
-                                           QStringLiteral("stone"), QStringLiteral("踁"));
-        {
-            const DocumentTextEvents::OutsideEdit outside(*second->model);
-            second->model->setDocumentText(imported, second->chapter.id);
-        }
-        ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"踁"); }, 10000)) << roomText().toStdString();
-    };
-    if (fileFirst) {
-        ASSERT_NO_FATAL_FAILURE(suggestInTheFile());
-        ASSERT_NO_FATAL_FAILURE(import());
-    } else {
-        ASSERT_NO_FATAL_FAILURE(import());
-        ASSERT_NO_FATAL_FAILURE(suggestInTheFile());
-    }
-    for (SlowLine *line : {&firstLine, &secondLine})
-        line->shut(false);
-
-    ASSERT_TRUE(waitUntil([&] { return allAgree() && MarkupMerge::strayDelimiters(first->text()) == 0; }, 10000))
-        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
-        << "\nroom: " << roomText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(sentAtOnceFromBothWindows(
+        [](const QString &onDisk) { return suggested(onDisk, QStringLiteral("stone"), QStringLiteral("踀")); },
+        QStringLiteral("踀"),
+        [&](const QString &text) {
+            return suggested(QString(text).replace(QStringLiteral("amber"), comment), QStringLiteral("stone"),
+                             QStringLiteral("踁"));
+        },
+        QStringLiteral("踁"), fileFirst));
     const QString text = first->text();
     const QString fileBeside = QStringLiteral("{++踀++}{>>@Claude<<}");
     const QString importBeside = QStringLiteral("{++踁++}{>>@Claude<<}");
@@ -3347,6 +3367,69 @@ TEST_F(LiveWindowsTest, TwoSuggestionsForOneWordTheFilesFirstSentAtOnceFromBothW
 TEST_F(LiveWindowsTest, TwoSuggestionsForOneWordTheImportsFirstSentAtOnceFromBothWindowsStandWholeSideBySide)
 {
     suggestionsForOneWordSentAtOnce(false);
+}
+
+// Another program comments on "stone" in one writer's file (or suggests a
+// word for it) while a review import brings the other writer's chapter a
+// suggestion for it (or a comment on it), neither window hearing the room:
+// the room orders each writer's marks on both sides of the word, one
+// writer's first at both edges, and neither construct stands whole. Once
+// both windows hear the room again, one window makes its own again beside
+// the other's: no marks stand astray, the suggestion is whole, the remark
+// there once, each key once in every editor, nothing set aside.
+void LiveWindowsTest::commentAndSuggestionForOneWordSentAtOnce(bool fileFirst, bool fileComments)
+{
+    const QString remark = QStringLiteral("{>>Claude (2024-05-06 12:00): Why?<<}");
+    const QString suggestion = QStringLiteral("{~~stone~>踁~~}{>>@Claude<<}");
+    const auto comment = [&](const QString &text) {
+        return QString(text).replace(text.indexOf(u"stone"), 5, QStringLiteral("{==stone==}") + remark);
+    };
+    const auto suggest = [](const QString &text) {
+        return suggested(text, QStringLiteral("stone"), QStringLiteral("踁"));
+    };
+    const auto inTheFile = [&](const QString &onDisk) {
+        if (!fileComments)
+            return suggest(onDisk);
+        return WorkspaceServices::insertComment(onDisk, TextRange(onDisk.indexOf(u"stone"), 5),
+                                                 QStringLiteral("Claude"), first->clock.now(),
+                                                 QStringLiteral("Why?"))
+            .value_or(onDisk);
+    };
+    const QString fileMark = fileComments ? QStringLiteral("Why?") : QStringLiteral("踁");
+    const QString importMark = fileComments ? QStringLiteral("踁") : QStringLiteral("Why?");
+    ASSERT_NO_FATAL_FAILURE(sentAtOnceFromBothWindows(
+        inTheFile, fileMark, [&](const QString &text) { return fileComments ? suggest(text) : comment(text); },
+        importMark, fileFirst));
+    const QString text = first->text();
+    EXPECT_EQ(text.count(suggestion), 1) << text.toStdString();
+    EXPECT_EQ(text.count(remark), 1) << text.toStdString();
+    EXPECT_EQ(text.count(u"Why?"), 1) << text.toStdString();
+    for (MarkdownEditor *editor : first->editors() + second->editors()) {
+        const QString shown = editor->textView()->editorText();
+        EXPECT_EQ(shown.count(u'踁'), 1) << shown.toStdString();
+    }
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
+TEST_F(LiveWindowsTest, ACommentInTheFileAndASuggestionImportedForOneWordTheFilesFirstSentAtOnceStandWhole)
+{
+    commentAndSuggestionForOneWordSentAtOnce(true, true);
+}
+
+TEST_F(LiveWindowsTest, ACommentInTheFileAndASuggestionImportedForOneWordTheImportsFirstSentAtOnceStandWhole)
+{
+    commentAndSuggestionForOneWordSentAtOnce(false, true);
+}
+
+TEST_F(LiveWindowsTest, ASuggestionInTheFileAndACommentImportedForOneWordTheFilesFirstSentAtOnceStandWhole)
+{
+    commentAndSuggestionForOneWordSentAtOnce(true, false);
+}
+
+TEST_F(LiveWindowsTest, ASuggestionInTheFileAndACommentImportedForOneWordTheImportsFirstSentAtOnceStandWhole)
+{
+    commentAndSuggestionForOneWordSentAtOnce(false, false);
 }
 
 } // namespace

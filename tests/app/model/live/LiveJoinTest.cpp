@@ -903,14 +903,18 @@ struct TwoCopies {
 
 } // namespace
 
-// Another program suggests a word for "stone" in one writer's copy while a
-// review import brings the other writer's copy another word for it (and a
-// comment elsewhere), and both changes reach the room key by key at once:
-// the two end inside each other, whichever copy's keys the room orders
-// first. Only the writer whose suggestion lost its marks makes it again
-// beside the other's (were both to, the room would take both rewritings),
-// and then every copy holds both whole, each key once.
-TEST(LiveJoin, TwoSuggestionsForOneWordSentAtOnceAreMadeAgainSideBySideByOneWriter)
+// Another program suggests a word for "stone" (or comments on it) in one
+// writer's copy while a review import brings the other writer's copy
+// another word for it (and a comment elsewhere), and both changes reach
+// the room key by key at once: the two end inside each other, whichever
+// copy's keys the room orders first. Only one writer makes theirs again
+// beside the other's (were both to, the room would take both rewritings):
+// the one whose suggestion lost its marks while the other's stands whole;
+// where neither stands whole (a comment and a suggestion, each writer's
+// marks on both sides of the word), the one whose comment the join puts
+// beside the suggestion. Then every copy holds the suggestions whole and
+// the remark once, each key once.
+TEST(LiveJoin, ConstructsForOneWordSentAtOnceAreMadeAgainSideBySideByOneWriter)
 {
     const QString base = QStringLiteral("The light had gone amber. The key was under the third stone.\n");
     const QString commentOnAmber = QStringLiteral("{==amber==}{>>Claude (2024-05-06 12:00): Why?<<}");
@@ -922,6 +926,13 @@ TEST(LiveJoin, TwoSuggestionsForOneWordSentAtOnceAreMadeAgainSideBySideByOneWrit
         {"two suggestions", QStringLiteral("{~~stone~>\u8E00~~}{>>@Claude<<}"),
          QStringLiteral("{~~stone~>\u8E01~~}{>>@Claude<<}"), false},
         {"two suggestions, a comment elsewhere", QStringLiteral("{~~stone~>\u8E00~~}{>>@Claude<<}"),
+         QStringLiteral("{~~stone~>\u8E01~~}{>>@Claude<<}"), true},
+        {"a comment and a suggestion", QStringLiteral("{==stone==}{>>Claude (2024-05-06 12:00): Why?<<}"),
+         QStringLiteral("{~~stone~>\u8E01~~}{>>@Claude<<}"), false},
+        {"a suggestion and a comment", QStringLiteral("{~~stone~>\u8E01~~}{>>@Claude<<}"),
+         QStringLiteral("{==stone==}{>>Claude (2024-05-06 12:00): Why?<<}"), false},
+        {"a comment and a suggestion, a comment elsewhere",
+         QStringLiteral("{==stone==}{>>Claude (2024-05-06 12:00): Why?<<}"),
          QStringLiteral("{~~stone~>\u8E01~~}{>>@Claude<<}"), true},
     };
     for (const auto &each : cases) {
@@ -951,9 +962,16 @@ TEST(LiveJoin, TwoSuggestionsForOneWordSentAtOnceAreMadeAgainSideBySideByOneWrit
             EXPECT_EQ(copies.second.text().toString(), text) << name;
             EXPECT_EQ(MarkupMerge::strayDelimiters(text), 0) << name << ": " << text.toStdString();
             EXPECT_TRUE(text.contains(each.first) || text.contains(each.second)) << name << ": " << text.toStdString();
+            // Beside a comment, the suggestion is the one kept as written.
+            for (const QString &suggestion : {each.first, each.second}) {
+                if (suggestion.startsWith(u"{~~") && (each.first + each.second).contains(u"{==")) {
+                    EXPECT_TRUE(text.contains(suggestion)) << name << ": " << text.toStdString();
+                }
+            }
             for (const QChar key : QStringLiteral("\u8E00\u8E01"))
                 EXPECT_EQ(text.count(key), (each.first + each.second).count(key)) << name << ": " << text.toStdString();
-            EXPECT_EQ(text.count(u"Why?"), (each.second.count(u"Why?") + (each.secondCommentsOnAmber ? 1 : 0)))
+            EXPECT_EQ(text.count(u"Why?"),
+                      (each.first + each.second).count(u"Why?") + (each.secondCommentsOnAmber ? 1 : 0))
                 << name << ": " << text.toStdString();
             EXPECT_EQ(text.count(u"@Claude"), (each.first + each.second).count(u"@Claude")) << name;
             if (each.secondCommentsOnAmber) {
