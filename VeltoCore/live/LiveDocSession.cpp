@@ -45,6 +45,8 @@ void LiveDocSession::applyLocalText(const QString &text)
 
 namespace {
 
+LocalTextEdit readAsWholeConstructs(LocalTextEdit edit, const QString &current, const QString &wanted);
+
 // Whether `edit` turns `before` into `after`, without cutting a surrogate
 // pair at either end.
 bool turnsInto(const LocalTextEdit &edit, const QString &before, const QString &after)
@@ -71,7 +73,7 @@ void LiveDocSession::applyLocalEdit(const QString &basedOn, const QString &text,
         const QString current = sharedText();
         if (current == basedOn) {
             if (exact && turnsInto(*exact, basedOn, text))
-                doApplyLocalEdit(*exact, text);
+                doApplyLocalEdit(readAsWholeConstructs(*exact, basedOn, text), text);
             else
                 doApplyLocalText(text);
             ++m_localChangesApplied;
@@ -176,6 +178,47 @@ QList<LocalTextEdit> LocalTextEdit::keepingWhatStays(const LocalTextEdit &edit, 
     return pieces;
 }
 
+namespace {
+
+bool isWholeConstructs(QStringView text);
+
+// Whole review constructs, each with its remarks: a remark opening it
+// belongs to the construct before it.
+bool isWholeWithRemarks(QStringView text)
+{
+    return isWholeConstructs(text) && !text.startsWith(u"{>>");
+}
+
+// Only taken out or only put in, an edit can often be read further left
+// while the unit before it is its last one ("a {++x++}{>>@C<<}{==w==}"
+// made "a {==w==}" takes out "++x++}{>>@C<<}{" after the first brace).
+// Read as whole review constructs where it can be, it leaves every other
+// mark's units alone: joined with another writer's change of the same
+// construct (an accept taking out its marks alone), no brace of a
+// construct beside it goes with them.
+LocalTextEdit readAsWholeConstructs(LocalTextEdit edit, const QString &current, const QString &wanted)
+{
+    const bool takenOut = edit.inserted.isEmpty();
+    if (takenOut != (edit.removed == 0)) {
+        const QString &in = takenOut ? current : wanted;
+        const qsizetype length = takenOut ? qsizetype(edit.removed) : edit.inserted.size();
+        const QStringView part = QStringView(in).mid(qsizetype(edit.position), length);
+        if ((part.contains(u'{') || part.contains(u'}')) && !isWholeWithRemarks(part)) {
+            for (qsizetype at = qsizetype(edit.position) - 1; at >= 0 && in[at] == in[at + length]; --at) {
+                if (isWholeWithRemarks(QStringView(in).mid(at, length))) {
+                    edit.position = std::uint64_t(at);
+                    if (!takenOut)
+                        edit.inserted = in.mid(at, length);
+                    break;
+                }
+            }
+        }
+    }
+    return edit;
+}
+
+} // namespace
+
 std::optional<LocalTextEdit> LocalTextEdit::between(const QString &current, const QString &wanted)
 {
     if (current == wanted)
@@ -191,7 +234,7 @@ std::optional<LocalTextEdit> LocalTextEdit::between(const QString &current, cons
     edit.position = std::uint64_t(prefix);
     edit.removed = std::uint64_t(current.size() - suffix - prefix);
     edit.inserted = wanted.mid(prefix, wanted.size() - suffix - prefix);
-    return edit;
+    return readAsWholeConstructs(edit, current, wanted);
 }
 
 namespace {
@@ -430,6 +473,15 @@ Found constructsByText(const QString &text)
     return found;
 }
 
+// Where `text` holds `part`, first to last, never overlapping.
+QList<UnitRange> placesOf(QStringView text, QStringView part)
+{
+    QList<UnitRange> places;
+    for (qsizetype at = text.indexOf(part); at >= 0; at = text.indexOf(part, at + part.size()))
+        places.append({at, at + part.size()});
+    return places;
+}
+
 // The constructs a text holds once that the base lacks, or holds once
 // where the base holds it once elsewhere, or holds where the base does not
 // though the base holds it too (another hand wrote one more of it), and
@@ -450,8 +502,16 @@ QList<GainedStretch> gainedConstructs(const QString &base, const QString &text, 
     for (auto it = inText.cbegin(); it != inText.cend(); ++it) {
         const auto there = inBase.constFind(it.key());
         if (there == inBase.cend()) {
-            if (it->size() == 1)
+            // The base may hold it as the end or the start of a longer run
+            // of constructs (a comment right after a suggestion a writer
+            // then accepted or rejected): the same construct, no new one.
+            const QList<UnitRange> inARun = placesOf(base, it.key());
+            if (!inARun.isEmpty()) {
+                if (it->size() > inARun.size() || it->size() == 1)
+                    heldByBase.append({*it, inARun});
+            } else if (it->size() == 1) {
                 places.append(it->first());
+            }
         } else if (it->size() > there->size() || it->size() == 1) {
             heldByBase.append({*it, *there});
         }
@@ -733,6 +793,51 @@ QList<LocalTextEdit> keepingWhatItIsPutAround(const QList<LocalTextEdit> &edits,
     return pieces;
 }
 
+// A stretch only taken out or only put in can often be read one unit or
+// more to either side (the unit before it is the stretch's last one): a
+// shortest diff of "a {++x++}{>>@C<<}{==w==}" made "a {==w==}" takes out
+// "++x++}{>>@C<<}{": the suggestion's opening brace stays, the comment's
+// goes. Joined with another change of the same suggestion (its accept,
+// which takes out its marks alone), both braces would go. Such a stretch
+// that can be read as whole review constructs is read so.
+QList<ChangedStretch> slidToWholeConstructs(QList<ChangedStretch> stretches, const QString &base,
+                                            const QString &text)
+{
+    for (qsizetype i = 0; i < stretches.size(); ++i) {
+        ChangedStretch &stretch = stretches[i];
+        const bool takenOut = stretch.currentFrom == stretch.currentTo && stretch.from < stretch.to;
+        const bool putIn = stretch.from == stretch.to && stretch.currentFrom < stretch.currentTo;
+        if (!takenOut && !putIn)
+            continue;
+        const QString &in = takenOut ? base : text;
+        const qsizetype from = takenOut ? stretch.from : stretch.currentFrom;
+        const qsizetype length = takenOut ? stretch.to - stretch.from : stretch.currentTo - stretch.currentFrom;
+        const auto whole = [&](qsizetype at) { return isWholeWithRemarks(QStringView(in).mid(at, length)); };
+        const QStringView part = QStringView(in).mid(from, length);
+        if ((!part.contains(u'{') && !part.contains(u'}')) || whole(from))
+            continue;
+        // As far as the neighbouring stretches, in the same text.
+        const qsizetype lowest = i > 0 ? (takenOut ? stretches[i - 1].to : stretches[i - 1].currentTo) : 0;
+        const qsizetype highest =
+            i + 1 < stretches.size() ? (takenOut ? stretches[i + 1].from : stretches[i + 1].currentFrom) : in.size();
+        std::optional<qsizetype> shift;
+        for (qsizetype s = 1; !shift && from - s >= lowest && in[from - s] == in[from + length - s]; ++s)
+            if (whole(from - s))
+                shift = -s;
+        for (qsizetype s = 1; !shift && from + length + s <= highest && in[from + s - 1] == in[from + length + s - 1];
+             ++s)
+            if (whole(from + s))
+                shift = s;
+        if (!shift)
+            continue;
+        stretch.from += *shift;
+        stretch.to += *shift;
+        stretch.currentFrom += *shift;
+        stretch.currentTo += *shift;
+    }
+    return stretches;
+}
+
 QList<ChangedUnits> asUnits(const QList<ChangedStretch> &stretches)
 {
     QList<ChangedUnits> units;
@@ -747,12 +852,12 @@ QString movedPast(const QString &base, const QString &wanted, const QString &cur
                   const std::function<bool(qsizetype)> &goesOnFromOwnLast)
 {
     const Found inBase = current.contains(u'{') || wanted.contains(u'{') ? constructsByText(base) : Found();
-    const QList<ChangedStretch> theirs =
-        wholeAtNewConstructs(changedStretchesReadingNew(base, inBase, current), base, current);
+    const QList<ChangedStretch> theirs = slidToWholeConstructs(
+        wholeAtNewConstructs(changedStretchesReadingNew(base, inBase, current), base, current), base, current);
     if (theirs.isEmpty())
         return wanted;
-    const QList<ChangedStretch> mine =
-        wholeAtNewConstructs(changedStretchesReadingNew(base, inBase, wanted), base, wanted);
+    const QList<ChangedStretch> mine = slidToWholeConstructs(
+        wholeAtNewConstructs(changedStretchesReadingNew(base, inBase, wanted), base, wanted), base, wanted);
     // A passage both put back alike is in the base of the rest of their
     // changes and the writer's.
     if (std::optional<QString> alike =

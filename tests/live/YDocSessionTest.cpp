@@ -1213,3 +1213,44 @@ TEST(LocalTextEdit, ASuggestionResolvedWhileAnotherWindowJoinedItsOwnBesideItLea
         }
     }
 }
+
+// One writer accepts a suggestion that stands right beside a comment while
+// another, not yet hearing of it, rejects it: each change moved past the
+// other's, or both made on their own copies and met. The suggestion's
+// words go, with its marks; the comment stays whole; and an Undo of the
+// rejection, made on the text it left, puts the suggestion's words back
+// once at most, never beside a copy the join kept.
+TEST(LocalTextEdit, AnAcceptAndARejectOfASuggestionBesideACommentTakeItOutOnce)
+{
+    const QString comment = u"{==stone==}{>>Claude: Why?<<}"_qs;
+    const struct {
+        QString base, accepted, rejected, joined;
+    } cases[] = {
+        {u"a {++new++}{>>@Claude<<}"_qs + comment + u"."_qs, u"a new"_qs + comment + u"."_qs,
+         u"a "_qs + comment + u"."_qs, u"a "_qs + comment + u"."_qs},
+        {u"a "_qs + comment + u"{++new++}{>>@Claude<<}."_qs, u"a "_qs + comment + u"new."_qs,
+         u"a "_qs + comment + u"."_qs, u"a "_qs + comment + u"."_qs},
+        {u"a {--old--}{>>@Claude<<}"_qs + comment + u"."_qs, u"a "_qs + comment + u"."_qs,
+         u"a old"_qs + comment + u"."_qs, u"a "_qs + comment + u"."_qs},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(LocalTextEdit::rebase(c.base, c.rejected, c.accepted), c.joined) << c.base.toStdString();
+        EXPECT_EQ(LocalTextEdit::rebase(c.base, c.accepted, c.rejected), c.joined) << c.base.toStdString();
+        const QString undone = LocalTextEdit::rebase(c.rejected, c.base, c.joined);
+        EXPECT_LE(undone.count(u"new"_qs), 1) << undone.toStdString();
+        EXPECT_LE(undone.count(u"old"_qs), 1) << undone.toStdString();
+        EXPECT_EQ(undone.count(comment), 1) << undone.toStdString();
+
+        crdt::Doc accepting(1);
+        crdt::Doc rejecting(2);
+        LocalTextEdit{0, 0, c.base}.applyTo(accepting, u"Ann"_qs);
+        ASSERT_TRUE(rejecting.applyUpdate(accepting.encodeStateAsUpdate().value_or(QByteArray())).ok());
+        LocalTextEdit::between(c.base, c.accepted)->applyTo(accepting, u"Ann"_qs);
+        LocalTextEdit::between(c.base, c.rejected)->applyTo(rejecting, u"Bo"_qs);
+        const QByteArray accepted = accepting.encodeStateAsUpdate().value_or(QByteArray());
+        ASSERT_TRUE(accepting.applyUpdate(rejecting.encodeStateAsUpdate().value_or(QByteArray())).ok());
+        ASSERT_TRUE(rejecting.applyUpdate(accepted).ok());
+        EXPECT_EQ(accepting.text().toString(), c.joined) << c.base.toStdString();
+        EXPECT_EQ(rejecting.text().toString(), c.joined) << c.base.toStdString();
+    }
+}

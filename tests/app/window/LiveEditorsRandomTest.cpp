@@ -1190,6 +1190,12 @@ protected:
     // The second writer accepts or rejects the suggestion of 踓 for
     // "stone" its window shows, with the keyboard's review commands.
     void resolveTheSecondWindowsSuggestionOfStone(bool accept);
+    // Another program comments on "stone" in the first writer's file and
+    // suggests a word right before the comment; a writer accepts or
+    // rejects that word in their main pane.
+    void suggestAWordBeforeACommentOnStone();
+    void resolveTheWordBeforeTheComment(Window &window, bool accept);
+    void insertionAcceptedWhileTheOtherRejectsAndUndoes(bool undoBeforeTheJoinCame);
     void suggestionResolvedWhileAnotherWindowJoinedItsOwn(bool accept);
     void suggestionResolvedBeforeItsJoinWithAnotherCame(bool accept);
     void suggestionOverAHighlightWhileTheOtherTypesInIt(Window &typist, Window &suggester);
@@ -2114,6 +2120,122 @@ TEST_F(LiveWindowsTest, AnAcceptAndADeletionOfItsWordUndoneAtOnceLeaveTheWordOnc
     EXPECT_EQ(first->text().count(u'踀'), 1) << first->text().toStdString();
     for (MarkdownEditor *editor : first->editors() + second->editors())
         EXPECT_EQ(editor->textView()->editorText().count(u'踀'), 1) << editor->textView()->editorText().toStdString();
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
+void LiveWindowsTest::suggestAWordBeforeACommentOnStone()
+{
+    writeTheFile(*first, [&](const QString &onDisk) {
+        const std::optional<QString> commented =
+            WorkspaceServices::insertComment(onDisk, TextRange(onDisk.indexOf(u"stone"), 5), QStringLiteral("Claude"),
+                                             first->clock.now(), QStringLiteral("Why?"));
+        return commented ? std::optional(QString(*commented).insert(commented->indexOf(u"{==stone"),
+                                                                    QStringLiteral("{++踆++}{>>@Claude<<}")))
+                         : std::nullopt;
+    });
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && second->text().contains(u"{++踆++}"); }, 10000))
+        << roomText().toStdString();
+}
+
+void LiveWindowsTest::resolveTheWordBeforeTheComment(Window &window, bool accept)
+{
+    CitationTextView &view = *window.view->panes().editor()->textView();
+    view.setFocus();
+    DocumentViews::of(*window.model).catchUp();
+    view.setSelectedRange(TextRange(view.editorText().indexOf(u"third"), 0));
+    EditorCommands &commands = window.view->panes().editor()->commands();
+    ASSERT_TRUE(commands.selectAdjacentChange(true));
+    ASSERT_TRUE(accept ? commands.acceptChangeAtCaret() : commands.rejectChangeAtCaret());
+    ASSERT_EQ(view.editorText().contains(u'踆'), accept) << view.editorText().toStdString();
+}
+
+// Another program comments on "stone" and suggests putting a word in right
+// before the comment. The second writer accepts the word; the first
+// writer's session has that from the room, its window not yet, when the
+// first writer rejects it, then takes the rejection back with Undo, before
+// or after the join reaches the window. The word is there once in every
+// copy and every editor, the comment whole: the rejection took out the
+// word the accept kept, so the Undo puts back only what it took out.
+void LiveWindowsTest::insertionAcceptedWhileTheOtherRejectsAndUndoes(bool undoBeforeTheJoinCame)
+{
+    ReportHolder reports;
+    reports.openThrough(*first->live, ownerLink(server, project));
+    first->view->toggleSplitEditor();
+    first->model->selectItem(first->notes.id);
+    ASSERT_TRUE(waitUntil(
+        [&] { return first->live->liveDocReady() && first->live->liveDoc()->relative() == u"Draft/notes.md"; }, 10000));
+    first->model->selectItem(first->chapter.id);
+    first->view->toggleSplitEditor();
+    ASSERT_NE(first->view->panes().splitPane(), nullptr);
+    ASSERT_TRUE(waitUntil([&] { return first->live->liveDocReady() && allAgree(); }, 10000));
+    ASSERT_NO_FATAL_FAILURE(suggestAWordBeforeACommentOnStone());
+
+    reports.hold();
+    ASSERT_NO_FATAL_FAILURE(resolveTheWordBeforeTheComment(*second, true));
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"third 踆{==stone") && reports.holdsReports(); }, 10000))
+        << roomText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(resolveTheWordBeforeTheComment(*first, false));
+    CitationTextView &firstView = *first->view->panes().editor()->textView();
+    if (!undoBeforeTheJoinCame)
+        reports.release();
+    QTest::keyClick(&firstView, Qt::Key_Z, Qt::ControlModifier);
+    reports.release();
+
+    ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+        << "\nroom: " << roomText().toStdString();
+    EXPECT_EQ(first->text().count(u'踆'), 1) << first->text().toStdString();
+    EXPECT_EQ(first->text().count(u"{==stone==}{>>Claude"), 1) << first->text().toStdString();
+    for (MarkdownEditor *editor : first->editors() + second->editors())
+        EXPECT_EQ(editor->textView()->editorText().count(u'踆'), 1) << editor->textView()->editorText().toStdString();
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
+TEST_F(LiveWindowsTest, AnInsertionAcceptedWhileTheOtherRejectsItAndUndoesBeforeHearingIsInOnce)
+{
+    insertionAcceptedWhileTheOtherRejectsAndUndoes(true);
+}
+
+TEST_F(LiveWindowsTest, AnInsertionAcceptedWhileTheOtherRejectsItAndUndoesAsTheJoinComesIsInOnce)
+{
+    insertionAcceptedWhileTheOtherRejectsAndUndoes(false);
+}
+
+// The same word accepted by the second writer and rejected by the first
+// while neither window hears the room: both changes reach it at once. The
+// word is gone from every copy and editor, the comment beside it whole;
+// the first writer's Undo then puts the word back once.
+TEST_F(LiveWindowsTest, AnInsertionAcceptedAndRejectedAtOnceBesideACommentLeavesTheCommentWhole)
+{
+    SlowLine firstLine;
+    SlowLine secondLine;
+    ASSERT_NO_FATAL_FAILURE(openBothThrough(firstLine, secondLine));
+    ASSERT_NO_FATAL_FAILURE(suggestAWordBeforeACommentOnStone());
+    for (SlowLine *line : {&firstLine, &secondLine})
+        line->shut(true);
+    ASSERT_NO_FATAL_FAILURE(resolveTheWordBeforeTheComment(*second, true));
+    ASSERT_NO_FATAL_FAILURE(resolveTheWordBeforeTheComment(*first, false));
+    ASSERT_TRUE(waitUntil([&] { return !roomText().contains(u'踆'); }, 10000)) << roomText().toStdString();
+    for (SlowLine *line : {&firstLine, &secondLine})
+        line->shut(false);
+    const QString comment = QStringLiteral("{==stone==}{>>Claude (2024-05-06 12:00): Why?<<}");
+    const QString resolved = QString(seedText).replace(QStringLiteral("stone"), comment);
+    ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+        << "\nroom: " << roomText().toStdString();
+    EXPECT_EQ(first->text(), resolved);
+    expectEveryEditorHoldsOnce(QStringLiteral("third {==stone==}{>>Claude"), QString());
+
+    CitationTextView &firstView = *first->view->panes().editor()->textView();
+    firstView.setFocus();
+    QTest::keyClick(&firstView, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text() != resolved; }, 10000))
+        << "first: " << first->text().toStdString() << "\nroom: " << roomText().toStdString();
+    expectEveryEditorHoldsOnce(QStringLiteral("third 踆{==stone==}{>>Claude"), QStringLiteral("踆"));
     EXPECT_TRUE(first->conflicts.isEmpty());
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
 }
