@@ -76,25 +76,14 @@ std::optional<QString> baseWithOneMadeAlike(const QString &base, const QString &
         // right after "Nobody" or "met " after its blank.
         const auto reaches = [&](const ChangedUnits &insertion) {
             qsizetype at = insertion.base.first;
-            qsizetype from = insertion.text.first;
-            qsizetype end = insertion.text.second;
-            const auto there = [&] { return start <= at && at <= to; };
-            while (!there() && at > 0 && made[at - 1] == other[end - 1] && at > to) {
-                --at;
-                --from;
-                --end;
+            if (at > to) {
+                for (qsizetype last = insertion.text.second; at > to && made[at - 1] == other[last - 1]; --last)
+                    --at;
+            } else {
+                for (qsizetype first = insertion.text.first; at < start && made[at] == other[first]; ++first)
+                    ++at;
             }
-            if (there())
-                return true;
-            at = insertion.base.first;
-            from = insertion.text.first;
-            end = insertion.text.second;
-            while (!there() && at < made.size() && made[at] == other[from] && at < start) {
-                ++at;
-                ++from;
-                ++end;
-            }
-            return there();
+            return start <= at && at <= to;
         };
         const QList<ChangedUnits> left = changes(made, other);
         if (std::none_of(left.cbegin(), left.cend(), [&](const ChangedUnits &each) {

@@ -189,34 +189,6 @@ bool isWholeWithRemarks(QStringView text)
     return isWholeConstructs(text) && !text.startsWith(u"{>>");
 }
 
-// Only taken out or only put in, an edit can often be read further left
-// while the unit before it is its last one ("a {++x++}{>>@C<<}{==w==}"
-// made "a {==w==}" takes out "++x++}{>>@C<<}{" after the first brace).
-// Read as whole review constructs where it can be, it leaves every other
-// mark's units alone: joined with another writer's change of the same
-// construct (an accept taking out its marks alone), no brace of a
-// construct beside it goes with them.
-LocalTextEdit readAsWholeConstructs(LocalTextEdit edit, const QString &current, const QString &wanted)
-{
-    const bool takenOut = edit.inserted.isEmpty();
-    if (takenOut != (edit.removed == 0)) {
-        const QString &in = takenOut ? current : wanted;
-        const qsizetype length = takenOut ? qsizetype(edit.removed) : edit.inserted.size();
-        const QStringView part = QStringView(in).mid(qsizetype(edit.position), length);
-        if ((part.contains(u'{') || part.contains(u'}')) && !isWholeWithRemarks(part)) {
-            for (qsizetype at = qsizetype(edit.position) - 1; at >= 0 && in[at] == in[at + length]; --at) {
-                if (isWholeWithRemarks(QStringView(in).mid(at, length))) {
-                    edit.position = std::uint64_t(at);
-                    if (!takenOut)
-                        edit.inserted = in.mid(at, length);
-                    break;
-                }
-            }
-        }
-    }
-    return edit;
-}
-
 } // namespace
 
 std::optional<LocalTextEdit> LocalTextEdit::between(const QString &current, const QString &wanted)
@@ -836,6 +808,21 @@ QList<ChangedStretch> slidToWholeConstructs(QList<ChangedStretch> stretches, con
         stretch.currentTo += *shift;
     }
     return stretches;
+}
+
+// The writer's own edit, only taken out or only put in, read as whole
+// review constructs where it can be, as their changes are read in a join:
+// joined with another writer's change of the same construct (an accept
+// taking out its marks alone), no brace of a construct beside it goes with
+// them.
+LocalTextEdit readAsWholeConstructs(LocalTextEdit edit, const QString &current, const QString &wanted)
+{
+    const qsizetype at = qsizetype(edit.position);
+    const ChangedStretch stretch{at, at + qsizetype(edit.removed), at, at + edit.inserted.size()};
+    const ChangedStretch read = slidToWholeConstructs({stretch}, current, wanted).front();
+    edit.position = std::uint64_t(read.from);
+    edit.inserted = wanted.mid(read.currentFrom, read.currentTo - read.currentFrom);
+    return edit;
 }
 
 QList<ChangedUnits> asUnits(const QList<ChangedStretch> &stretches)
