@@ -361,18 +361,31 @@ qsizetype unitsApartAtMost(QStringView a, QStringView b, qsizetype &pairsLeft)
 }
 
 // Where in `construct` (review constructs on their own) the base's words
-// it stands on lie, where they lie in one stretch.
+// it stands on lie, where they lie in one stretch. A highlight or a
+// deletion whose words a writer took out all of ("{====}") still stands
+// on them, at the place between its marks: the same construct as one
+// holding them, with that writer's change made in it.
 std::optional<UnitRange> wordsStoodOn(QStringView construct)
 {
     std::optional<UnitRange> words;
+    std::optional<UnitRange> emptied;
+    qsizetype emptiedCount = 0;
     for (const UnitRange &each : reviewConstructs(construct, true)) {
         const UnitRange stretch = baseWordsOf(construct, each);
-        if (stretch.first == stretch.second)
+        if (stretch.first == stretch.second) {
+            const QChar kind = construct[each.first + 1];
+            if (kind == u'=' || kind == u'-') {
+                emptied = stretch;
+                ++emptiedCount;
+            }
             continue;
+        }
         if (words)
             return std::nullopt;
         words = stretch;
     }
+    if (!words && emptiedCount == 1)
+        return emptied;
     return words;
 }
 

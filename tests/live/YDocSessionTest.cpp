@@ -1254,3 +1254,34 @@ TEST(LocalTextEdit, AnAcceptAndARejectOfASuggestionBesideACommentTakeItOutOnce)
         EXPECT_EQ(rejecting.text().toString(), c.joined) << c.base.toStdString();
     }
 }
+
+// The writer took out the words around a passage another program wrote a
+// review construct over, so the writer's text holds it with no words
+// ("{====}" and its remark), while the room's text holds it whole with a
+// suggestion further on; or the writer's copy holds it whole and the room's
+// without its words. It is the same construct both gained: rebased, it is
+// there once with its words out, never beside a copy of it holding them,
+// nor its marks torn.
+TEST(LocalTextEdit, AConstructWhoseWordsOneTextTookOutRebasedOnTheTextHoldingItWholeIsThereOnceWithTheWordsOut)
+{
+    const QString base = u"The ferry left Orla on the quay with two cases. The key was under the third stone.\n"_qs;
+    const QString suggested = u"{~~stone~>\u8E02~~}{>>@Claude<<}."_qs;
+    const QString remark = u"{>>Claude (2024-05-06 12:00): Why?<<}"_qs;
+    const struct {
+        const char *name;
+        QString whole, emptied, typedAfter;
+    } cases[] = {
+        {"a comment", u"{==quay==}"_qs + remark, u"{====}"_qs + remark, QString()},
+        {"a comment, keys typed after it", u"{==quay==}"_qs + remark, u"{====}"_qs + remark, u"\u4E01\u4E02"_qs},
+        {"a deletion", u"{--quay--}{>>@Claude<<}"_qs, u"{----}{>>@Claude<<}"_qs, QString()},
+    };
+    for (const auto &c : cases) {
+        const QString whole = QString(base).replace(u"quay"_qs, c.whole).replace(u"stone."_qs, suggested);
+        const QString tookOut = u"The ferry left Orla on th"_qs + c.emptied + c.typedAfter
+                                + u" cases. The key was under the third stone.\n"_qs;
+        const QString joined = u"The ferry left Orla on th"_qs + c.emptied + c.typedAfter
+                               + u" cases. The key was under the third "_qs + suggested + u"\n"_qs;
+        EXPECT_EQ(LocalTextEdit::rebase(base, tookOut, whole), joined) << c.name;
+        EXPECT_EQ(LocalTextEdit::rebase(base, whole, tookOut), joined) << c.name << ", the other way round";
+    }
+}

@@ -1227,3 +1227,50 @@ TEST(MarkupMerge, APassageBothCopiesPutBackWhileOneTookOutWordsBesideItIsInTheJo
         }
     }
 }
+
+// One copy took out the words around a passage another program wrote a
+// review construct over ("quay" commented, "e quay with two" taken out), so
+// it holds the construct with no words ("{====}" and its remark), while the
+// other copy holds it whole and the program also suggested a word further
+// on. The construct is the same one both gained: the join holds it once,
+// its words still out, never a second copy of it with them, nor its marks
+// torn, whichever copy is which, for a file joined with the writer's text
+// as for copies typed into at once. A comment left with no words stays
+// as the emptied comment; a deletion with no words may go with them.
+TEST(MarkupMerge, AConstructWhoseWordsOneCopyTookOutJoinedWithTheCopyHoldingItWholeIsThereOnceWithTheWordsOut)
+{
+    const QString base = u"The ferry left Orla on the quay with two cases. The key was under the third stone.\n"_qs;
+    const QString suggested = u"{~~stone~>\u8E02~~}{>>@Claude<<}."_qs;
+    const QString remark = u"{>>Claude (2024-05-06 12:00): Why?<<}"_qs;
+    const struct {
+        const char *name;
+        QString whole, emptied, typedAfter;
+        bool mayGo;
+    } cases[] = {
+        {"a comment", u"{==quay==}"_qs + remark, u"{====}"_qs + remark, QString(), false},
+        {"a comment, keys typed after it", u"{==quay==}"_qs + remark, u"{====}"_qs + remark, u"\u4E01\u4E02"_qs, false},
+        {"a deletion", u"{--quay--}{>>@Claude<<}"_qs, u"{----}{>>@Claude<<}"_qs, QString(), true},
+    };
+    for (const auto &c : cases) {
+        const QString whole = QString(base).replace(u"quay"_qs, c.whole).replace(u"stone."_qs, suggested);
+        const QString tookOut = u"The ferry left Orla on th"_qs + c.emptied + c.typedAfter
+                                + u" cases. The key was under the third stone.\n"_qs;
+        const QString joined = u"The ferry left Orla on th"_qs + c.emptied + c.typedAfter
+                               + u" cases. The key was under the third "_qs + suggested + u"\n"_qs;
+        const QString withoutIt = QString(joined).remove(c.emptied);
+        for (const auto overlaps : {CharacterMerge::Overlaps::conflict, CharacterMerge::Overlaps::keepEveryWord}) {
+            for (const auto &[local, remote] : {std::pair{tookOut, whole}, std::pair{whole, tookOut}}) {
+                const std::optional<QString> merged = MarkupMerge::merge(base, local, remote, overlaps);
+                const bool fileJoin = overlaps == CharacterMerge::Overlaps::conflict;
+                if (!merged) {
+                    ADD_FAILURE() << c.name << (fileJoin ? ", a file" : ", at once") << ": no join";
+                    continue;
+                }
+                if (c.mayGo && *merged == withoutIt)
+                    continue;
+                EXPECT_EQ(*merged, joined) << c.name << (fileJoin ? ", a file" : ", at once")
+                                           << (local == tookOut ? "" : ", the other way round");
+            }
+        }
+    }
+}

@@ -3554,6 +3554,60 @@ TEST_F(LiveWindowsTest, ASuggestionInTheFileAndACommentImportedForOneWordTheImpo
     commentAndSuggestionForOneWordSentAtOnce(false, false);
 }
 
+// The first writer takes out "quay with two" (not saved) as another program
+// comments on "quay" in the file: joined, the comment stays with no words
+// ("{====}" and its remark), and the room has it so. The second writer's
+// window, not yet told of that, takes in a review import that comments on
+// "quay" with the same remark and suggests another word for "stone". Every
+// copy and editor holds the comment once, its words still out, never
+// beside a copy of it holding them, no mark torn, the suggestion whole.
+TEST_F(LiveWindowsTest, TheSameCommentImportedWholeWhereTheOtherWriterTookOutItsWordsIsThereOnceWithTheWordsOut)
+{
+    const QString remark = QStringLiteral("{>>Claude (2024-05-06 12:00): Why?<<}");
+    const QString word = QStringLiteral("{~~stone~>\u8E01~~}{>>@Claude<<}");
+    ReportHolder reports;
+    ASSERT_NO_FATAL_FAILURE(reopenSecondThrough(reports));
+
+    reports.hold();
+    CitationTextView &view = *first->view->panes().editor()->textView();
+    view.setFocus();
+    DocumentViews::of(*first->model).catchUp();
+    view.setSelectedRange(TextRange(view.editorText().indexOf(u"quay with two"), QStringLiteral("quay with two").size()));
+    QTest::keyClick(&view, Qt::Key_Backspace);
+    ASSERT_NO_FATAL_FAILURE(commentInTheFile(*first, QStringLiteral("quay")));
+    const QString emptied = QStringLiteral("the {====}") + remark + QStringLiteral(" suitcases");
+    ASSERT_TRUE(waitUntil([&] { return reports.holdsReportWith(emptied); }, 10000)) << roomText().toStdString();
+
+    {
+        const DocumentTextEvents::OutsideEdit outside(*second->model);
+        const QString text = second->text();
+        ASSERT_TRUE(text.contains(u"quay with two")) << text.toStdString();
+        second->model->setDocumentText(
+            suggested(QString(text).replace(text.indexOf(u"quay"), 4, QStringLiteral("{==quay==}") + remark),
+                      QStringLiteral("stone"), QStringLiteral("\u8E01")),
+            second->chapter.id);
+    }
+    reports.release();
+
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(u'\u8E01'); }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+        << "\nroom: " << roomText().toStdString();
+    for (const QString &text : {first->text(), second->text(), roomText()}) {
+        EXPECT_EQ(MarkupMerge::strayDelimiters(text), 0) << text.toStdString();
+        EXPECT_TRUE(text.contains(emptied)) << text.toStdString();
+        EXPECT_EQ(text.count(remark), 1) << text.toStdString();
+        EXPECT_FALSE(text.contains(u"quay")) << text.toStdString();
+        EXPECT_EQ(text.count(word), 1) << text.toStdString();
+    }
+    // The editors show the suggestion with its marks hidden.
+    for (MarkdownEditor *editor : first->editors() + second->editors()) {
+        const QString shown = editor->textView()->editorText();
+        EXPECT_EQ(shown, QString(first->text()).replace(word, QStringLiteral("stone\u8E01"))) << shown.toStdString();
+    }
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
 } // namespace
 
 } // namespace velto::testing
