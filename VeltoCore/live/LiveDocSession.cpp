@@ -834,6 +834,20 @@ QList<ChangedUnits> asUnits(const QList<ChangedStretch> &stretches)
     return units;
 }
 
+// Whether an inserted text ends with a construct's opening marks: the
+// words after the place it goes in are the construct's.
+bool opensAConstruct(QStringView inserted)
+{
+    static const QStringView openings[] = {u"{++", u"{--", u"{~~", u"{=="};
+    return std::any_of(std::begin(openings), std::end(openings),
+                       [&](QStringView mark) { return inserted.endsWith(mark); });
+}
+
+bool holdsReviewMarks(QStringView text)
+{
+    return text.contains(u'{') || text.contains(u'}');
+}
+
 QString movedPast(const QString &base, const QString &wanted, const QString &current,
                   const std::function<bool(qsizetype)> &goesOnFromTheirLast,
                   const std::function<bool(qsizetype)> &goesOnFromOwnLast)
@@ -990,13 +1004,17 @@ QString movedPast(const QString &base, const QString &wanted, const QString &cur
         }
         // Inside what they replaced: after their text. At a place where
         // they inserted: before their text, unless their keys there go on
-        // from their last ones (this writer's caret followed their run).
+        // from their last ones (this writer's caret followed their run), or
+        // this text opens a construct over the words that follow: their
+        // keys were put in before those words, outside it.
+        const bool opensOverWhatFollows = opensAConstruct(piece.inserted);
         qsizetype insertAt = located(start, false);
         for (const ChangedStretch &stretch : theirs) {
             if (stretch.from < start && start < stretch.to)
                 insertAt = stretch.currentTo;
-            if (stretch.from == start && stretch.to == start && goesOnFromTheirLast
-                && goesOnFromTheirLast(stretch.currentFrom))
+            if (stretch.from == start && stretch.to == start
+                && ((goesOnFromTheirLast && goesOnFromTheirLast(stretch.currentFrom))
+                    || (opensOverWhatFollows && !holdsReviewMarks(theirText(stretch)))))
                 insertAt = stretch.currentTo;
         }
         if (const std::optional<qsizetype> moved = movedWith(start))
@@ -1005,7 +1023,7 @@ QString movedPast(const QString &base, const QString &wanted, const QString &cur
             insertAt = *after;
         // Keys, not marks: a construct of the writer's own put in beside
         // theirs is placed as the constructs are.
-        if (!piece.inserted.contains(u'{') && !piece.inserted.contains(u'}'))
+        if (!holdsReviewMarks(piece.inserted))
             insertAt = outsideTheirConstruct(start, insertAt);
         steps.append({insertAt, 0, piece.inserted, start});
     }
@@ -1073,10 +1091,18 @@ void LocalTextEdit::applyTo(crdt::Doc &document, const QString &author) const
                 text.remove(piece.position, piece.removed);
             // Right after the character it was typed after, so that the
             // writer's next key, typed on from it, follows it in every copy.
-            if (!piece.inserted.isEmpty())
+            const auto insert = [&] {
                 text.insert(piece.position, piece.inserted,
                             crdt::Attributes{{QStringLiteral("author"), QJsonValue(author)}},
                             crdt::Placement::beforeDeletedText);
+            };
+            // A construct's opening marks before words: what another hand
+            // put in before those words at once stays before the marks,
+            // outside the construct, whichever writer's id is the lower.
+            if (opensAConstruct(piece.inserted))
+                document.transactAboveOthers(insert);
+            else if (!piece.inserted.isEmpty())
+                insert();
         }
     });
 }

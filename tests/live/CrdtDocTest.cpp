@@ -183,6 +183,9 @@ TEST(CrdtDoc, TakesAnIDAboveTheOthersThatEveryPeerReads)
         {0xFFFFFFFFu, 7, true},
         {5, 9, false},          // already above
         {largest - 3, 1, false}, // nothing readable is left above
+        // Ids that high are no writer's, only the opening marks' of a
+        // join (Doc::transactAboveOthers): a joining writer stays below.
+        {(std::uint64_t(1) << 52) + 5, 3, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.other);

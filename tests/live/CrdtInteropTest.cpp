@@ -366,3 +366,41 @@ TEST_F(Interop, UpdateFramesAreAsSmallAsAYjsClients)
     EXPECT_LE(median(ours), median(theirs) + 2);
     EXPECT_LE(oursLargest, theirsLargest + 4);
 }
+
+// A yjs writer puts a key in before a word while our join writes a
+// construct's opening marks before it at once: the marks under an id above
+// every writer's, the rest under the join's own, in the one update it
+// sends. Yjs reads that update as we do: both copies hold the key before
+// the marks, the same text and the same state, and the join goes on under
+// its own id.
+TEST_F(Interop, YjsReadsOpeningMarksPutInAboveItsIDAsWeDo)
+{
+    const QString base = u"Orla on the quay with two.\n"_qs;
+    const QString joined = u"Orla on the {~~quay~>\u8E06~~}{>>@Claude<<} with two.\n"_qs;
+    call({{u"op"_qs, u"new"_qs}, {u"id"_qs, u"endpoint"_qs}, {u"clientID"_qs, 900}});
+    call({{u"op"_qs, u"insert"_qs}, {u"id"_qs, u"endpoint"_qs}, {u"index"_qs, 0}, {u"text"_qs, base},
+          {u"attrs"_qs, QJsonObject{{u"author"_qs, u"Ann"_qs}}}});
+    crdt::Doc joiner(30);
+    ASSERT_TRUE(joiner.applyUpdate(bytes(call({{u"op"_qs, u"state"_qs}, {u"id"_qs, u"endpoint"_qs}})[u"update"])).ok());
+    const QByteArray joinerKnew = joiner.stateVector();
+    const QByteArray endpointKnew = bytes(call({{u"op"_qs, u"sv"_qs}, {u"id"_qs, u"endpoint"_qs}})[u"sv"]);
+
+    call({{u"op"_qs, u"insert"_qs}, {u"id"_qs, u"endpoint"_qs}, {u"index"_qs, int(base.indexOf(u"quay"))},
+          {u"text"_qs, u"\u8E07 "_qs}, {u"attrs"_qs, QJsonObject{{u"author"_qs, u"Ann"_qs}}}});
+    LocalTextEdit::between(base, joined)->applyTo(joiner, u"Bo"_qs);
+    const QByteArray joinUpdate = *joiner.encodeStateAsUpdate(endpointKnew);
+    ASSERT_TRUE(call({{u"op"_qs, u"apply"_qs}, {u"id"_qs, u"endpoint"_qs}, {u"update"_qs, hex(joinUpdate)}})[u"applied"]
+                    .toBool());
+    ASSERT_TRUE(joiner
+                    .applyUpdate(bytes(call({{u"op"_qs, u"state"_qs},
+                                             {u"id"_qs, u"endpoint"_qs},
+                                             {u"sv"_qs, hex(joinerKnew)}})[u"update"]))
+                    .ok());
+
+    const QString expected = u"Orla on the \u8E07 {~~quay~>\u8E06~~}{>>@Claude<<} with two.\n"_qs;
+    EXPECT_EQ(joiner.text().toString(), expected);
+    EXPECT_EQ(call({{u"op"_qs, u"text"_qs}, {u"id"_qs, u"endpoint"_qs}})[u"text"].toString(), expected);
+    EXPECT_EQ(joiner.stateVector().toHex(),
+              bytes(call({{u"op"_qs, u"sv"_qs}, {u"id"_qs, u"endpoint"_qs}})[u"sv"]).toHex());
+    EXPECT_EQ(joiner.clientID(), 30u);
+}

@@ -1022,6 +1022,64 @@ TEST(LocalTextEdit, KeysTypedInAHighlightAnotherHandsJoinRewroteStayOutsideEvery
     }
 }
 
+// Another hand puts a key in right before a word (the in-app endpoint's
+// "key " before it) while a join writes a construct's opening marks before
+// the same word: at once, or one moved past the other, the one with the
+// key in its text first or the one with the marks. The key stays before the
+// marks, outside the construct (in its old words an accept would take it
+// out), in both copies whichever writer's id is the lower; nothing else
+// moves, no letter is there twice or back.
+TEST(LocalTextEdit, AKeyPutInBeforeAWordStaysBeforeTheOpeningMarksAJoinWritesThere)
+{
+    const QString base = u"Orla on the quay with two \u6E09.\n"_qs;
+    const QString keyed = u"Orla on the \u8E07 quay with two \u6E09.\n"_qs;
+    const QString constructs[] = {
+        u"{~~quay~>\u8E06~~}{>>@Claude<<}"_qs,
+        u"{==quay==}{>>Claude: Why?<<}"_qs,
+        u"{--quay--}"_qs,
+    };
+    for (const QString &construct : constructs) {
+        const QString joined = QString(base).replace(u"quay"_qs, construct);
+        const QString expected = QString(keyed).replace(u"quay"_qs, construct);
+        SCOPED_TRACE(construct.toStdString());
+        EXPECT_EQ(LocalTextEdit::rebase(base, joined, keyed), expected) << "the marks moved past the key";
+        EXPECT_EQ(LocalTextEdit::rebase(base, keyed, joined), expected) << "the key moved past the marks";
+        const struct {
+            const char *name;
+            std::uint64_t keyID, joinerID;
+            std::uint64_t seedID; // the one who wrote the base
+        } writers[] = {
+            {"at once, the key's id lower", 1, 2, 1},
+            {"at once, the joiner's id lower", 2, 1, 2},
+            // The endpoint's window joined since: its id, above all the
+            // joiner knows, is new to it.
+            {"at once, the key's id new to the joiner", 3, 1, 2},
+        };
+        for (const auto &w : writers) {
+            SCOPED_TRACE(w.name);
+            crdt::Doc endpoint(w.keyID);
+            crdt::Doc joiner(w.joinerID);
+            crdt::Doc seed(w.seedID);
+            crdt::Doc &writesBase = w.seedID == w.keyID ? endpoint : seed;
+            LocalTextEdit{0, 0, base}.applyTo(writesBase, u"Ann"_qs);
+            if (&writesBase != &endpoint) {
+                ASSERT_TRUE(endpoint.applyUpdate(*seed.encodeStateAsUpdate()).ok());
+            }
+            ASSERT_TRUE(joiner.applyUpdate(*writesBase.encodeStateAsUpdate()).ok());
+            const QByteArray joinerKnew = joiner.stateVector();
+            LocalTextEdit::between(base, keyed)->applyTo(endpoint, u"Ann"_qs);
+            LocalTextEdit::between(base, joined)->applyTo(joiner, u"Bo"_qs);
+            ASSERT_TRUE(joiner.applyUpdate(*endpoint.encodeStateAsUpdate(joinerKnew)).ok());
+            ASSERT_TRUE(endpoint.applyUpdate(*joiner.encodeStateAsUpdate()).ok());
+            EXPECT_EQ(endpoint.text().toString(), expected);
+            EXPECT_EQ(joiner.text().toString(), expected);
+            // What the joiner puts in next goes in under its own id again,
+            // ordered among others' text as before.
+            EXPECT_EQ(joiner.clientID(), w.joinerID);
+        }
+    }
+}
+
 // Keys typed on after this writer's last ones while the other text took
 // out a comment (typed over it) and another hand wrote one with the same
 // remark a little further on: a shortest diff finds the old comment's

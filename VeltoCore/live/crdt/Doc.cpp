@@ -76,7 +76,7 @@ void Doc::takeClientIDAboveOthers()
 {
     std::uint64_t highest = 0;
     for (const DocCore::ClientStore &client : m_core->clients) {
-        if (client.id != m_core->clientID && !client.structs.empty())
+        if (client.id != m_core->clientID && client.id < DocCore::aboveEveryWritersID && !client.structs.empty())
             highest = std::max(highest, client.id);
     }
     if (m_core->clientID > highest)
@@ -84,9 +84,22 @@ void Doc::takeClientIDAboveOthers()
     // A random step above the highest, so that two writers joining at once
     // seldom take the same id (an update that shows it makes one change).
     constexpr std::uint64_t spread = std::uint64_t(1) << 24;
-    if (highest > maximumClientId - spread)
+    if (highest > DocCore::aboveEveryWritersID - spread)
         return;
     m_core->clientID = highest + 1 + QRandomGenerator::system()->bounded(quint64(spread));
+}
+
+void Doc::transactAboveOthers(const std::function<void()> &body)
+{
+    const std::optional<std::uint64_t> above = m_core->aboveOthersID();
+    if (!above) {
+        transact(body);
+        return;
+    }
+    const std::uint64_t own = m_core->clientID;
+    m_core->clientID = *above;
+    transact(body);
+    m_core->clientID = own;
 }
 
 void Doc::takeClientIDToFollow(const Text &text, std::uint64_t index)

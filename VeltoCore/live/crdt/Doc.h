@@ -131,6 +131,14 @@ public:
     // too, and the lower id's first; this document takes an id above theirs
     // so that their run stays whole and the insertion follows it.
     void takeClientIDToFollow(const Text &text, std::uint64_t index);
+    // Runs `body` (as a transaction, or in the one running) under this
+    // document's id raised above every id a writer takes for their keys,
+    // then goes on under its own: what `body` puts in goes after what any
+    // writer put in at the same place at once, also one who joined since,
+    // while the document's other text keeps its place among theirs as its
+    // own id orders it. Two documents' such texts at one place keep the
+    // order of their own ids. Both ids are this document's.
+    void transactAboveOthers(const std::function<void()> &body);
 
     // The root text of that name, created when first asked for.
     Text text(const QString &name = QStringLiteral("content"));

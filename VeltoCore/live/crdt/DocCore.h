@@ -168,6 +168,22 @@ public:
     std::vector<ClientStore> clients;
     QHash<std::uint64_t, ClientIndex> clientIds;
     std::uint64_t clientID;
+    // Ids from here up are taken for text that goes after what any writer
+    // puts in at its place at once (Doc::transactAboveOthers), never for a
+    // writer's keys: those keep below them however often writers take an
+    // id above the others'.
+    static constexpr std::uint64_t aboveEveryWritersID = std::uint64_t(1) << 52;
+    // This document's id for such text: its own raised past every writer's,
+    // so that two documents' such texts at one place stand in the order of
+    // their own ids, as the rest of what they put in there at once does.
+    // None when its own is already that high.
+    std::optional<std::uint64_t> aboveOthersID() const
+    {
+        return clientID < aboveEveryWritersID ? std::optional<std::uint64_t>(aboveEveryWritersID + clientID)
+                                              : std::nullopt;
+    }
+    // Whether an id is this document's: its own, or its own raised so.
+    bool isOwn(std::uint64_t id) const { return id == clientID || id == aboveOthersID(); }
     std::map<QString, std::unique_ptr<Type>> roots;
     ItemPool pool;
     Transaction *current = nullptr;

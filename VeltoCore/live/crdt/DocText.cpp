@@ -437,7 +437,7 @@ bool followsLatest(DocCore &core, Type *type, std::uint64_t index, bool own)
     if (index == 0 || index > type->index.visibleLength())
         return false;
     const ItemIndex::Hit hit = type->index.locate(index);
-    if (!hit.item || hit.offset != hit.item->length || (core.clients[hit.item->id.client].id == core.clientID) != own)
+    if (!hit.item || hit.offset != hit.item->length || core.isOwn(core.clients[hit.item->id.client].id) != own)
         return false;
     const std::vector<Item *> &structs = core.clients[hit.item->id.client].structs;
     for (auto item = structs.crbegin(); item != structs.crend(); ++item) {
@@ -464,7 +464,7 @@ bool DocCore::textContinuesAnothersRun(Type *type, std::uint64_t index)
     if (index == 0 || index >= type->index.visibleLength())
         return false;
     const ItemIndex::Hit at = type->index.locate(index + 1);
-    if (!at.item || clients[at.item->id.client].id == clientID)
+    if (!at.item || isOwn(clients[at.item->id.client].id))
         return false;
     if (at.offset > 1)
         return true; // inside one of their items, after its first unit

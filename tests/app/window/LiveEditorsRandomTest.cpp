@@ -1199,6 +1199,11 @@ protected:
     void suggestionResolvedWhileAnotherWindowJoinedItsOwn(bool accept);
     void suggestionResolvedBeforeItsJoinWithAnotherCame(bool accept);
     void suggestionOverAHighlightWhileTheOtherTypesInIt(Window &typist, Window &suggester);
+    // Which change a window has not heard of when it makes its own: the
+    // second window's in-app endpoint puts a key in before "quay", a
+    // program suggests another word for "quay" in the first window's file.
+    enum class NotYetHeard { keyByTheFilesSession, keyByTheFilesWindow, suggestionByTheEndpointsSession };
+    void keyBeforeAWordWhileAProgramSuggestsAnotherForIt(NotYetHeard unheard);
     // With neither window hearing the room, another program changes the
     // first window's file as `inTheFile` makes it and a review import sets
     // the second window's chapter as `imported` makes it (the file's first,
@@ -3393,6 +3398,109 @@ void LiveWindowsTest::suggestionOverAHighlightWhileTheOtherTypesInIt(Window &typ
     }
     EXPECT_TRUE(first->conflicts.isEmpty());
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
+// The key stays before the suggestion's opening marks, outside the
+// suggestion (in its old words an accept would take it away), in every
+// copy and every editor, nothing else moved. The window that has not heard
+// of the other's change opened its session last, so its id is the higher.
+void LiveWindowsTest::keyBeforeAWordWhileAProgramSuggestsAnotherForIt(NotYetHeard unheard)
+{
+    // Each window has written into the room, so the one that opens its
+    // session again takes an id above the other's.
+    typeAfterBring(*first, *first->view->panes().editor(), QStringLiteral("\u4E59"));
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(u"bring\u4E59."); }, 10000));
+    typeAfterBring(*second, *second->view->panes().editor(), QStringLiteral("\u4E5A"));
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(u"bring\u4E59\u4E5A."); }, 10000));
+
+    SlowLine line;
+    ReportHolder reports;
+    Window &late = unheard == NotYetHeard::suggestionByTheEndpointsSession ? *second : *first;
+    if (unheard == NotYetHeard::keyByTheFilesWindow)
+        reports.openThrough(*late.live, ownerLink(server, project));
+    else
+        line.openThrough(*late.live, ownerLink(server, project));
+    const bool split = late.view->panes().splitPane() != nullptr;
+    late.model->selectItem(late.notes.id);
+    if (split)
+        late.view->closeSplitEditor();
+    ASSERT_TRUE(waitUntil(
+        [&] { return late.live->liveDocReady() && late.live->liveDoc()->relative() == u"Draft/notes.md"; }, 10000));
+    late.model->selectItem(late.chapter.id);
+    if (split)
+        late.view->toggleSplitEditor();
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return late.live->liveDocReady() && late.live->liveDoc()->relative() == u"Draft/chapter.md" && allAgree();
+        },
+        10000));
+
+    const QString seed = second->text();
+    const QString key = QStringLiteral("\u8E07 ");
+    const QString suggestion = QStringLiteral("{~~quay~>\u8E06~~}{>>@Claude<<}");
+    const auto putTheKeyIn = [&] {
+        ASSERT_FALSE(LocalMCPProjects::applyLiveEdit(*second->model, second->chapter.id, seed,
+                                                     QString(seed).insert(seed.indexOf(u"quay"), key)));
+        ASSERT_TRUE(waitUntil([&] { return roomText().contains(key); }, 10000)) << roomText().toStdString();
+    };
+    const auto suggest = [&] {
+        writeTheFile(*first, [&](const QString &onDisk) {
+            return std::optional<QString>(suggested(onDisk, QStringLiteral("quay"), QStringLiteral("\u8E06")));
+        });
+        ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"{~~quay"); }, 10000)) << roomText().toStdString();
+    };
+    switch (unheard) {
+    case NotYetHeard::keyByTheFilesSession:
+        line.shut(true);
+        ASSERT_NO_FATAL_FAILURE(putTheKeyIn());
+        ASSERT_NO_FATAL_FAILURE(suggest());
+        line.shut(false);
+        break;
+    case NotYetHeard::keyByTheFilesWindow:
+        // The first window's session has the key; its editor has not.
+        reports.hold();
+        ASSERT_NO_FATAL_FAILURE(putTheKeyIn());
+        ASSERT_TRUE(waitUntil([&] { return reports.holdsReportWith(key); }, 10000));
+        ASSERT_NO_FATAL_FAILURE(suggest());
+        reports.release();
+        break;
+    case NotYetHeard::suggestionByTheEndpointsSession:
+        line.shut(true);
+        ASSERT_NO_FATAL_FAILURE(suggest());
+        ASSERT_NO_FATAL_FAILURE(putTheKeyIn());
+        line.shut(false);
+        break;
+    }
+
+    ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+        << "\nroom: " << roomText().toStdString();
+    const QString expected =
+        QString(seed).insert(seed.indexOf(u"quay"), key).replace(QStringLiteral("quay"), suggestion);
+    EXPECT_EQ(roomText(), expected);
+    // Editors show the suggestion as its words, its marks kept apart.
+    for (MarkdownEditor *editor : first->editors() + second->editors()) {
+        const QString inEditor = editor->textView()->editorText();
+        EXPECT_EQ(inEditor.count(key), 1) << inEditor.toStdString();
+        EXPECT_TRUE(inEditor.contains(key + QStringLiteral("quay"))) << inEditor.toStdString();
+    }
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
+TEST_F(LiveWindowsTest, AKeyTheEndpointPutBeforeAWordStaysBeforeASuggestionTheFilesSessionMadeUnheardOfIt)
+{
+    keyBeforeAWordWhileAProgramSuggestsAnotherForIt(NotYetHeard::keyByTheFilesSession);
+}
+
+TEST_F(LiveWindowsTest, AKeyTheEndpointPutBeforeAWordStaysBeforeASuggestionTheFilesWindowMadeUnheardOfIt)
+{
+    keyBeforeAWordWhileAProgramSuggestsAnotherForIt(NotYetHeard::keyByTheFilesWindow);
+}
+
+TEST_F(LiveWindowsTest, AKeyTheEndpointPutBeforeAWordUnheardOfASuggestionThereStaysBeforeIt)
+{
+    keyBeforeAWordWhileAProgramSuggestsAnotherForIt(NotYetHeard::suggestionByTheEndpointsSession);
 }
 
 TEST_F(LiveWindowsTest, KeysTypedInAHighlightTheOtherWindowMadeASuggestionOfStayInSight)
