@@ -3010,6 +3010,58 @@ TEST_F(LiveWindowsTest, KeysBothWritersTookOutOfOverlappingStretchesAndBothPutBa
     EXPECT_TRUE(second->conflicts.isEmpty());
 }
 
+// Another program, through the first window's endpoint, takes out "滟"
+// while the second writer, not having heard of it, takes out "滞滟满"
+// around it; once both copies agree the program takes out "滝" right
+// before and then puts "滝滟" back (an Undo of both its removals). The
+// second writer's Undo puts back only "滞" and "满" around the "滟" already
+// back: every key once, in its order, in every copy. Redo takes out only
+// those two.
+TEST_F(LiveWindowsTest, AnUndoOfAStretchWhoseMiddleKeyAnotherHandPutBackWritesOnlyTheKeysAroundIt)
+{
+    const QString keys = QStringLiteral("滝滞滟满");
+    const QString whole = QStringLiteral("bring") + keys + u'.';
+    SlowLine line;
+    ASSERT_NO_FATAL_FAILURE(reopenSecondThrough(line));
+    typeAfterBring(*second, *second->view->panes().editor(), keys);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(whole); }, 10000));
+    CitationTextView &view = *second->view->panes().editor()->textView();
+    const auto outside = [&](QStringView from, QStringView to) {
+        const QString current = first->text();
+        const QString changed = QString(current).replace(from.toString(), to.toString());
+        ASSERT_FALSE(LocalMCPProjects::applyLiveEdit(*first->model, first->chapter.id, current, changed).has_value());
+        ASSERT_TRUE(waitUntil([&] { return roomText() == changed; }, 10000)) << roomText().toStdString();
+    };
+
+    line.shut(true);
+    ASSERT_NO_FATAL_FAILURE(outside(whole, u"bring滝滞满."));
+    view.setFocus();
+    DocumentViews::of(*second->model).catchUp();
+    view.setSelectedRange(TextRange(view.editorText().indexOf(u"滞"), 3));
+    QTest::keyClick(&view, Qt::Key_Backspace);
+    line.shut(false);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(u"bring滝."); }, 10000))
+        << roomText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(outside(u"bring滝.", u"bring."));
+    ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000)) << roomText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(outside(u"bring.", u"bring滝滟."));
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && view.editorText().contains(u"bring滝滟."); }, 10000))
+        << roomText().toStdString();
+
+    view.setFocus();
+    QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(view.editorText().contains(whole)) << view.editorText().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000)) << roomText().toStdString();
+    expectEveryEditorHoldsOnce(whole, keys);
+
+    QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(view.editorText().contains(u"bring滝滟.")) << view.editorText().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000)) << roomText().toStdString();
+    EXPECT_TRUE(roomText().contains(u"bring滝滟.")) << roomText().toStdString();
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
 // One writer types over "seed" while the other, not having heard of it,
 // takes out "box of seed packets" around it. The one who took the stretch
 // out puts it back with Undo; once that has reached the other, their Undo
