@@ -173,6 +173,21 @@ std::vector<PutBackEdit> keepOnce(const PutBackBeside::Stretch &mine, QStringVie
         return takeOutMine; // the other's removal held all of this one
     if (!before.isEmpty() && !after.isEmpty())
         return {};
+    // The shared keys lie inside this copy, with keys of this one on both
+    // sides: the other's removal took them out before this one did, and
+    // what it took out beside this one went apart from them, so their
+    // session followed no one removal of theirs. This one changes its copy
+    // whatever the ids: its other keys go around the other's copy of them.
+    const qsizetype inside = text.indexOf(shared);
+    const bool atEdge = before.isEmpty() ? text.endsWith(shared) : text.startsWith(shared);
+    if (!atEdge) {
+        if (inside <= 0 || inside + k >= n)
+            return {};
+        const qsizetype sharedAt = (theirsBefore ? p - m : p) + before.size();
+        return {{p, n, {}},
+                {sharedAt + k, 0, text.mid(inside + k).toString()},
+                {sharedAt, 0, text.first(inside).toString()}};
+    }
     if (!mineIsHigher && !mine.typedOver)
         return {};
     if (!before.isEmpty()) {

@@ -86,7 +86,10 @@ struct PutBackEdit {
 // the other's removal did not take out on the side of the other's copy they
 // were taken out from. Where the other's removal typed over what it took
 // out, this writer changes its copy whatever the ids: the other's session
-// followed nothing.
+// followed nothing. So it does where the shared characters lie inside this
+// writer's copy, its own on both sides (the other took them out first and
+// what went beside this one apart from them): its own go around the other's
+// copy of them.
 std::vector<PutBackEdit> keepOnce(const PutBackBeside::Stretch &mine, QStringView theirs, bool theirsBefore,
                                   bool mineIsHigher);
 

@@ -328,6 +328,41 @@ TEST(PutBackBeside, WhereARemovalHeldTheOtherAtAnEdgeWithNothingSeenBesideTheSma
     }
 }
 
+// The other writer took out a key from the middle of what the writer then
+// took out ("c" of "bcd") and, having heard of that, a key right beside it;
+// their Undo puts both back as one text. Their session followed no one
+// removal of theirs, so the writer's keeps the keys once, in their order,
+// writing its other keys around the other's copy of "c", whichever id is
+// higher.
+TEST(PutBackBeside, WhereTheOthersRemovalTookKeysInsideTheWritersTheWritersSessionKeepsThemOnceWhateverTheIds)
+{
+    const struct {
+        const char *name;
+        QString before, after; // what the other took out beside "bcd"
+        QString theirs;
+        QString once;
+    } cases[] = {
+        {"the key beside went out before it", QStringLiteral("a"), {}, QStringLiteral("ac"), QStringLiteral("abcd")},
+        {"the key beside went out after it", {}, QStringLiteral("e"), QStringLiteral("ce"), QStringLiteral("bcde")},
+    };
+    for (const auto &c : cases) {
+        for (const bool theirsBefore : {true, false}) {
+            for (const bool higher : {true, false}) {
+                SCOPED_TRACE(std::string(c.name) + (theirsBefore ? ", their copy first" : ", the writer's first")
+                             + (higher ? ", higher" : ", lower"));
+                const PutBackBeside::Stretch mine{theirsBefore ? 3 + c.theirs.size() : 3, QStringLiteral("bcd"),
+                                                  c.before, c.after};
+                const std::vector<PutBackEdit> edits = keepOnce(mine, c.theirs, theirsBefore, higher);
+                QString text = QStringLiteral("...") + (theirsBefore ? c.theirs + mine.text : mine.text + c.theirs)
+                               + QStringLiteral("!!!");
+                for (const PutBackEdit &edit : edits)
+                    text.replace(edit.at, edit.removed, edit.inserted);
+                EXPECT_EQ(text, QStringLiteral("...") + c.once + QStringLiteral("!!!"));
+            }
+        }
+    }
+}
+
 // The other writer typed over what it took out right beside the writer's
 // removal, which had taken out the rest of theirs: their session follows
 // no removal, so the writer's own keeps the keys both put back once, in

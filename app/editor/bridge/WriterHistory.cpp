@@ -191,6 +191,31 @@ bool WriterHistory::takeInPutBack(Step &step, const Touch &touch)
     return false;
 }
 
+bool WriterHistory::takeInPieceBack(Step &step, const Touch &touch)
+{
+    if (touch.marksOnly || touch.removed > 0 || touch.inserted == 0)
+        return false;
+    for (qsizetype i = 0; i < step.places.size(); ++i) {
+        const Place &place = step.places.at(i);
+        if (place.at != touch.at || place.here.length() > 0)
+            continue;
+        // Keys at its start or its end are a head or a tail put back
+        // (takeInPutBack), not this.
+        const BufferContent &there = place.there;
+        const qsizetype from = there.text.indexOf(touch.text);
+        if (from <= 0 || from + touch.inserted >= there.length())
+            return false;
+        const Place before{place.at, {}, there.mid(0, from)};
+        const Place after{place.at + touch.inserted, {}, there.mid(from + touch.inserted, there.length())};
+        step.places[i] = before;
+        step.places.insert(i + 1, after);
+        for (qsizetype k = i + 2; k < step.places.size(); ++k)
+            step.places[k].at += touch.inserted;
+        return true;
+    }
+    return false;
+}
+
 std::optional<WriterHistory::Touch> WriterHistory::takeInReturn(Step &step, const Touch &touch)
 {
     if (touch.marksOnly || touch.removed > 0 || touch.inserted == 0)
@@ -227,10 +252,10 @@ std::optional<WriterHistory::Touch> WriterHistory::takeInReturn(Step &step, cons
         if (before) {
             // What went out before the place comes back before it.
             there = moveThrough(trial, outside, BufferEdits::Caret::follows);
-            if (!there || !takeInPutBack(trial, putBack))
+            if (!there || !(takeInPutBack(trial, putBack) || takeInPieceBack(trial, putBack)))
                 return std::nullopt;
         } else {
-            if (!takeInPutBack(trial, putBack))
+            if (!takeInPutBack(trial, putBack) && !takeInPieceBack(trial, putBack))
                 return std::nullopt;
             there = moveThrough(trial, outside, BufferEdits::Caret::staysBefore);
             if (!there)

@@ -29,6 +29,8 @@
 // tells it from keys that only happen to read the same. And so does their
 // typing-over of text right beside a place, taken back by putting in, in
 // place of their keys, what went out with those characters at its edge.
+// In both, the characters may be from the middle of what the writer took
+// out (their removal took them first): Undo writes the rest around them.
 namespace velto {
 
 // A stretch of the buffer: its text and the marks on it (offsets in the
@@ -227,6 +229,12 @@ private:
     // characters it took in so: answers whether it did (the text on the
     // step's other side is then as it was).
     static bool takeInPutBack(Step &step, const Touch &touch);
+    // Takes in another hand's insertion, at a place where nothing of what
+    // the writer took out is back, of keys from the middle of it (their
+    // Undo of a removal that took those keys before the writer's did): the
+    // place becomes two, one on each side of those keys, and Undo writes
+    // only what is missing around them. Answers whether it did.
+    static bool takeInPieceBack(Step &step, const Touch &touch);
     // Takes in another hand's insertion at a place's edge of the text they
     // took out right there (`outBefore`, `outAfter`) with the next
     // characters the writer's step took out on that side: those are put

@@ -347,6 +347,13 @@ TEST(WriterHistoryTest, WhatAnotherHandPutBackWhereTheWriterTookItOutIsNotWritte
          u"ab xyz.", u"ab x."},
         {"the tail, at the start of text taken out after it and put back", false, {{3, 1, u""}, {3, 0, u"z."}},
          u"ab xyz.", u"ab z."},
+        // Their Undo of a removal that took, with text beside the place,
+        // keys from the middle of what the writer took out (it took them
+        // first): Undo writes the rest around them.
+        {"a piece of its middle, at the end of text taken out before it and put back", false,
+         {{1, 2, u""}, {1, 0, u"b y"}}, u"ab xyz.", u"ab y."},
+        {"a piece of its middle, at the start of text taken out after it and put back", false,
+         {{3, 1, u""}, {3, 0, u"y."}}, u"ab xyz.", u"ab y."},
         // Their text whose last key the writer took out, typed over by them
         // and put back in place of what they typed (their Undo of it).
         {"the head, at the end of text typed over before it and put back", false, {{1, 2, u"Q"}, {1, 1, u"b x"}},
@@ -360,6 +367,9 @@ TEST(WriterHistoryTest, WhatAnotherHandPutBackWhereTheWriterTookItOutIsNotWritte
          BufferEdits::Caret::follows},
         {"other text than went out before it", false, {{1, 2, u""}, {1, 0, u"c x"}}, u"ac xxyz.", u"ac x.", 3,
          BufferEdits::Caret::follows},
+        {"a key of its middle alone", false, {{3, 0, u"y"}}, u"ab xyzy.", u"ab y."},
+        {"what went out before it back with a key it never held", false, {{1, 2, u""}, {1, 0, u"b q"}}, u"axyzb q.",
+         u"ab q."},
         {"a blank after the word that went out before it", false, {{1, 1, u""}, {1, 0, u"b "}}, u"ab  xyz.",
          u"ab .", 2, BufferEdits::Caret::follows},
         {"other text than was typed over before it", false, {{1, 2, u"Q"}, {1, 1, u"c x"}}, u"ac xxyz.", u"ac x."},

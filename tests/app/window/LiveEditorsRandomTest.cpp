@@ -1187,6 +1187,10 @@ protected:
     void secondComesBackAfterItsLastKeysWereTypedOver(bool awayAgainWhileOpening);
     void commentBesideACommentWhoseWordsWent(const QString &commented);
     void backspacesBesideATypingOverUndone(bool secondBackspaces, bool undosCross);
+    // Another hand's Undo puts back, with a key beside them, keys from the
+    // middle of a stretch the second writer took out, which then undoes
+    // that removal after hearing of it or before.
+    void stretchWhoseMiddleKeyAnotherHandPutBackUndone(bool beforeHearing);
     // The second writer accepts or rejects the suggestion of 踓 for
     // "stone" its window shows, with the keyboard's review commands.
     void resolveTheSecondWindowsSuggestionOfStone(bool accept);
@@ -3013,6 +3017,76 @@ TEST_F(LiveWindowsTest, KeysBothWritersTookOutOfOverlappingStretchesAndBothPutBa
     }
     EXPECT_TRUE(first->conflicts.isEmpty());
     EXPECT_TRUE(second->conflicts.isEmpty());
+}
+
+// Another program, through the first window's endpoint, takes out "滟"
+// while the second writer, not having heard of it, takes out "滞滟满"
+// around it; once both copies agree the program takes out "滝" right
+// before and then puts "滝滟" back (an Undo of both its removals). The
+// second writer's Undo, made after hearing of that or before, leaves only
+// "滞" and "满" around the "滟" already back: every key once, in its order,
+// in every copy. Made after hearing, its Redo takes out only those two.
+void LiveWindowsTest::stretchWhoseMiddleKeyAnotherHandPutBackUndone(bool beforeHearing)
+{
+    const QString keys = QStringLiteral("滝滞滟满");
+    const QString whole = QStringLiteral("bring") + keys + u'.';
+    SlowLine line;
+    ASSERT_NO_FATAL_FAILURE(reopenSecondThrough(line));
+    typeAfterBring(*second, *second->view->panes().editor(), keys);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(whole); }, 10000));
+    CitationTextView &view = *second->view->panes().editor()->textView();
+    const auto outside = [&](QStringView from, QStringView to) {
+        const QString current = first->text();
+        const QString changed = QString(current).replace(from.toString(), to.toString());
+        ASSERT_FALSE(LocalMCPProjects::applyLiveEdit(*first->model, first->chapter.id, current, changed).has_value());
+        ASSERT_TRUE(waitUntil([&] { return roomText() == changed; }, 10000)) << roomText().toStdString();
+    };
+
+    line.shut(true);
+    ASSERT_NO_FATAL_FAILURE(outside(whole, u"bring滝滞满."));
+    view.setFocus();
+    DocumentViews::of(*second->model).catchUp();
+    view.setSelectedRange(TextRange(view.editorText().indexOf(u"滞"), 3));
+    QTest::keyClick(&view, Qt::Key_Backspace);
+    line.shut(false);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(u"bring滝."); }, 10000))
+        << roomText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(outside(u"bring滝.", u"bring."));
+    ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000)) << roomText().toStdString();
+    line.shut(beforeHearing);
+    ASSERT_NO_FATAL_FAILURE(outside(u"bring.", u"bring滝滟."));
+    if (!beforeHearing) {
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && view.editorText().contains(u"bring滝滟."); }, 10000))
+            << roomText().toStdString();
+    }
+
+    view.setFocus();
+    QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(view.editorText().contains(beforeHearing ? QStringLiteral("bring滞滟满.") : whole))
+        << view.editorText().toStdString();
+    line.shut(false);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && view.editorText() == roomText(); }, 10000))
+        << roomText().toStdString();
+    expectEveryEditorHoldsOnce(whole, keys);
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+    if (beforeHearing)
+        return;
+
+    QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(view.editorText().contains(u"bring滝滟.")) << view.editorText().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000)) << roomText().toStdString();
+    EXPECT_TRUE(roomText().contains(u"bring滝滟.")) << roomText().toStdString();
+}
+
+TEST_F(LiveWindowsTest, AnUndoOfAStretchWhoseMiddleKeyAnotherHandPutBackWritesOnlyTheKeysAroundIt)
+{
+    stretchWhoseMiddleKeyAnotherHandPutBackUndone(false);
+}
+
+TEST_F(LiveWindowsTest, AnUndoOfAStretchWhoseMiddleKeyAnotherHandPutBackUnheardOfLeavesEveryKeyOnce)
+{
+    stretchWhoseMiddleKeyAnotherHandPutBackUndone(true);
 }
 
 // One writer types over "seed" while the other, not having heard of it,
