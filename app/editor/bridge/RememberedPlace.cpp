@@ -12,6 +12,9 @@ namespace {
 // The longest text with review marks whose buffer is made again for each
 // change it takes.
 constexpr qsizetype rebuiltOnEachChangeUnits = 200000;
+// How many units of buffer a change told as many edits may make again, one
+// buffer for each edit, before the place moves by the change all at once.
+constexpr qsizetype rebuiltForEachEditUnits = 4000000;
 
 // The buffer an editor loads for a document text (EditorCoordinator::loadText).
 QString bufferFor(const QString &text)
@@ -100,10 +103,37 @@ void RememberedPlace::follow(const QString &text, const KnownEdits *known, const
     // document shown again and is found then, by one comparison.
     if (!shown && text.size() > rebuiltOnEachChangeUnits)
         return;
+    // Their edits known, the place moves by each in turn, through the
+    // buffer of the text each leaves: each is short and local, and so is
+    // what it changes in the buffer. The buffers before and after all of
+    // them compared at once could read stretches taken out on either side
+    // of a character as one written over by that same character, and move
+    // a place beside it to the other side of it.
+    if (knownHere) {
+        if (const std::optional<BufferEditList> edits = editsOf(*known);
+            edits && !edits->isEmpty() && edits->size() * std::max(text.size(), m_text.size()) <= rebuiltForEachEditUnits) {
+            followEach(*edits, text, shown);
+            return;
+        }
+    }
     const QString before = buffer();
     const QString after = shown ? *shown : bufferFor(text);
     move(BufferEdits::between(before, after, {m_selection}), before.size());
     take(text, after);
+}
+
+void RememberedPlace::followEach(const BufferEditList &edits, const QString &text, const QString *shown)
+{
+    QString made = m_text;
+    QString before = buffer();
+    for (qsizetype i = 0; i < edits.size(); ++i) {
+        const BufferEdit &edit = edits.at(i);
+        made.replace(edit.at, edit.removed, edit.inserted);
+        const QString after = i + 1 == edits.size() && shown ? *shown : bufferFor(made);
+        move(BufferEdits::between(before, after, {m_selection}), before.size());
+        before = after;
+    }
+    take(text, before);
 }
 
 void RememberedPlace::catchUp(const QString &text, const QString &found)

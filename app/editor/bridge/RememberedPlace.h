@@ -59,6 +59,9 @@ public:
 
 private:
     void move(const BufferEditList &edits, qint64 bufferLength);
+    // Moves by `edits` of the text followed (the change to `text`), one at
+    // a time, each through the buffers of the texts before and after it.
+    void followEach(const BufferEditList &edits, const QString &text, const QString *shown);
     // Holds `text` as the text followed, its buffer `itsBuffer`.
     void take(const QString &text, const QString &itsBuffer);
     // The buffer's text for the text followed.

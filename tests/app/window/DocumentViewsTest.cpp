@@ -1738,6 +1738,72 @@ TEST_F(DocumentViewsTest, ASelectionLeftComesBackTheWayItWasMade)
     }
 }
 
+// A collaborator takes out the words on both sides of a key the caret a
+// pane left there follows, in a text whose suggestions the buffer shows as
+// marks. The place moves by their edits as the room tells them, one by
+// one, as a caret shown there moves by each: it stays right after the key.
+// One comparison of the text before with the text after reads the two
+// stretches taken out and the key between them as one stretch written over
+// by the same key, and would bring the caret back before it.
+TEST_F(DocumentViewsTest, ACaretLeftAfterAKeyTheWordsAroundWentFromStaysAfterItBesideSuggestions)
+{
+    ProjectContentView &content = makeView();
+    MarkdownEditor *main = content.panes().editor();
+    const QString start = QStringLiteral(
+        "The ferry left Orla on the quay with two {~~suitcases~>bags~~} and at last she reached the cottage "
+        "AB gone away Kamber. The key was under the {~~third~>last~~} stone.\n");
+    const qint64 over = start.indexOf(QStringLiteral("left"));
+    const qint64 overLength = start.indexOf(QStringLiteral("AB")) - over;
+    const qint64 gone = QStringLiteral(" gone away ").size();
+    const qint64 amber = QStringLiteral("amber. The key").size();
+    struct Edit {
+        qint64 at;
+        qint64 removed;
+        QString inserted;
+    };
+    const struct {
+        const char *way;
+        QList<Edit> edits; // each in the text the ones before it left
+    } cases[] = {
+        {"the stretches beside the key taken out",
+         {{over + overLength + 2, gone, {}}, {over + overLength + 3, amber, {}}}},
+        {"a stretch holding a suggestion typed over first",
+         {{over, overLength, QStringLiteral("X")}, {over + 3, gone, {}}, {over + 4, amber, {}}}},
+    };
+    for (const bool splitShowsIt : {false, true}) {
+        if (splitShowsIt) {
+            model->selectItem(one.id);
+            content.toggleSplitEditor();
+        }
+        ASSERT_EQ(content.panes().splitPane() != nullptr, splitShowsIt);
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(c.way) + (splitShowsIt ? ", the split pane shows it" : ", no pane shows it"));
+            model->selectItem(one.id);
+            QCoreApplication::processEvents();
+            model->setDocumentText(start, one.id);
+            const QString left = text(main).editorText();
+            ASSERT_NE(left, start); // the suggestions are marks there
+            text(main).setSelectedRange(TextRange(left.indexOf(u'K') + 1, 0));
+            model->selectItem(two.id);
+            QCoreApplication::processEvents();
+
+            QString after = start;
+            QList<ChangedRange> changes;
+            for (const Edit &edit : c.edits) {
+                after.replace(edit.at, edit.removed, edit.inserted);
+                changes.append({edit.at, edit.removed, edit.inserted.size()});
+            }
+            remoteEdit(*model, one.id, after, changes);
+
+            model->selectItem(one.id);
+            QCoreApplication::processEvents();
+            const QString back = text(main).editorText();
+            ASSERT_TRUE(back.contains(QStringLiteral("ABK was"))) << back.toStdString();
+            EXPECT_EQ(caret(main), back.indexOf(u'K') + 1) << back.toStdString();
+        }
+    }
+}
+
 // The program ended before typing was saved; opened again, the typing
 // comes back from its journal, and the word count counts it at once.
 TEST_F(OutsideWritesTest, TheWordCountCountsTypingBroughtBackFromTheJournal)
