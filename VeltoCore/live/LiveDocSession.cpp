@@ -349,13 +349,21 @@ QList<ChangedStretch> changedStretches(const QString &base, const QString &curre
     return stretches;
 }
 
+using Found = QHash<QStringView, QList<UnitRange>>;
+Found constructsByText(const QString &text);
+QList<ChangedStretch> changedStretchesReadingNew(const QString &base, const Found &inBase, const QString &text);
+
 // The edit as the places where its new text differs from `replaced`, the
 // text it replaces, last first: each position holds once the ones after it
-// are made. A review mark is kept only as that very mark.
+// are made. A review mark is kept only as that very mark, and a construct
+// the edit writes goes in whole: a diff that found a blank of the words
+// after it in its remark would write the remark around that blank, and
+// another writer typing over it meanwhile would land inside the remark.
 QList<LocalTextEdit> changedPieces(const LocalTextEdit &edit, const QString &replaced)
 {
     QList<ChangedUnits> changes;
-    for (const ChangedStretch &stretch : changedStretches(replaced, edit.inserted))
+    for (const ChangedStretch &stretch :
+         changedStretchesReadingNew(replaced, constructsByText(replaced), edit.inserted))
         changes.append({{stretch.from, stretch.to}, {stretch.currentFrom, stretch.currentTo}});
     changes = ReviewMarksKeptWhole::keepingMarksWhole(replaced, edit.inserted, changes);
     QList<LocalTextEdit> pieces;
@@ -434,8 +442,6 @@ QList<LocalTextEdit> keptBesideConstructs(const QList<LocalTextEdit> &pieces, co
 } // namespace
 
 namespace {
-
-using Found = QHash<QStringView, QList<UnitRange>>;
 
 Found constructsByText(const QString &text)
 {

@@ -925,6 +925,60 @@ TEST(YDocSession, KeysTypedOnFromAKeyTheRoomPutInsideAConstructMadeAtOnceFollowI
     }
 }
 
+// Another hand's review puts comments on two words as one change while a
+// writer, not yet knowing of it, types a burst at the first word's end,
+// alone or over the words after it. The remark holds a blank, as the words
+// after the word start with one: a diff of the whole change may read the
+// remark as written around that blank, hanging half on it, and the
+// writer's keys typed there then go into the remark (the room orders them
+// by id with its first half) or take the blank out of it. Written whole,
+// each remark stays as it was made and the burst whole beside it, on the
+// side the room orders it.
+TEST(LocalTextEdit, AKeyBurstTypedWhereAnotherHandCommentedStaysWholeOutsideTheRemark)
+{
+    const QString seed = u"two suitcases and a box of seed packets she had.\n"_qs;
+    const QString remark = u"{>>Claude (2024-05-06 12:00): Why?<<}"_qs;
+    const QString commented = QString(seed)
+                                  .replace(u"suitcases"_qs, u"{==suitcases==}"_qs + remark)
+                                  .replace(u"she"_qs, u"{==she==}"_qs + remark);
+    const QString keys = u"\u4E14\u4E15\u4E16\u4E17\u4E18"_qs;
+    const struct {
+        const char *name;
+        std::uint64_t writer, commenter;
+        const char *over; // typed over, from the word's end
+        QString expected;
+    } cases[] = {
+        {"over the words after it, the writer's id lower", 1, 2, " and a box of seed packets",
+         u"two {==suitcases"_qs + keys + u"==}"_qs + remark + u" {==she==}"_qs + remark + u" had.\n"_qs},
+        {"over the words after it, the commenter's id lower", 2, 1, " and a box of seed packets",
+         u"two {==suitcases==}"_qs + remark + keys + u" {==she==}"_qs + remark + u" had.\n"_qs},
+        {"at the word's end, the writer's id lower", 1, 2, "",
+         u"two {==suitcases"_qs + keys + u"==}"_qs + remark + u" and a box of seed packets {==she==}"_qs + remark
+             + u" had.\n"_qs},
+        {"at the word's end, the commenter's id lower", 2, 1, "",
+         u"two {==suitcases==}"_qs + remark + keys + u" and a box of seed packets {==she==}"_qs + remark
+             + u" had.\n"_qs},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        crdt::Doc writer(c.writer);
+        crdt::Doc commenter(c.commenter);
+        LocalTextEdit{0, 0, seed}.applyTo(commenter, u"Bo"_qs);
+        ASSERT_TRUE(writer.applyUpdate(*commenter.encodeStateAsUpdate()).ok());
+        const QByteArray writerKnew = writer.stateVector();
+        const QByteArray commenterKnew = commenter.stateVector();
+        LocalTextEdit::between(seed, commented)->applyTo(commenter, u"Bo"_qs);
+        const qsizetype at = seed.indexOf(u" and");
+        LocalTextEdit{std::uint64_t(at), std::uint64_t(qstrlen(c.over)), keys.left(1)}.applyTo(writer, u"Ann"_qs);
+        for (qsizetype k = 1; k < keys.size(); ++k)
+            LocalTextEdit{std::uint64_t(at + k), 0, keys.mid(k, 1)}.applyTo(writer, u"Ann"_qs);
+        ASSERT_TRUE(commenter.applyUpdate(*writer.encodeStateAsUpdate(commenterKnew)).ok());
+        ASSERT_TRUE(writer.applyUpdate(*commenter.encodeStateAsUpdate(writerKnew)).ok());
+        EXPECT_EQ(writer.text().toString(), c.expected);
+        EXPECT_EQ(commenter.text().toString(), c.expected);
+    }
+}
+
 // Another hand's change that puts markup at two places far apart (a
 // review's suggestion and comment) while a writer types between them: the
 // writer's keys stay where they were typed, whole, and the change's text

@@ -1217,6 +1217,9 @@ protected:
                                    const std::function<QString(const QString &)> &imported,
                                    const QString &importMark, bool fileFirst);
     void suggestionsForOneWordSentAtOnce(bool fileFirst);
+    // A burst typed at the end of a word a review import comments on at
+    // once, over `over` after it.
+    void burstTypedWhereAReviewImportCommented(const QString &over);
     void commentAndSuggestionForOneWordSentAtOnce(bool fileFirst, bool fileComments);
     // Both windows' sessions of the chapter opened again through lines
     // that can hold the room's messages back, the first window's split
@@ -2034,6 +2037,59 @@ TEST_F(LiveWindowsTest, KeysTypedOnStayTogetherWhereTheOtherWriterTypedOverARema
             << editor->textView()->editorText().toStdString();
     EXPECT_TRUE(first->conflicts.isEmpty());
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
+// A review import brings the second writer's chapter comments on
+// "suitcases" and "stone" as one change while the first writer, neither
+// window hearing the room, types a burst at the end of "suitcases", alone
+// or over the words after it. Whichever writer's keys the room puts first
+// there, every copy and editor holds both remarks as they were written and
+// the burst whole, none of its keys inside a remark, nothing set aside.
+void LiveWindowsTest::burstTypedWhereAReviewImportCommented(const QString &over)
+{
+    const QString remark = QStringLiteral("{>>Claude (2024-05-06 12:00): Why?<<}");
+    const QString keys = QStringLiteral("\u4E14\u4E15\u4E16\u4E17\u4E18");
+    SlowLine firstLine;
+    SlowLine secondLine;
+    ASSERT_NO_FATAL_FAILURE(openBothThrough(firstLine, secondLine));
+    for (SlowLine *line : {&firstLine, &secondLine})
+        line->shut(true);
+    {
+        const DocumentTextEvents::OutsideEdit outside(*second->model);
+        QString imported = second->text();
+        imported.replace(QStringLiteral("suitcases"), QStringLiteral("{==suitcases==}") + remark);
+        imported.replace(QStringLiteral("stone"), QStringLiteral("{==stone==}") + remark);
+        second->model->setDocumentText(imported, second->chapter.id);
+    }
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"{==stone==}"); }, 10000)) << roomText().toStdString();
+    CitationTextView &view = *first->view->panes().editor()->textView();
+    view.setFocus();
+    DocumentViews::of(*first->model).catchUp();
+    const qsizetype end = view.editorText().indexOf(u"suitcases") + 9;
+    ASSERT_EQ(view.editorText().mid(end, over.size()), over);
+    view.setSelectedRange(TextRange(end, over.size()));
+    press(view, keys);
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(keys.back()); }, 10000)) << roomText().toStdString();
+    for (SlowLine *line : {&firstLine, &secondLine})
+        line->shut(false);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(keys); }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+        << "\nroom: " << roomText().toStdString();
+    expectEveryEditorHoldsOnce(keys, keys);
+    for (MarkdownEditor *editor : first->editors() + second->editors())
+        EXPECT_EQ(editor->textView()->editorText().count(remark), 2) << editor->textView()->editorText().toStdString();
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
+TEST_F(LiveWindowsTest, ABurstTypedAtAWordAReviewImportCommentedStaysWholeOutsideTheRemarks)
+{
+    burstTypedWhereAReviewImportCommented(QString());
+}
+
+TEST_F(LiveWindowsTest, ABurstTypedOverTheWordsAfterOneAReviewImportCommentedStaysWholeOutsideTheRemarks)
+{
+    burstTypedWhereAReviewImportCommented(QStringLiteral(" and a box of seed packets"));
 }
 
 // The in-app endpoint of the first window comments on "left" while the
