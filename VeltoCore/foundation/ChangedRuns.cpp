@@ -112,4 +112,55 @@ QList<ChangedUnits> changesReadAsRuns(QStringView base, QStringView text, QList<
     return result;
 }
 
+QList<ChangedUnits> changesJoinedAcrossShiftedRuns(QStringView base, QStringView text, QList<ChangedUnits> changes)
+{
+    const auto length = [](const UnitRange &range) { return range.second - range.first; };
+    QList<ChangedUnits> result;
+    result.reserve(changes.size());
+    for (const ChangedUnits &next : std::as_const(changes)) {
+        if (result.isEmpty()) {
+            result.append(next);
+            continue;
+        }
+        ChangedUnits &last = result.back();
+        const qsizetype kept = next.base.first - last.base.second;
+        const bool removals = length(last.text) == 0 && length(next.text) == 0;
+        const bool insertions = length(last.base) == 0 && length(next.base) == 0;
+        if (kept <= 0 || kept != next.text.first - last.text.second || (!removals && !insertions)) {
+            result.append(next);
+            continue;
+        }
+        // The stretch both hold, and the two pieces on the side that holds them.
+        const QStringView side = removals ? base : text;
+        const UnitRange &first = removals ? last.base : last.text;
+        const UnitRange &second = removals ? next.base : next.text;
+        const QStringView held = side.mid(first.second, kept);
+        const QStringView firstPiece = side.mid(first.first, length(first));
+        const QStringView secondPiece = side.mid(second.first, length(second));
+        if (std::any_of(held.cbegin(), held.cend(), [](QChar unit) { return unit.isSpace(); })) {
+            result.append(next);
+            continue;
+        }
+        if (length(second) >= kept && secondPiece.endsWith(held)) {
+            // The stretch held is the one the later piece ends with.
+            if (removals)
+                last.base.second = next.base.second - kept;
+            else
+                last.text.second = next.text.second - kept;
+        } else if (length(first) >= kept && firstPiece.startsWith(held)) {
+            // The stretch held is the one the earlier piece starts with.
+            if (removals) {
+                last.base = {last.base.first + kept, next.base.second};
+                last.text = next.text;
+            } else {
+                last.text = {last.text.first + kept, next.text.second};
+                last.base = next.base;
+            }
+        } else {
+            result.append(next);
+        }
+    }
+    return result;
+}
+
 } // namespace velto

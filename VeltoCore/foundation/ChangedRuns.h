@@ -19,4 +19,16 @@ namespace velto {
 // the text as it was written.
 QList<ChangedUnits> changesReadAsRuns(QStringView base, QStringView text, QList<ChangedUnits> changes);
 
+// `changes` (in order, none touching another) with two removals, or two
+// insertions, that a stretch of letters both sides hold splits made one
+// where the later ends with that stretch (or the earlier starts with it):
+// a shortest diff may read one passage taken out as two pieces around
+// letters of the words after it ("with two" taken out before "the" read as
+// " wi" and " twoth"), and another diff of the same removal reads it
+// whole. Read so, the letters both took out are the same ones, and no
+// letter of the base no one took out counts as removed. A blank kept
+// between two pieces stays where the diff found it: which blank is kept
+// tells where another hand's blank typed beside it goes.
+QList<ChangedUnits> changesJoinedAcrossShiftedRuns(QStringView base, QStringView text, QList<ChangedUnits> changes);
+
 } // namespace velto

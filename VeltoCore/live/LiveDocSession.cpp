@@ -319,7 +319,7 @@ QList<ChangedStretch> changedStretches(const QString &base, const QString &curre
         for (const ChangedStretch &stretch :
              shortestChangedStretches(from, to).value_or(QList<ChangedStretch>{{0, from.size(), 0, to.size()}}))
             changes.append({{stretch.from, stretch.to}, {stretch.currentFrom, stretch.currentTo}});
-        return changesReadAsRuns(from, to, std::move(changes));
+        return changesReadAsRuns(from, to, changesJoinedAcrossShiftedRuns(from, to, std::move(changes)));
     });
     QList<ChangedStretch> found;
     for (const ChangedUnits &change : units)

@@ -1397,3 +1397,42 @@ TEST(LocalTextEdit, AConstructWhoseWordsOneTextTookOutRebasedOnTheTextHoldingItW
         EXPECT_EQ(LocalTextEdit::rebase(base, whole, tookOut), joined) << c.name << ", the other way round";
     }
 }
+
+// The writer took out the words of a commented passage (its comment left
+// with no words) and typed a key right after its remark, while the room's
+// text puts the passage back, or keeps it out, and holds a suggestion
+// further on. A shortest diff of one side may read the words taken out as
+// two pieces around the first letters of the words after them: rebased
+// either way round, every letter of the base no one took out stays, the
+// key is there once, beside the words put back, never inside them.
+TEST(LocalTextEdit, KeysTypedAfterAnEmptiedCommentKeepTheBaseLettersAfterIt)
+{
+    const QString remark = u"{>>Claude (2024-05-06 12:00): Why?<<}"_qs;
+    const QString before = u"The ferry left Orla on th"_qs;
+    const QString after = u"the cottage the light had gone amber. The key was under the third stone."_qs;
+    const QString key = u"\u8E01"_qs;
+    const QString whole = before + u"e {==quay==}"_qs + remark + u" with two"_qs + after;
+    const QString emptied = before + u"{====}"_qs + remark + after;
+    const QString typed = before + u"{====}"_qs + remark + key + after;
+    const auto withSuggestion = [](const QString &text) {
+        return QString(text).replace(u"stone."_qs, u"{~~stone~>\u8E02~~}{>>@Claude<<}."_qs);
+    };
+    const QString putBack = before + u"e {==quay==}"_qs + remark;
+    const QStringList joinedPutBack{withSuggestion(putBack + key + u" with two"_qs + after),
+                                    withSuggestion(putBack + u" with two"_qs + key + after)};
+    const struct {
+        const char *name;
+        QString base, wanted, current;
+        QStringList joined;
+    } cases[] = {
+        {"the room put the words back", emptied, typed, withSuggestion(whole), joinedPutBack},
+        {"the room put the words back, the other way round", emptied, withSuggestion(whole), typed, joinedPutBack},
+        {"both took the words out", whole, typed, withSuggestion(emptied), {withSuggestion(typed)}},
+        {"both took the words out, the other way round", whole, withSuggestion(emptied), typed,
+         {withSuggestion(typed)}},
+    };
+    for (const auto &c : cases) {
+        const QString joined = LocalTextEdit::rebase(c.base, c.wanted, c.current);
+        EXPECT_TRUE(c.joined.contains(joined)) << c.name << ": " << joined.toStdString();
+    }
+}
