@@ -420,10 +420,22 @@ std::optional<WriterHistory::Touch> WriterHistory::moveThrough(Step &step, const
     qint64 offset = 0;
     for (Place &place : step.places) {
         const qint64 end = place.at + place.here.length();
-        // An edit at a place's edge: what went out beside it before is not
-        // the last change there now, unless the edit takes out just what
-        // they typed over it.
-        if (!touch.marksOnly && touch.at <= end && touchEnd >= place.at) {
+        const bool follows = caret == BufferEdits::Caret::follows && touch.inserted > 0 && touch.removed == 0;
+        // Their keys typed on from those they typed over what went out
+        // beside the place (a burst goes in key by key): what went out is
+        // still the last change there, typed over by all of them.
+        const bool typesOnBefore = !place.inBefore.isEmpty() && touch.removed == 0 && touch.inserted > 0
+                                   && touch.at == place.at && (place.here.length() > 0 || follows);
+        const bool typesOnAfter = !place.inAfter.isEmpty() && touch.removed == 0 && touch.inserted > 0
+                                  && touch.at == end + place.inAfter.size();
+        if (typesOnBefore) {
+            place.inBefore += touch.text;
+        } else if (typesOnAfter) {
+            place.inAfter += touch.text;
+        } else if (!touch.marksOnly && touch.at <= end && touchEnd >= place.at) {
+            // An edit at a place's edge: what went out beside it before is
+            // not the last change there now, unless the edit takes out just
+            // what they typed over it.
             const bool overOutBefore = !place.inBefore.isEmpty() && touch.inserted == 0 && touchEnd == place.at
                                        && touch.removedText == place.inBefore;
             const bool overOutAfter = !place.inAfter.isEmpty() && touch.inserted == 0 && touch.at == end
@@ -456,7 +468,6 @@ std::optional<WriterHistory::Touch> WriterHistory::moveThrough(Step &step, const
         // place it goes before the place as it goes before a caret that
         // follows it (a replacement that starts there leaves the place
         // before its text).
-        const bool follows = caret == BufferEdits::Caret::follows && touch.inserted > 0 && touch.removed == 0;
         const bool before = place.here.length() > 0 ? end <= touch.at
                                                     : touch.at > place.at || (touch.at == place.at && !follows);
         if (before)

@@ -189,9 +189,10 @@ private:
         // and no edit having met that side.
         QString outBefore = {};
         QString outAfter = {};
-        // What that edit put in its stead there (they typed over it), which
-        // stands there yet: once they take it out again (their Undo), what
-        // went out is the last change on that side.
+        // What that edit put in its stead there (they typed over it), with
+        // the keys they typed on from it, which stands there yet: once they
+        // take it out again (their Undo), what went out is the last change
+        // on that side.
         QString inBefore = {};
         QString inAfter = {};
         void forgetOut()

@@ -362,6 +362,16 @@ TEST(WriterHistoryTest, WhatAnotherHandPutBackWhereTheWriterTookItOutIsNotWritte
          {{1, 2, u"Q"}, {1, 1, u""}, {1, 0, u"b x"}}, u"ab xyz.", u"ab x."},
         {"the tail, at the start of text typed over after it and put back", false, {{3, 1, u"Q"}, {3, 1, u"z."}},
          u"ab xyz.", u"ab z."},
+        // The same, their keys going in one at a time (a burst as the room
+        // brings it).
+        {"the head, at the end of text typed over a key at a time before it and put back", false,
+         {{1, 2, u"Q"}, {2, 0, u"R"}, {1, 2, u"b x"}}, u"ab xyz.", u"ab x.", 3, BufferEdits::Caret::follows},
+        {"the tail, at the start of text typed over a key at a time after it and put back", false,
+         {{3, 1, u"Q"}, {4, 0, u"R"}, {3, 2, u"z."}}, u"ab xyz.", u"ab z."},
+        {"typed over, the head back from keys typed before it a key at a time", true,
+         {{1, 2, u"R"}, {2, 0, u"S"}, {1, 2, u"b x"}}, u"ab xyz.", u"ab xQ."},
+        {"typed over, the tail back from keys typed after it a key at a time", true,
+         {{4, 1, u"R"}, {5, 0, u"S"}, {4, 2, u"z."}}, u"ab xyz.", u"ab Qz."},
         // Keys that only read as it: written twice, never dropped.
         {"keys typed anew that end as it", false, {{3, 0, u"qx"}}, u"ab qxxyz.", u"ab qx.", 3,
          BufferEdits::Caret::follows},

@@ -3203,6 +3203,91 @@ TEST_F(LiveWindowsTest, AnUndoOfTypingOverAWordTheOthersUndoPutBackWithTheWordsA
     EXPECT_TRUE(second->conflicts.isEmpty());
 }
 
+// Two writers type over stretches that overlap ("box of seed packets" and
+// "seed packets she had not"), neither hearing of the other; the room
+// brings each burst a key at a time. Each takes theirs back with Undo, in
+// turn, the second once the first's has reached them: the words both took
+// out ("seed packets") are back once, and every copy reads as before. A
+// Redo then takes out only what that writer alone took out, never the
+// other's words, and its Undo brings the text back.
+TEST_F(LiveWindowsTest, OverlappingStretchesTwoWritersTypedOverAndUndidInTurnAreBackOnce)
+{
+    SlowLine line;
+    reopenSecondThrough(line);
+    if (HasFatalFailure())
+        return;
+
+    const std::pair<Window *, CitationTextView *> writers[] = {
+        {first.get(), first->view->panes().editor()->textView()},
+        {second.get(), second->view->panes().editor()->textView()}};
+    const QString leftKeys = QStringLiteral("丶丷");
+    const QString rightKeys = QStringLiteral("丸丹");
+    for (const bool firstTakesTheLeft : {true, false})
+        for (const bool leftUndoesFirst : {true, false}) {
+            SCOPED_TRACE(std::string(firstTakesTheLeft ? "the first window" : "the second window")
+                         + " types over the left stretch; " + (leftUndoesFirst ? "its" : "the other's")
+                         + " Undo comes first");
+            const auto &left = writers[firstTakesTheLeft ? 0 : 1];
+            const auto &right = writers[firstTakesTheLeft ? 1 : 0];
+            line.shut(true);
+            for (const auto &writer : {writers[0], writers[1]}) {
+                CitationTextView *view = writer.second;
+                view->setFocus();
+                DocumentViews::of(*writer.first->model).catchUp();
+                const QString stretch = view == left.second ? QStringLiteral("box of seed packets")
+                                                            : QStringLiteral("seed packets she had not");
+                view->setSelectedRange(TextRange(view->editorText().indexOf(stretch), stretch.size()));
+                press(*view, view == left.second ? leftKeys : rightKeys);
+            }
+            line.shut(false);
+            ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(leftKeys) && roomText().contains(rightKeys); },
+                                  10000))
+                << roomText().toStdString();
+
+            const auto &undoesFirst = leftUndoesFirst ? left : right;
+            const auto &undoesSecond = leftUndoesFirst ? right : left;
+            const QString firstKeys = leftUndoesFirst ? leftKeys : rightKeys;
+            undoesFirst.second->setFocus();
+            DocumentViews::of(*undoesFirst.first->model).catchUp();
+            QTest::keyClick(undoesFirst.second, Qt::Key_Z, Qt::ControlModifier);
+            ASSERT_TRUE(waitUntil([&] { return allAgree() && !roomText().contains(firstKeys); }, 10000))
+                << roomText().toStdString();
+            undoesSecond.second->setFocus();
+            DocumentViews::of(*undoesSecond.first->model).catchUp();
+            QTest::keyClick(undoesSecond.second, Qt::Key_Z, Qt::ControlModifier);
+            ASSERT_TRUE(waitUntil([&] { return allAgree() && !roomText().contains(leftKeys) && !roomText().contains(rightKeys); },
+                                  10000))
+                << roomText().toStdString();
+            EXPECT_EQ(roomText(), seedText);
+            for (MarkdownEditor *editor : first->editors() + second->editors())
+                EXPECT_EQ(editor->textView()->editorText(), seedText);
+            if (roomText() != seedText)
+                return;
+
+            for (const auto *writer : {&undoesSecond, &undoesFirst}) {
+                const bool isLeft = writer == &left;
+                const QString keys = isLeft ? leftKeys : rightKeys;
+                const QString otherKeys = isLeft ? rightKeys : leftKeys;
+                // What the other writer alone took out.
+                const QString othersAlone = isLeft ? QStringLiteral(" she had not meant") : QStringLiteral("a box of ");
+                CitationTextView *view = writer->second;
+                view->setFocus();
+                DocumentViews::of(*writer->first->model).catchUp();
+                QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+                ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(keys); }, 10000))
+                    << roomText().toStdString();
+                EXPECT_FALSE(roomText().contains(otherKeys)) << roomText().toStdString();
+                EXPECT_TRUE(roomText().contains(othersAlone)) << roomText().toStdString();
+                QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+                ASSERT_TRUE(waitUntil([&] { return allAgree() && !roomText().contains(keys); }, 10000))
+                    << roomText().toStdString();
+                ASSERT_EQ(roomText(), seedText);
+            }
+        }
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty());
+}
+
 // One writer takes out keys of "滲滳滴滵滶" one by one, with Backspace or
 // Delete; the other, having heard of all but the last of them, takes out
 // those last keys too, neither hearing of the other's. Both take theirs
