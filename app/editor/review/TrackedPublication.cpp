@@ -8,6 +8,31 @@
 
 namespace velto {
 
+namespace {
+
+// Whether a unit of the buffer the text given last was written from (its
+// stretch `before`) reads as one of the buffer now (`now`, marked by
+// `marks`): the same character, plain or under a mark of the same kind
+// and author on both.
+bool sameUnit(const TrackedMarks::Materialized &before, qsizetype at, QStringView now,
+              const QList<TrackedMarks::Mark> &marks, qsizetype nowAt)
+{
+    if (before.text.at(at) != now.at(nowAt))
+        return false;
+    const auto markAt = [](const QList<TrackedMarks::Mark> &list, qsizetype offset) -> const TrackedMarks::Mark * {
+        const auto it = std::partition_point(list.cbegin(), list.cend(),
+                                             [&](const TrackedMarks::Mark &m) { return m.range.end() <= offset; });
+        return it != list.cend() && it->range.location <= offset ? &*it : nullptr;
+    };
+    const TrackedMarks::Mark *was = markAt(before.marks, at);
+    const TrackedMarks::Mark *is = markAt(marks, nowAt);
+    if (!was || !is)
+        return !was && !is;
+    return was->deletion == is->deletion && was->author == is->author;
+}
+
+} // namespace
+
 TrackedPublication::TrackedPublication(EditorDocumentLayout &layout) : m_document(layout.document())
 {
     // The layout hears of every change, also those made while another
@@ -117,28 +142,66 @@ QString TrackedPublication::text(const QString &bufferText)
     // The stretch that changed, in the old buffer, grown over every change
     // that touches it: what lies outside is then plain text on both sides,
     // whose writing does not depend on the stretch.
-    qsizetype start = prefix;
-    qsizetype oldEnd = oldLength - suffix;
-    const auto firstTouching = std::partition_point(m_changes.cbegin(), m_changes.cend(), [&](const TrackedText::SpanMap &c) {
-        return c.bEnd < start;
-    });
-    qsizetype first = firstTouching - m_changes.cbegin();
-    qsizetype last = first;
-    for (; last < m_changes.size() && m_changes.at(last).bStart <= oldEnd; ++last) {
-        start = std::min(start, m_changes.at(last).bStart);
-        oldEnd = std::max(oldEnd, m_changes.at(last).bEnd);
-    }
-    // Changes that end where the grown stretch starts join it too.
-    while (first > 0 && m_changes.at(first - 1).bEnd >= start) {
-        --first;
-        start = std::min(start, m_changes.at(first).bStart);
-    }
-    const qsizetype delta = length - oldLength;
-    const qsizetype newEnd = oldEnd + delta;
+    qsizetype start = 0;
+    qsizetype oldEnd = 0;
+    qsizetype first = 0;
+    qsizetype last = 0;
+    const auto grow = [&](qsizetype samePrefix, qsizetype sameSuffix) {
+        start = samePrefix;
+        oldEnd = oldLength - sameSuffix;
+        first = std::partition_point(m_changes.cbegin(), m_changes.cend(),
+                                     [&](const TrackedText::SpanMap &c) { return c.bEnd < start; })
+              - m_changes.cbegin();
+        last = first;
+        for (; last < m_changes.size() && m_changes.at(last).bStart <= oldEnd; ++last) {
+            start = std::min(start, m_changes.at(last).bStart);
+            oldEnd = std::max(oldEnd, m_changes.at(last).bEnd);
+        }
+        // Changes that end where the grown stretch starts join it too.
+        while (first > 0 && m_changes.at(first - 1).bEnd >= start) {
+            --first;
+            start = std::min(start, m_changes.at(first).bStart);
+        }
+    };
     const QString &old = *m_text;
-    const qsizetype writtenStart = first > 0 ? m_changes.at(first - 1).sEnd + (start - m_changes.at(first - 1).bEnd) : start;
-    const qsizetype writtenEnd = last < m_changes.size() ? m_changes.at(last).sStart - (m_changes.at(last).bStart - oldEnd)
-                                                         : old.size() - (oldLength - oldEnd);
+    const auto writtenStart = [&] {
+        return first > 0 ? m_changes.at(first - 1).sEnd + (start - m_changes.at(first - 1).bEnd) : start;
+    };
+    const auto writtenEnd = [&] {
+        return last < m_changes.size() ? m_changes.at(last).sStart - (m_changes.at(last).bStart - oldEnd)
+                                       : old.size() - (oldLength - oldEnd);
+    };
+    grow(prefix, suffix);
+    const qsizetype delta = length - oldLength;
+    // A report covers at least the paragraph an edit is in (the layout's
+    // formats of it are reported with it): where the text given last reads
+    // as the buffer does now, text and marks alike, nothing changed, and
+    // the touching changes of one author another hand wrote there apart
+    // stay as written.
+    {
+        const TrackedMarks::Materialized before =
+            TrackedMarks::materialize(old.mid(writtenStart(), writtenEnd() - writtenStart()));
+        const QStringView now = QStringView(bufferText).mid(start, oldEnd + delta - start);
+        QList<TrackedMarks::Mark> marks = TrackedDocument::marks(m_document, start, oldEnd + delta);
+        for (TrackedMarks::Mark &mark : marks)
+            mark.range.location -= start;
+        if (before.text.size() == oldEnd - start) {
+            const qsizetype shorter = std::min(before.text.size(), now.size());
+            qsizetype same = 0;
+            while (same < shorter && sameUnit(before, same, now, marks, same))
+                ++same;
+            qsizetype sameEnd = 0;
+            while (sameEnd < shorter - same
+                   && sameUnit(before, before.text.size() - 1 - sameEnd, now, marks, now.size() - 1 - sameEnd))
+                ++sameEnd;
+            if (same == shorter && before.text.size() == now.size())
+                return give(*m_text, std::pair(m_text->size(), qsizetype(0)));
+            grow(start + same, oldLength - oldEnd + sameEnd);
+        }
+    }
+    const qsizetype newEnd = oldEnd + delta;
+    const qsizetype writtenFrom = writtenStart();
+    const qsizetype writtenTo = writtenEnd();
 
     QList<TrackedMarks::Mark> marks = TrackedDocument::marks(m_document, start, newEnd);
     for (TrackedMarks::Mark &mark : marks)
@@ -147,22 +210,22 @@ QString TrackedPublication::text(const QString &bufferText)
         TrackedText::serializeWithMap(TrackedMarks::runs(bufferText.mid(start, newEnd - start), marks));
 
     QString text;
-    text.reserve(writtenStart + middle.size() + (old.size() - writtenEnd));
-    text.append(QStringView(old).left(writtenStart));
+    text.reserve(writtenFrom + middle.size() + (old.size() - writtenTo));
+    text.append(QStringView(old).left(writtenFrom));
     text.append(middle);
-    text.append(QStringView(old).mid(writtenEnd));
+    text.append(QStringView(old).mid(writtenTo));
 
     QList<TrackedText::SpanMap> changes;
     changes.reserve(first + middleChanges.size() + (m_changes.size() - last));
     changes.append(m_changes.mid(0, first));
     for (TrackedText::SpanMap change : middleChanges) {
-        change.sStart += writtenStart;
-        change.sEnd += writtenStart;
+        change.sStart += writtenFrom;
+        change.sEnd += writtenFrom;
         change.bStart += start;
         change.bEnd += start;
         changes.append(change);
     }
-    const qsizetype shift = writtenStart + middle.size() - writtenEnd;
+    const qsizetype shift = writtenFrom + middle.size() - writtenTo;
     for (qsizetype i = last; i < m_changes.size(); ++i) {
         TrackedText::SpanMap change = m_changes.at(i);
         change.sStart += shift;
@@ -172,10 +235,10 @@ QString TrackedPublication::text(const QString &bufferText)
         changes.append(change);
     }
     // What follows the rewritten stretch is the old text's end, unread.
-    const qsizetype keptEnd = old.size() - writtenEnd;
+    const qsizetype keptEnd = old.size() - writtenTo;
     m_changes = std::move(changes);
     m_text = std::move(text);
-    return give(*m_text, std::pair(writtenStart, keptEnd));
+    return give(*m_text, std::pair(writtenFrom, keptEnd));
 }
 
 } // namespace velto

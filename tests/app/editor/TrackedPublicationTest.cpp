@@ -169,6 +169,57 @@ TEST(TrackedPublicationTest, ALoadedTextIsGivenBackAsWrittenWhereNoEditReaches)
     EXPECT_EQ(other.text(bufferOf(document)), TrackedDocument::markedUpText(&document, bufferOf(document)));
 }
 
+// The editor's reports cover at least the paragraph of an edit (its formats
+// are reported with it), and a pass may report the whole document. A key
+// typed in the paragraph of a suggestion and an insertion of one author
+// that touch, written apart, leaves them apart; taking out the mark of the
+// insertion (a resolution: marks only) is published all the same; a report
+// with nothing changed gives the text as it was.
+TEST(TrackedPublicationTest, TouchingChangesOfOneAuthorStayApartWhateverTheReportCovers)
+{
+    const QString construct = QStringLiteral("{~~cold~>ab~~}{>>@Bo<<}{++c++}{>>@Bo<<}");
+    const QString loaded = QStringLiteral("One ") + construct + QStringLiteral(" two\nthree");
+    struct Case {
+        const char *what;
+        bool typed;
+        bool markOfInsertionTaken;
+        bool wholeReported;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"a key, reported exactly", true, false, false, QString(loaded).replace(QStringLiteral("two"), QStringLiteral("Xtwo"))},
+        {"a key, the whole document reported", true, false, true, QString(loaded).replace(QStringLiteral("two"), QStringLiteral("Xtwo"))},
+        {"nothing, the whole document reported", false, false, true, loaded},
+        {"the insertion's mark taken, the whole document reported", false, true, true,
+         QString(loaded).replace(QStringLiteral("{++c++}{>>@Bo<<}"), QStringLiteral("c"))},
+        {"a key and the insertion's mark taken, the whole document reported", true, true, true,
+         QString(loaded).replace(QStringLiteral("{++c++}{>>@Bo<<}"), QStringLiteral("c")).replace(QStringLiteral("two"), QStringLiteral("Xtwo"))},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const TrackedMarks::Materialized buffer = TrackedMarks::materialize(loaded);
+        QTextDocument document;
+        QTextCursor(&document).insertText(buffer.text);
+        TrackedDocument::loadMarks(&document, buffer.marks);
+        TrackedPublication publication(layoutOf(document));
+        publication.load(loaded, buffer.changes, bufferOf(document));
+        QTextCursor cursor(&document);
+        if (c.typed) {
+            cursor.setPosition(int(bufferOf(document).indexOf(u"two")));
+            cursor.insertText(QStringLiteral("X"), QTextCharFormat());
+        }
+        if (c.markOfInsertionTaken)
+            TrackedDocument::setMark(&document, TextRange(bufferOf(document).indexOf(u"coldabc") + 6, 1), std::nullopt);
+        if (c.wholeReported)
+            document.markContentsDirty(0, document.characterCount());
+        EXPECT_EQ(publication.text(bufferOf(document)), c.expected);
+        // The offsets of the text given still lead to the buffer.
+        EXPECT_EQ(TrackedOffsets::bufferOffset(publication.changes(), c.expected.size(),
+                                               c.expected.indexOf(u"two") + 3),
+                  bufferOf(document).indexOf(u"two") + 3);
+    }
+}
+
 namespace {
 
 qsizetype widestSerialised = 0;

@@ -3931,6 +3931,82 @@ TEST_F(LiveWindowsTest, TheSameCommentImportedWholeWhereTheOtherWriterTookOutIts
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
 }
 
+// The first writer takes out the chapter from "quay" to "the cottage" and
+// two letters before it (not saved: one paragraph is left), and the second
+// writer turns to the notes. Another program comments on "quay" (the
+// comment stays with no words), suggests a word for "suitcases", comments
+// on "packets" and suggests a word for "stone" in the first writer's file,
+// each merged into the chapter holding the writer's unsaved change; a
+// review import, made while the second writer is still away, comments on
+// "cottage" and suggests another word for "stone". The second writer comes
+// back, and the first types before "key", in the paragraph of both
+// suggestions, as the join comes. Every copy and editor holds both
+// suggestions for "stone" whole and apart, each key once, no mark astray,
+// the words after the emptied comments whole.
+TEST_F(LiveWindowsTest, TwoSuggestionsForOneWordFromAnUnsavedChaptersFileAndAnImportMadeAwayStandWhole)
+{
+    const QString fileWord = QStringLiteral("{~~stone~>\u8E02~~}{>>@Claude<<}");
+    const QString importWord = QStringLiteral("{~~stone~>\u8E00~~}{>>@Claude<<}");
+    CitationTextView &view = *first->view->panes().editor()->textView();
+    view.setFocus();
+    DocumentViews::of(*first->model).catchUp();
+    const qsizetype from = view.editorText().indexOf(u"quay");
+    view.setSelectedRange(TextRange(from, view.editorText().indexOf(u"the cottage") - from));
+    QTest::keyClick(&view, Qt::Key_Backspace);
+    QTest::keyClick(&view, Qt::Key_Backspace);
+    QTest::keyClick(&view, Qt::Key_Backspace);
+    ASSERT_TRUE(waitUntil([&] { return second->text().contains(u"on ththe cottage"); }, 10000))
+        << second->text().toStdString();
+    second->model->selectItem(second->notes.id);
+    ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
+    ASSERT_NO_FATAL_FAILURE(commentInTheFile(*first, QStringLiteral("quay")));
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"th{====}"); }, 10000)) << roomText().toStdString();
+
+    {
+        const QString text = second->text();
+        ASSERT_TRUE(text.contains(u"on ththe cottage")) << text.toStdString();
+        const std::optional<QString> commented = WorkspaceServices::insertComment(
+            text, TextRange(text.indexOf(u"cottage"), 7), QStringLiteral("Claude"), second->clock.now(),
+            QStringLiteral("Why?"));
+        ASSERT_TRUE(commented);
+        const DocumentTextEvents::OutsideEdit outside(*second->model);
+        second->model->setDocumentText(suggested(*commented, QStringLiteral("stone"), QStringLiteral("\u8E00")),
+                                       second->chapter.id);
+    }
+    ASSERT_NO_FATAL_FAILURE(writeTheFile(*first, [](const QString &onDisk) {
+        return suggested(onDisk, QStringLiteral("suitcases"), QStringLiteral("\u8E01"));
+    }));
+    ASSERT_NO_FATAL_FAILURE(commentInTheFile(*first, QStringLiteral("packets")));
+    ASSERT_NO_FATAL_FAILURE(writeTheFile(*first, [](const QString &onDisk) {
+        return suggested(onDisk, QStringLiteral("stone"), QStringLiteral("\u8E02"));
+    }));
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(fileWord); }, 10000)) << roomText().toStdString();
+    second->model->selectItem(second->chapter.id);
+    ASSERT_TRUE(waitUntil([&] { return first->text().contains(u'\u8E00'); }, 10000)) << first->text().toStdString();
+    DocumentViews::of(*first->model).catchUp();
+    view.setSelectedRange(TextRange(view.editorText().indexOf(u"key was"), 0));
+    press(view, QStringLiteral("\u4E03\u4E04"));
+
+    ASSERT_TRUE(waitUntil([&] { return second->live->liveDocReady() && allAgree() && roomText().contains(u'\u4E04'); },
+                          10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+        << "\nroom: " << roomText().toStdString();
+    for (const QString &text : {first->text(), second->text(), roomText()}) {
+        EXPECT_EQ(MarkupMerge::strayDelimiters(text), 0) << text.toStdString();
+        EXPECT_TRUE(text.contains(fileWord + QStringLiteral("{++\u8E00++}{>>@Claude<<}"))
+                    || text.contains(importWord + QStringLiteral("{++\u8E02++}{>>@Claude<<}")))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(u"the {==cottage==}")) << text.toStdString();
+    }
+    for (MarkdownEditor *editor : first->editors() + second->editors()) {
+        const QString shown = editor->textView()->editorText();
+        for (const QChar key : QStringLiteral("\u8E00\u8E01\u8E02\u4E03\u4E04"))
+            EXPECT_EQ(shown.count(key), 1) << shown.toStdString();
+    }
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
 } // namespace
 
 } // namespace velto::testing
