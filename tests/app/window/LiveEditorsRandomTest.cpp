@@ -1228,6 +1228,10 @@ protected:
     // The second window's session of the chapter opened again through a
     // line that can hold the room's messages back.
     void reopenSecondThrough(SlowLine &line);
+    // The window goes to the notes and back to the chapter (its split pane
+    // closed meanwhile and shown again), so that its chapter session opens
+    // again through whatever was just opened on it.
+    void backToTheChapter(Window &window);
     // Every editor of both windows holds `whole`, and each of `keys` once.
     void expectEveryEditorHoldsOnce(const QString &whole, const QString &keys);
 
@@ -2320,6 +2324,26 @@ void LiveWindowsTest::reopenSecondThrough(SlowLine &line)
     ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
     second->model->selectItem(second->chapter.id);
     ASSERT_TRUE(waitUntil([&] { return second->live->liveDocReady() && allAgree(); }, 10000));
+}
+
+void LiveWindowsTest::backToTheChapter(Window &window)
+{
+    const bool split = window.view->panes().splitPane() != nullptr;
+    window.model->selectItem(window.notes.id);
+    if (split)
+        window.view->closeSplitEditor();
+    ASSERT_TRUE(waitUntil(
+        [&] { return window.live->liveDocReady() && window.live->liveDoc()->relative() == u"Draft/notes.md"; },
+        10000));
+    window.model->selectItem(window.chapter.id);
+    if (split)
+        window.view->toggleSplitEditor();
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return window.live->liveDocReady() && window.live->liveDoc()->relative() == u"Draft/chapter.md"
+                   && allAgree();
+        },
+        10000));
 }
 
 void LiveWindowsTest::expectEveryEditorHoldsOnce(const QString &whole, const QString &keys)
@@ -3558,21 +3582,7 @@ void LiveWindowsTest::suggestionOverAHighlightWhileTheOtherTypesInIt(Window &typ
 {
     SlowLine line;
     line.openThrough(*typist.live, ownerLink(server, project));
-    const bool split = typist.view->panes().splitPane() != nullptr;
-    typist.model->selectItem(typist.notes.id);
-    if (split)
-        typist.view->closeSplitEditor();
-    ASSERT_TRUE(waitUntil(
-        [&] { return typist.live->liveDocReady() && typist.live->liveDoc()->relative() == u"Draft/notes.md"; }, 10000));
-    typist.model->selectItem(typist.chapter.id);
-    if (split)
-        typist.view->toggleSplitEditor();
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            return typist.live->liveDocReady() && typist.live->liveDoc()->relative() == u"Draft/chapter.md"
-                   && allAgree();
-        },
-        10000));
+    ASSERT_NO_FATAL_FAILURE(backToTheChapter(typist));
     commentInTheFile(*first, QStringLiteral("cold"));
     if (HasFatalFailure())
         return;
@@ -3635,20 +3645,7 @@ void LiveWindowsTest::keyBeforeAWordWhileAProgramSuggestsAnotherForIt(NotYetHear
         reports.openThrough(*late.live, ownerLink(server, project));
     else
         line.openThrough(*late.live, ownerLink(server, project));
-    const bool split = late.view->panes().splitPane() != nullptr;
-    late.model->selectItem(late.notes.id);
-    if (split)
-        late.view->closeSplitEditor();
-    ASSERT_TRUE(waitUntil(
-        [&] { return late.live->liveDocReady() && late.live->liveDoc()->relative() == u"Draft/notes.md"; }, 10000));
-    late.model->selectItem(late.chapter.id);
-    if (split)
-        late.view->toggleSplitEditor();
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            return late.live->liveDocReady() && late.live->liveDoc()->relative() == u"Draft/chapter.md" && allAgree();
-        },
-        10000));
+    ASSERT_NO_FATAL_FAILURE(backToTheChapter(late));
 
     const QString seed = second->text();
     const QString key = QStringLiteral("\u8E07 ");
