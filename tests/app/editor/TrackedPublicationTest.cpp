@@ -40,6 +40,17 @@ QString bufferOf(const QTextDocument &document)
     return document.toPlainText();
 }
 
+// `loaded` in the document as the editor holds it (plain text with marks),
+// and the publication started from it; answers that buffer.
+TrackedMarks::Materialized loadInto(QTextDocument &document, TrackedPublication &publication, const QString &loaded)
+{
+    TrackedMarks::Materialized buffer = TrackedMarks::materialize(loaded);
+    QTextCursor(&document).insertText(buffer.text);
+    TrackedDocument::loadMarks(&document, buffer.marks);
+    publication.load(loaded, buffer.changes, bufferOf(document));
+    return buffer;
+}
+
 // Edits of every kind a buffer sees: typing plain or as an insertion of
 // one of two authors, removals across marks and paragraphs, marking a
 // stretch deleted, clearing marks.
@@ -136,12 +147,9 @@ TEST(TrackedPublicationTest, ALoadedTextIsGivenBackAsWrittenWhereNoEditReaches)
 {
     const QString loaded = QStringLiteral("One {~~cold~>ab~~}{>>@Bo<<}{++c++}{>>@Bo<<} two\n"
                                           "{++ve++}{++ry++} {=={--x--}==}{>>note<<} three");
-    const TrackedMarks::Materialized buffer = TrackedMarks::materialize(loaded);
     QTextDocument document;
-    QTextCursor(&document).insertText(buffer.text);
-    TrackedDocument::loadMarks(&document, buffer.marks);
     TrackedPublication publication(layoutOf(document));
-    publication.load(loaded, buffer.changes, bufferOf(document));
+    const TrackedMarks::Materialized buffer = loadInto(document, publication, loaded);
     EXPECT_EQ(publication.text(bufferOf(document)), loaded);
     // Between the constructs, what the text before an offset reads as.
     for (qsizetype at = 0; at <= loaded.size(); ++at) {
@@ -197,12 +205,9 @@ TEST(TrackedPublicationTest, TouchingChangesOfOneAuthorStayApartWhateverTheRepor
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        const TrackedMarks::Materialized buffer = TrackedMarks::materialize(loaded);
         QTextDocument document;
-        QTextCursor(&document).insertText(buffer.text);
-        TrackedDocument::loadMarks(&document, buffer.marks);
         TrackedPublication publication(layoutOf(document));
-        publication.load(loaded, buffer.changes, bufferOf(document));
+        loadInto(document, publication, loaded);
         QTextCursor cursor(&document);
         if (c.typed) {
             cursor.setPosition(int(bufferOf(document).indexOf(u"two")));
