@@ -248,6 +248,11 @@ MarkdownEditor::MarkdownEditor(const EditorInputs &inputs, QWidget *parent)
 MarkdownEditor::~MarkdownEditor()
 {
     dismantle();
+    // The view goes before the editor's later children, and going it may
+    // still lay itself out (losing the focus) and so move its scroll bar;
+    // the notifications heard of that read this editor, which is no longer
+    // one by then: they go first.
+    qDeleteAll(findChildren<EditorNotifications *>(Qt::FindDirectChildrenOnly));
     m_assist->detach();
     m_view->editorLayout()->removeOverlay(m_remoteCarets.get());
     m_gutter.reset();
