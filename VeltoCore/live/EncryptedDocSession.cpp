@@ -404,14 +404,25 @@ void EncryptedDocSession::doApplyLocalText(const QString &text)
     applyLocal(*change);
 }
 
+void EncryptedDocSession::doApplyLocalTextMadeBeforeHearing(const QString &text)
+{
+    const auto change = LocalTextEdit::between(currentText(), text);
+    if (!change)
+        return;
+    applyLocal(*change, true);
+    // Another writer's put-back heard before it may now stand beside it.
+    if (m_putBack.keepOnce(m_document->text(), [this](const LocalTextEdit &edit) { applyLocal(edit); }))
+        noteRemoteEdits(std::nullopt); // the report gives the whole text
+}
+
 void EncryptedDocSession::applyEdit(std::uint32_t index, std::uint32_t removed, const QString &inserted)
 {
     applyLocal(LocalTextEdit{index, removed, inserted});
 }
 
-void EncryptedDocSession::applyLocal(const LocalTextEdit &edit)
+void EncryptedDocSession::applyLocal(const LocalTextEdit &edit, bool madeBeforeHearing)
 {
-    m_putBack.localEdit(m_document->text(), edit);
+    m_putBack.localEdit(m_document->text(), edit, madeBeforeHearing);
     edit.applyTo(*m_document, m_userName);
     flushLocalUpdate();
 }

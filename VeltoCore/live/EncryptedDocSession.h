@@ -85,6 +85,7 @@ public:
 protected:
     void doStart(std::function<void(Status)> done) override;
     void doApplyLocalText(const QString &text) override;
+    void doApplyLocalTextMadeBeforeHearing(const QString &text) override;
     void doPublishCursor(std::int64_t anchor, std::int64_t head, const QString &name, const QString &color) override;
     void doStop(std::function<void()> done) override;
     QString sharedText() override { return currentText(); }
@@ -108,7 +109,7 @@ private:
     void sendAwareness(const QString &extraMember, std::function<void(Status)> done);
     void reportText();
     // This writer's edit, its put-backs followed (PutBackWatch), then sent.
-    void applyLocal(const LocalTextEdit &edit);
+    void applyLocal(const LocalTextEdit &edit, bool madeBeforeHearing = false);
     // Keeps the others' edits since the last report, so that the owner
     // can show a collaborator's key as that key, not as a new text.
     void observe();

@@ -83,10 +83,12 @@ void LiveDocSession::applyLocalEdit(const QString &basedOn, const QString &text,
         // the whole text would undo their change. The owner cannot follow
         // this by edits: the next report gives the whole text.
         const std::optional<QString> again = joinAgain ? joinAgain(current) : std::nullopt;
-        doApplyLocalText(again ? *again
-                               : LocalTextEdit::rebase(
-                                     basedOn, text, current, [this](qsizetype at) { return continuesAnothersRun(at); },
-                                     [this](qsizetype at) { return followsOwnLatest(at); }));
+        const QString joined =
+            again ? *again
+                  : LocalTextEdit::rebase(
+                        basedOn, text, current, [this](qsizetype at) { return continuesAnothersRun(at); },
+                        [this](qsizetype at) { return followsOwnLatest(at); });
+        doApplyLocalTextMadeBeforeHearing(joined);
         ++m_localChangesApplied;
         m_editsSinceReport.reset();
         deliverSharedText();

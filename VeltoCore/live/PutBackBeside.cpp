@@ -17,6 +17,7 @@ bool holdsAtAnEdge(QStringView outer, QStringView inner)
 
 void PutBackBeside::localEdit(qsizetype at, QStringView removed, QStringView inserted)
 {
+    m_putInAtRemoval.reset();
     const bool putsBack = removed.isEmpty() && !inserted.isEmpty() && m_removal && m_removal->at == at
                           && m_removal->text == inserted;
     m_putBack.reset();
@@ -115,6 +116,41 @@ void PutBackBeside::follow(std::optional<Stretch> &stretch, qsizetype width, qsi
     }
 }
 
+std::optional<PutBackBeside::Beside> PutBackBeside::localEditMadeBeforeHearing(qsizetype at, QStringView removed,
+                                                                             QStringView inserted)
+{
+    const std::optional<PutInAtRemoval> heard = std::exchange(m_putInAtRemoval, std::nullopt);
+    if (!heard || !removed.isEmpty() || inserted != heard->removal.text
+        || (at != heard->at && at != heard->at + heard->inserted.size())) {
+        localEdit(at, removed, inserted);
+        return std::nullopt;
+    }
+    m_removal.reset();
+    m_putBack = heard->removal;
+    m_putBack->at = at;
+    const Stretch &mine = *m_putBack;
+    if (!holdsAtAnEdge(heard->inserted, mine.text) && !holdsAtAnEdge(mine.text, heard->inserted)
+        && mine.takenBefore.isEmpty() && mine.takenAfter.isEmpty())
+        return std::nullopt;
+    return Beside{at == heard->at ? heard->at + mine.text.size() : heard->at, heard->inserted};
+}
+
+void PutBackBeside::follow(std::optional<PutInAtRemoval> &putIn, qsizetype at, qsizetype removed,
+                           QStringView inserted)
+{
+    if (!putIn)
+        return;
+    const qsizetype start = putIn->at;
+    const qsizetype end = start + putIn->inserted.size();
+    if (at > end || (at == end && inserted.isEmpty()))
+        return;
+    if (at + removed < start || (at + removed == start && inserted.isEmpty())) {
+        putIn->at += inserted.size() - removed;
+        return;
+    }
+    putIn.reset(); // the edit meets it, or puts text in right beside it
+}
+
 std::optional<qsizetype> PutBackBeside::remoteEdit(qsizetype at, qsizetype removed, QStringView inserted,
                                                    QStringView removedText)
 {
@@ -132,12 +168,18 @@ std::optional<qsizetype> PutBackBeside::remoteEdit(qsizetype at, qsizetype remov
         copy = at;
     if (m_putBack)
         follow(m_putBack, m_putBack->text.size(), at, removed, inserted, removedText);
+    follow(m_putInAtRemoval, at, removed, inserted);
+    // Text put in where this writer's removal stood: its Undo, made before
+    // hearing of it, will land right beside it.
+    if (m_removal && removed == 0 && !inserted.isEmpty() && at == m_removal->at)
+        m_putInAtRemoval = PutInAtRemoval{*m_removal, at, inserted.toString()};
     follow(m_removal, 0, at, removed, inserted, removedText);
     return copy;
 }
 
 void PutBackBeside::forget()
 {
+    m_putInAtRemoval.reset();
     m_removal.reset();
     m_putBack.reset();
 }

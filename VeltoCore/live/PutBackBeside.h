@@ -48,6 +48,17 @@ public:
     // there and put this in), where it lies now.
     std::optional<qsizetype> remoteEdit(qsizetype at, qsizetype removed, QStringView inserted,
                                         QStringView removedText = {});
+    // The same, for an edit made before hearing of the others' edits since
+    // (the session joined it with them). A put-back of this writer's last
+    // removal that lands right beside text another writer put in where
+    // that removal stood meanwhile meets that text as remoteEdit would have
+    // had it come after: where it may be that writer's put-back, tells
+    // where it lies and what it is.
+    struct Beside {
+        qsizetype at = 0;
+        QString text;
+    };
+    std::optional<Beside> localEditMadeBeforeHearing(qsizetype at, QStringView removed, QStringView inserted);
     // This writer's put-back where it stands now, if it is the last change
     // of its own it made and nobody changed it since.
     const std::optional<Stretch> &putBack() const { return m_putBack; }
@@ -60,6 +71,15 @@ private:
                        QStringView inserted, QStringView removedText);
     // What this writer last took out: where it stood, and its text.
     std::optional<Stretch> m_removal;
+    // Another writer's text put in right where that removal stood (which
+    // no longer follows it): where it lies, and the removal as it was.
+    struct PutInAtRemoval {
+        Stretch removal;
+        qsizetype at = 0;
+        QString inserted;
+    };
+    static void follow(std::optional<PutInAtRemoval> &putIn, qsizetype at, qsizetype removed, QStringView inserted);
+    std::optional<PutInAtRemoval> m_putInAtRemoval;
     std::optional<Stretch> m_putBack;
 };
 

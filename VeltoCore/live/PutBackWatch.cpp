@@ -4,14 +4,20 @@
 
 namespace velto {
 
-void PutBackWatch::localEdit(const crdt::Text &shared, const LocalTextEdit &edit)
+void PutBackWatch::localEdit(const crdt::Text &shared, const LocalTextEdit &edit, bool madeBeforeHearing)
 {
     // The whole text is read only for a removal: a key typed needs none of
     // it, and building it walks the whole document.
     const qsizetype at = qsizetype(edit.position);
     const QString removed = edit.removed > 0 ? shared.toString().mid(at, qsizetype(edit.removed)) : QString();
-    m_putBack.localEdit(at, removed, edit.inserted);
     m_beside.reset();
+    if (!madeBeforeHearing) {
+        m_putBack.localEdit(at, removed, edit.inserted);
+        return;
+    }
+    if (const std::optional<PutBackBeside::Beside> theirs =
+            m_putBack.localEditMadeBeforeHearing(at, removed, edit.inserted))
+        m_beside = SecondPutBack{theirs->at != at + edit.inserted.size(), theirs->text};
 }
 
 void PutBackWatch::remoteEdits(const crdt::TextEdits &edits)

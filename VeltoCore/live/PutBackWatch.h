@@ -16,8 +16,11 @@ namespace velto {
 
 class PutBackWatch {
 public:
-    // Before this writer's edit is made on `shared`.
-    void localEdit(const crdt::Text &shared, const LocalTextEdit &edit);
+    // Before this writer's edit is made on `shared`; `madeBeforeHearing`
+    // where the writer made it before hearing of the others' edits since
+    // (the session joined it with them): a put-back of the writer's then
+    // meets another's put in at its place meanwhile, as keepOnce tells.
+    void localEdit(const crdt::Text &shared, const LocalTextEdit &edit, bool madeBeforeHearing = false);
     // The others' edits of `shared`, as its edit observer tells them.
     void remoteEdits(const crdt::TextEdits &edits);
     // After an update from the room was applied to `shared`: where another

@@ -241,14 +241,24 @@ void YDocSession::doApplyLocalText(const QString &text)
     applyLocal(*change);
 }
 
+void YDocSession::doApplyLocalTextMadeBeforeHearing(const QString &text)
+{
+    const auto change = LocalTextEdit::between(currentText(), text);
+    if (!change)
+        return;
+    applyLocal(*change, true);
+    // Another writer's put-back heard before it may now stand beside it.
+    takeOutSecondPutBack();
+}
+
 void YDocSession::doApplyLocalEdit(const LocalTextEdit &edit, const QString &)
 {
     applyLocal(edit);
 }
 
-void YDocSession::applyLocal(const LocalTextEdit &edit)
+void YDocSession::applyLocal(const LocalTextEdit &edit, bool madeBeforeHearing)
 {
-    m_putBack.localEdit(m_document->text(), edit);
+    m_putBack.localEdit(m_document->text(), edit, madeBeforeHearing);
     m_inLocalChange = true;
     edit.applyTo(*m_document, m_userName);
     m_inLocalChange = false;

@@ -49,6 +49,7 @@ public:
 protected:
     void doStart(std::function<void(Status)> done) override;
     void doApplyLocalText(const QString &text) override;
+    void doApplyLocalTextMadeBeforeHearing(const QString &text) override;
     void doApplyLocalEdit(const LocalTextEdit &edit, const QString &text) override;
     void doPublishCursor(std::int64_t anchor, std::int64_t head, const QString &name, const QString &color) override;
     void doStop(std::function<void()> done) override;
@@ -68,7 +69,7 @@ private:
     // A new document, or one carried on: its text reports its edits.
     void observe();
     void report();
-    void applyLocal(const LocalTextEdit &edit);
+    void applyLocal(const LocalTextEdit &edit, bool madeBeforeHearing = false);
     // After an update from the room: one copy of the keys both writers
     // put back stays (see PutBackWatch).
     void takeOutSecondPutBack();

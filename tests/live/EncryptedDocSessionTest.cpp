@@ -475,3 +475,52 @@ TEST(EncryptedDocSession, KeysBothWritersTookOutAndBothPutBackWithUndoAtOnceAreT
             }
         }
 }
+
+// One writer takes out keys of a run; the other, having heard of it, takes
+// out the key after them, which the first takes out too before hearing of
+// it. The first writer's Undo reaches the other's session before the
+// other's own Undo, made before hearing of it: the key is there once.
+TEST(EncryptedDocSession, AKeyBothPutBackIsInOnceWhenTheOthersUndoCameBeforeThisWritersReachedTheSession)
+{
+    const QString whole = QStringLiteral("bring滲滳滴滵滶.");
+    const QString withoutTwo = QStringLiteral("bring滲滵滶.");
+    const QString bothTookOut = QStringLiteral("bring滲滶.");
+    const crdt::Attributes bo{{u"author"_qs, QJsonValue(u"Bo"_qs)}};
+    for (const bool swapped : {false, true}) {
+        SCOPED_TRACE(swapped ? "swapped" : "");
+        crdt::Doc room(70);
+        room.text().insert(0, whole, bo);
+        const E2EE::Key key = E2EE::Key::generate();
+        SealedSession a(key);
+        SealedSession b(key);
+        for (SealedSession *writer : {&a, &b})
+            ASSERT_TRUE(writer->start(WebSocketFrame::makeText(logOf(*writer, room))).ok());
+        SealedSession &first = swapped ? b : a;
+        SealedSession &other = swapped ? a : b;
+        std::size_t passed[] = {first.line->sent.size(), other.line->sent.size()};
+        const auto edit = [](SealedSession &writer, const QString &from, const QString &to) {
+            writer.session->applyLocalEdit(from, to);
+            settle();
+        };
+        edit(first, whole, withoutTwo);
+        passOn(first, passed[0], other);
+        ASSERT_EQ(other.session->currentText(), withoutTwo);
+        edit(other, withoutTwo, bothTookOut);
+        edit(first, withoutTwo, bothTookOut);
+        passOn(first, passed[0], other);
+        passOn(other, passed[1], first);
+        ASSERT_EQ(first.session->currentText(), bothTookOut);
+
+        edit(first, bothTookOut, whole);
+        passOn(first, passed[0], other);
+        edit(other, bothTookOut, withoutTwo);
+        std::size_t moved = 1;
+        for (int round = 0; moved > 0 && round < 4; ++round)
+            moved = passOn(first, passed[0], other) + passOn(other, passed[1], first);
+        for (SealedSession *writer : {&a, &b}) {
+            EXPECT_EQ(writer->session->currentText(), whole);
+            ASSERT_FALSE(writer->texts.empty());
+            EXPECT_EQ(writer->texts.back(), whole);
+        }
+    }
+}

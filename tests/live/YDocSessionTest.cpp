@@ -1436,3 +1436,56 @@ TEST(LocalTextEdit, KeysTypedAfterAnEmptiedCommentKeepTheBaseLettersAfterIt)
         EXPECT_TRUE(c.joined.contains(joined)) << c.name << ": " << joined.toStdString();
     }
 }
+
+// This writer takes out a key of a run another writer is taking out too,
+// from the keys before it on; both take theirs back with Undo. The other's
+// Undo reaches the session before this writer's, made before hearing of
+// it, or after: the key is in the text once either way, whatever the ids.
+TEST(YDocSession, AKeyBothPutBackIsInOnceWhenTheOthersUndoCameBeforeThisWritersReachedTheSession)
+{
+    for (const bool ownFirst : {true, false})
+        for (const std::uint64_t otherID : {std::uint64_t(62), std::uint64_t(0xFFFFFFF0)}) {
+            SCOPED_TRACE(std::string(ownFirst ? "this writer's Undo first" : "the other's Undo first") + ", other id "
+                         + std::to_string(otherID));
+            PlainSession plain;
+            ASSERT_TRUE(plain.start().ok());
+            const QString whole = u"bring滲滳滴滵滶."_qs;
+            plain.session->applyLocalEdit(QString(), whole);
+            settle();
+            crdt::Doc other(otherID);
+            plain.pushMessage(YWireMessage::syncStep1(QByteArray()));
+            ASSERT_TRUE(other.applyUpdate(messageOf(plain.line->sent.back()).payload).ok());
+            plain.pushMessage(YWireMessage::syncStep2(*other.encodeStateAsUpdate(QByteArray())));
+            const auto push = [&](const std::function<void()> &edit) {
+                const QByteArray before = other.stateVector();
+                other.transact(edit);
+                plain.pushMessage(YWireMessage::update(*other.encodeStateAsUpdate(before)));
+            };
+            push([&] { other.text().remove(6, 2); }); // 滳滴
+            ASSERT_EQ(plain.session->currentText(), u"bring滲滵滶."_qs);
+            plain.session->applyLocalEdit(u"bring滲滵滶."_qs, u"bring滲滶."_qs);
+            settle();
+            push([&] { other.text().remove(6, 1); }); // 滵, not knowing this writer took it out
+            const auto undo = [&] {
+                plain.session->applyLocalEdit(u"bring滲滶."_qs, u"bring滲滵滶."_qs);
+                settle();
+            };
+            if (ownFirst)
+                undo();
+            push([&] { other.text().insert(6, u"滳滴滵"); }); // their Undo
+            if (!ownFirst)
+                undo();
+            EXPECT_EQ(plain.session->currentText(), whole);
+            EXPECT_EQ(plain.texts.back(), whole);
+            // The other copy agrees.
+            crdt::Doc peer(7);
+            for (const WebSocketFrame &frame : plain.line->sent) {
+                const YWireMessage message = messageOf(frame);
+                if (message.kind == YWireMessage::Kind::update || message.kind == YWireMessage::Kind::syncStep2) {
+                    ASSERT_TRUE(peer.applyUpdate(message.payload).ok());
+                }
+            }
+            ASSERT_TRUE(peer.applyUpdate(*other.encodeStateAsUpdate(QByteArray())).ok());
+            EXPECT_EQ(peer.text().toString(), whole);
+        }
+}

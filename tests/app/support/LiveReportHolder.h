@@ -30,6 +30,12 @@ public:
             LiveDoc::open(std::move(request), CloudLiveDoc::servicesFor(link, std::nullopt), context,
                           std::move(done));
         });
+        postThrough(live);
+    }
+    // Only the reports held, the session opened as it is: the next session
+    // opened in `live` posts them here.
+    void postThrough(LiveCoEditing &live)
+    {
         live.setReportPoster([state = m_state](const QString &text, std::function<void()> deliver) {
             const std::lock_guard lock(state->mutex);
             if (state->holding)

@@ -3420,6 +3420,72 @@ TEST_F(LiveWindowsTest, KeysOneWriterTookOutAfterTheOthersKeysBesideThemWentAreB
     EXPECT_TRUE(second->conflicts.isEmpty());
 }
 
+// As above, the Undos crossing, but the second writer's Undo reaches the
+// first window's session before the first writer's own, made before the
+// window was shown it (its reports wait in a busy window's queue): the
+// session joins the two, and every key is there once, in its order.
+TEST_F(LiveWindowsTest, KeysBothPutBackAreThereOnceWhereTheOthersUndoReachedTheSessionBeforeTheWindowsOwn)
+{
+    const QString keys = QStringLiteral("滲滳滴滵滶");
+    const QString whole = QStringLiteral("bring") + keys + u'.';
+    SlowLine line;
+    reopenSecondThrough(line);
+    if (HasFatalFailure())
+        return;
+    ReportHolder firstReports;
+    firstReports.postThrough(*first->live);
+    backToTheChapter(*first);
+    if (HasFatalFailure())
+        return;
+    typeAfterBring(*second, *second->view->panes().editor(), keys);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(whole); }, 10000));
+
+    CitationTextView *const views[] = {first->view->panes().editor()->textView(),
+                                       second->view->panes().editor()->textView()};
+    const std::pair<Window *, CitationTextView *> writers[] = {{first.get(), views[0]}, {second.get(), views[1]}};
+    // Either window's writer takes out "滳滴" with Delete, then "滵" too,
+    // which the other, having heard of the first two, takes out as well
+    // before hearing of it.
+    for (const bool firstWindowHolds : {false, true}) {
+        SCOPED_TRACE(firstWindowHolds ? "the first window's writer took out the run" : "the second's did");
+        const auto &[holder, holderView] = writers[firstWindowHolds ? 0 : 1];
+        const auto &[held, heldView] = writers[firstWindowHolds ? 1 : 0];
+        holderView->setFocus();
+        DocumentViews::of(*holder->model).catchUp();
+        holderView->setSelectedRange(TextRange(holderView->editorText().indexOf(whole) + 6, 0));
+        QTest::keyClick(holderView, Qt::Key_Delete);
+        QTest::keyClick(holderView, Qt::Key_Delete);
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && held->text().contains(u"bring滲滵滶."); }, 10000))
+            << roomText().toStdString();
+        line.shut(true);
+        heldView->setFocus();
+        DocumentViews::of(*held->model).catchUp();
+        heldView->setSelectedRange(TextRange(heldView->editorText().indexOf(u"滵"), 1));
+        QTest::keyClick(heldView, Qt::Key_Backspace);
+        holderView->setFocus();
+        QTest::keyClick(holderView, Qt::Key_Delete);
+        ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"bring滲滶."); }, 10000)) << roomText().toStdString();
+        line.shut(false);
+        ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000)) << roomText().toStdString();
+
+        // The second writer's Undo reaches the first window's session, not
+        // the window; then the first writer's Undo.
+        firstReports.hold();
+        views[1]->setFocus();
+        DocumentViews::of(*second->model).catchUp();
+        QTest::keyClick(views[1], Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_TRUE(waitUntil([&] { return firstReports.holdsReportWith(u"滵滶."); }, 10000)) << roomText().toStdString();
+        views[0]->setFocus();
+        QTest::keyClick(views[0], Qt::Key_Z, Qt::ControlModifier);
+        firstReports.release();
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(whole); }, 10000))
+            << roomText().toStdString();
+        expectEveryEditorHoldsOnce(whole, keys);
+    }
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty());
+}
+
 // A third writer types two keys into a word of their own before its last
 // letter while the second writer, neither window having heard the other,
 // takes that letter out and then types where it stood; the third writer
