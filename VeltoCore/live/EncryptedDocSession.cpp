@@ -404,12 +404,15 @@ void EncryptedDocSession::doApplyLocalText(const QString &text)
     applyLocal(*change);
 }
 
-void EncryptedDocSession::doApplyLocalTextMadeBeforeHearing(const QString &text)
+void EncryptedDocSession::doApplyLocalTextMadeBeforeHearing(const QString &joined, const QString &base,
+                                                            const QString &wanted)
 {
-    const auto change = LocalTextEdit::between(currentText(), text);
+    const QString current = currentText();
+    const auto change = LocalTextEdit::between(current, joined);
     if (!change)
         return;
     applyLocal(*change, true);
+    m_putBack.joinedMadeBeforeHearing(base, wanted, current, joined);
     // Another writer's put-back heard before it may now stand beside it.
     if (m_putBack.keepOnce(m_document->text(), [this](const LocalTextEdit &edit) { applyLocal(edit); }))
         noteRemoteEdits(std::nullopt); // the report gives the whole text

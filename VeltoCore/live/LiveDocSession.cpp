@@ -88,7 +88,7 @@ void LiveDocSession::applyLocalEdit(const QString &basedOn, const QString &text,
                   : LocalTextEdit::rebase(
                         basedOn, text, current, [this](qsizetype at) { return continuesAnothersRun(at); },
                         [this](qsizetype at) { return followsOwnLatest(at); });
-        doApplyLocalTextMadeBeforeHearing(joined);
+        doApplyLocalTextMadeBeforeHearing(joined, basedOn, text);
         ++m_localChangesApplied;
         m_editsSinceReport.reset();
         deliverSharedText();

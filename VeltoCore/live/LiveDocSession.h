@@ -153,9 +153,14 @@ protected:
     // The same operations, on the session's thread.
     virtual void doStart(std::function<void(Status)> done) = 0;
     virtual void doApplyLocalText(const QString &text) = 0;
-    // The owner's change made before hearing of the others' edits since,
-    // joined with them into `text`.
-    virtual void doApplyLocalTextMadeBeforeHearing(const QString &text) { doApplyLocalText(text); }
+    // The owner's change of `base` into `wanted`, made before hearing of
+    // the others' edits since, joined with them into `joined`.
+    virtual void doApplyLocalTextMadeBeforeHearing(const QString &joined, const QString &base, const QString &wanted)
+    {
+        Q_UNUSED(base);
+        Q_UNUSED(wanted);
+        doApplyLocalText(joined);
+    }
     // The change made at its place; by default as a text.
     virtual void doApplyLocalEdit(const LocalTextEdit &edit, const QString &text);
     virtual void doPublishCursor(std::int64_t anchor, std::int64_t head, const QString &name, const QString &color) = 0;

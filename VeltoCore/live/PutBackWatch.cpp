@@ -11,6 +11,7 @@ void PutBackWatch::localEdit(const crdt::Text &shared, const LocalTextEdit &edit
     const qsizetype at = qsizetype(edit.position);
     const QString removed = edit.removed > 0 ? shared.toString().mid(at, qsizetype(edit.removed)) : QString();
     m_beside.reset();
+    m_displaced.localEdit(at, qsizetype(edit.removed), edit.inserted);
     if (!madeBeforeHearing) {
         m_putBack.localEdit(at, removed, edit.inserted);
         return;
@@ -24,9 +25,11 @@ void PutBackWatch::remoteEdits(const crdt::TextEdits &edits)
 {
     if (!edits) {
         m_putBack.forget();
+        m_displaced.forget();
         return;
     }
     for (const crdt::TextEdit &edit : *edits) {
+        m_displaced.remoteEdit(qsizetype(edit.position), qsizetype(edit.removed), edit.inserted, edit.removedText);
         // Where this writer's put-back ends: a copy found anywhere else lies
         // before it.
         const std::optional<qsizetype> end =
@@ -40,6 +43,8 @@ void PutBackWatch::remoteEdits(const crdt::TextEdits &edits)
 
 bool PutBackWatch::keepOnce(const crdt::Text &shared, const std::function<void(const LocalTextEdit &)> &applyOwn)
 {
+    if (putDisplacedKeysBack(shared, applyOwn))
+        return true;
     const std::optional<SecondPutBack> beside = std::exchange(m_beside, std::nullopt);
     const std::optional<PutBackBeside::Stretch> mine = m_putBack.putBack();
     if (!beside || !mine)
@@ -69,8 +74,38 @@ bool PutBackWatch::keepOnce(const crdt::Text &shared, const std::function<void(c
     return true;
 }
 
+bool PutBackWatch::putDisplacedKeysBack(const crdt::Text &shared,
+                                        const std::function<void(const LocalTextEdit &)> &applyOwn)
+{
+    const std::vector<PutBackEdit> due = m_displaced.takeDue();
+    if (due.size() != 2)
+        return false;
+    // Still this writer's keys, right beside the stretch put back.
+    const QString text = shared.toString();
+    const PutBackEdit &out = due.front();
+    const QString &keys = due.back().inserted;
+    if (out.at < 0 || QStringView(text).mid(out.at, out.removed) != keys)
+        return false;
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        if (shared.clientAt(std::uint64_t(out.at + i)) != shared.clientAt(std::uint64_t(out.at)))
+            return false;
+    }
+    for (const PutBackEdit &edit : due)
+        applyOwn(LocalTextEdit{std::uint64_t(edit.at), std::uint64_t(edit.removed), edit.inserted});
+    forget();
+    return true;
+}
+
+void PutBackWatch::joinedMadeBeforeHearing(const QString &base, const QString &wanted, const QString &current,
+                                           const QString &joined)
+{
+    if (std::optional<DisplacedKeys::Keys> keys = keysTypedInsideARemoval(base, wanted, current, joined))
+        m_displaced.displaced(std::move(*keys));
+}
+
 void PutBackWatch::forget()
 {
+    m_displaced.forget();
     m_putBack.forget();
     m_beside.reset();
 }

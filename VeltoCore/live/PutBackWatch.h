@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/live/DisplacedKeys.h"
 #include "VeltoCore/live/LiveDocSession.h"
 #include "VeltoCore/live/PutBackBeside.h"
 #include "VeltoCore/live/crdt/Doc.h"
@@ -30,10 +31,22 @@ public:
     // sends them) and tells true: the session's report then gives the whole
     // text.
     bool keepOnce(const crdt::Text &shared, const std::function<void(const LocalTextEdit &)> &applyOwn);
+    // After this writer's change made before hearing of the others' since
+    // was joined with them: `base` what it was made on, `wanted` what the
+    // writer made of it, `current` the shared text it was joined with into
+    // `joined`. Keys typed inside a stretch another writer took out are
+    // noted, to go back among it should that writer put it back.
+    void joinedMadeBeforeHearing(const QString &base, const QString &wanted, const QString &current,
+                                 const QString &joined);
     void forget();
 
 private:
+    // Keys of this writer's that another writer's put-back left at its
+    // edge go back among it, as this writer's own change.
+    bool putDisplacedKeysBack(const crdt::Text &shared, const std::function<void(const LocalTextEdit &)> &applyOwn);
+
     PutBackBeside m_putBack;
+    DisplacedKeys m_displaced;
     // Another writer's put-back that went in right beside this writer's:
     // before it or after it, and its text.
     struct SecondPutBack {

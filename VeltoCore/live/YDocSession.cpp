@@ -241,12 +241,14 @@ void YDocSession::doApplyLocalText(const QString &text)
     applyLocal(*change);
 }
 
-void YDocSession::doApplyLocalTextMadeBeforeHearing(const QString &text)
+void YDocSession::doApplyLocalTextMadeBeforeHearing(const QString &joined, const QString &base, const QString &wanted)
 {
-    const auto change = LocalTextEdit::between(currentText(), text);
+    const QString current = currentText();
+    const auto change = LocalTextEdit::between(current, joined);
     if (!change)
         return;
     applyLocal(*change, true);
+    m_putBack.joinedMadeBeforeHearing(base, wanted, current, joined);
     // Another writer's put-back heard before it may now stand beside it.
     takeOutSecondPutBack();
 }

@@ -1489,3 +1489,60 @@ TEST(YDocSession, AKeyBothPutBackIsInOnceWhenTheOthersUndoCameBeforeThisWritersR
             EXPECT_EQ(peer.text().toString(), whole);
         }
 }
+
+// This writer types a key inside a stretch another writer takes out, each
+// before hearing of the other's change (or the key reaches the session
+// after the removal, made before the writer was shown it); the other puts
+// the stretch back with Undo. The key goes back where it was typed, in
+// this session and in what it sends, whatever the ids and wherever the
+// other's copy put the stretch beside the deleted one.
+TEST(YDocSession, AKeyTypedInsideAStretchAnotherWriterTookOutGoesBackAmongItWhenTheyPutItBack)
+{
+    const QString whole = u"not meant to bring. Nobody met her."_qs;
+    const QString withKey = u"not meant to bring.踆 Nobody met her."_qs;
+    for (const bool heardRemoval : {false, true})
+        for (const std::uint64_t otherID : {std::uint64_t(62), std::uint64_t(0xFFFFFFF0)})
+            for (const crdt::Placement placement : {crdt::Placement::pastDeletedText, crdt::Placement::beforeDeletedText}) {
+                SCOPED_TRACE(std::string(heardRemoval ? "the removal reached the session first" : "the key first")
+                             + ", other id " + std::to_string(otherID)
+                             + (placement == crdt::Placement::pastDeletedText ? ", past" : ", before"));
+                PlainSession plain;
+                ASSERT_TRUE(plain.start().ok());
+                plain.session->applyLocalEdit(QString(), whole);
+                settle();
+                crdt::Doc other(otherID);
+                plain.pushMessage(YWireMessage::syncStep1(QByteArray()));
+                ASSERT_TRUE(other.applyUpdate(messageOf(plain.line->sent.back()).payload).ok());
+                plain.pushMessage(YWireMessage::syncStep2(*other.encodeStateAsUpdate(QByteArray())));
+                const auto push = [&](const std::function<void()> &edit) {
+                    const QByteArray before = other.stateVector();
+                    other.transact(edit);
+                    plain.pushMessage(YWireMessage::update(*other.encodeStateAsUpdate(before)));
+                };
+                const auto type = [&] {
+                    plain.session->applyLocalEdit(whole, withKey);
+                    settle();
+                };
+                if (!heardRemoval)
+                    type();
+                push([&] { other.text().remove(4, std::uint64_t(whole.size() - 4)); });
+                if (heardRemoval)
+                    type();
+                ASSERT_EQ(plain.session->currentText(), u"not 踆"_qs);
+                push([&] {
+                    other.text().insert(4, whole.mid(4), crdt::Attributes{{u"author"_qs, QJsonValue(u"Bo"_qs)}},
+                                        placement);
+                });
+                EXPECT_EQ(plain.session->currentText(), withKey);
+                EXPECT_EQ(plain.texts.back(), withKey);
+                crdt::Doc peer(7);
+                for (const WebSocketFrame &frame : plain.line->sent) {
+                    const YWireMessage message = messageOf(frame);
+                    if (message.kind == YWireMessage::Kind::update || message.kind == YWireMessage::Kind::syncStep2) {
+                        ASSERT_TRUE(peer.applyUpdate(message.payload).ok());
+                    }
+                }
+                ASSERT_TRUE(peer.applyUpdate(*other.encodeStateAsUpdate(QByteArray())).ok());
+                EXPECT_EQ(peer.text().toString(), withKey);
+            }
+}

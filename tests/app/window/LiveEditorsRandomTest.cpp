@@ -3486,6 +3486,74 @@ TEST_F(LiveWindowsTest, KeysBothPutBackAreThereOnceWhereTheOthersUndoReachedTheS
     EXPECT_TRUE(second->conflicts.isEmpty());
 }
 
+// The second window's writer types a key inside a stretch the first
+// window's writer takes out, each before hearing of the other's change;
+// or the key reaches the second window's session after the removal, typed
+// before the window was shown it (its reports wait in a busy window's
+// queue). The first writer takes the removal back with Undo: the key is
+// back where it was typed, in every copy, and once.
+TEST_F(LiveWindowsTest, AKeyTypedInsideAStretchTheOtherWriterTookOutIsBackWhereItWasTypedAfterTheirUndo)
+{
+    struct Row {
+        const char *name;
+        bool sessionHeardTheRemoval;
+        QString stretch, typedAfter, key;
+    };
+    const Row rows[] = {
+        {"neither heard the other", false, u"seed packets she had not"_qs, u"seed packets"_qs, u"踆"_qs},
+        {"the second window's session heard the removal, not the window", true, u"two suitcases and a box"_qs,
+         u"two suitcases"_qs, u"踇"_qs},
+    };
+    CitationTextView *const firstView = first->view->panes().editor()->textView();
+    SlowLine line;
+    ReportHolder reports;
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.sessionHeardTheRemoval)
+            reopenSecondThrough(reports);
+        else
+            reopenSecondThrough(line);
+        if (HasFatalFailure())
+            return;
+        CitationTextView *const secondView = second->view->panes().editor()->textView();
+        const QString seed = first->text();
+        const QString whole = QString(seed).replace(row.typedAfter, row.typedAfter + row.key);
+        ASSERT_NE(whole, seed);
+
+        if (row.sessionHeardTheRemoval)
+            reports.hold();
+        else
+            line.shut(true);
+        firstView->setFocus();
+        DocumentViews::of(*first->model).catchUp();
+        firstView->setSelectedRange(TextRange(firstView->editorText().indexOf(row.stretch), row.stretch.size()));
+        QTest::keyClick(firstView, Qt::Key_Backspace);
+        ASSERT_TRUE(waitUntil([&] { return !roomText().contains(row.stretch); }, 10000)) << roomText().toStdString();
+        if (row.sessionHeardTheRemoval) {
+            ASSERT_TRUE(waitUntil([&] { return reports.holdsReports(); }, 10000));
+        }
+        secondView->setFocus();
+        DocumentViews::of(*second->model).catchUp();
+        secondView->setSelectedRange(
+            TextRange(secondView->editorText().indexOf(row.typedAfter) + row.typedAfter.size(), 0));
+        press(*secondView, row.key);
+        ASSERT_TRUE(waitUntil([&] { return roomText().contains(row.key); }, 10000)) << roomText().toStdString();
+        if (row.sessionHeardTheRemoval)
+            reports.release();
+        else
+            line.shut(false);
+        ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000)) << roomText().toStdString();
+
+        firstView->setFocus();
+        DocumentViews::of(*first->model).catchUp();
+        QTest::keyClick(firstView, Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText() == whole; }, 10000)) << roomText().toStdString();
+        expectEveryEditorHoldsOnce(whole, row.key);
+    }
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty());
+}
+
 // A third writer types two keys into a word of their own before its last
 // letter while the second writer, neither window having heard the other,
 // takes that letter out and then types where it stood; the third writer
