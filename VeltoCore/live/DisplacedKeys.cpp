@@ -23,6 +23,9 @@ void DisplacedKeys::localEdit(qsizetype at, qsizetype removed, QStringView inser
 
 void DisplacedKeys::remoteEdit(qsizetype at, qsizetype removed, QStringView inserted, QStringView removedText)
 {
+    // Due edits are for the text the put-back left: another edit after it
+    // moves them (none are made then).
+    m_due.clear();
     if (!m_keys)
         return;
     Keys &keys = *m_keys;
