@@ -31,6 +31,13 @@ bool holdsBreak(const QString &text)
     return text.contains(u'\n') || text.contains(QChar(QChar::ParagraphSeparator));
 }
 
+// Blanks read the same typed anew: a word taken out and typed again with a
+// blank after it is no sign of that blank coming back.
+bool tellsApart(QStringView text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return !c.isSpace(); });
+}
+
 // Grows across every history of the program (one thread: the window's).
 qint64 lastSerial = 0;
 
@@ -220,11 +227,6 @@ std::optional<WriterHistory::Touch> WriterHistory::takeInReturn(Step &step, cons
 {
     if (touch.marksOnly || touch.removed > 0 || touch.inserted == 0)
         return std::nullopt;
-    // Blanks read the same typed anew: a word taken out and typed again
-    // with a blank after it is no sign of that blank coming back.
-    const auto tells = [](QStringView text) {
-        return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return !c.isSpace(); });
-    };
     const QString &text = touch.text;
     for (qsizetype i = 0; i < step.places.size(); ++i) {
         const Place &place = step.places.at(i);
@@ -236,12 +238,12 @@ std::optional<WriterHistory::Touch> WriterHistory::takeInReturn(Step &step, cons
         const bool before = touch.at == place.at && !outBefore.isEmpty() && place.inBefore.isEmpty()
                             && text.size() > outBefore.size() && text.startsWith(outBefore);
         const bool after = !before && touch.at == end && !outAfter.isEmpty() && place.inAfter.isEmpty()
-                           && text.size() > outAfter.size() && text.endsWith(outAfter);
+                           && place.gapAfter.isEmpty() && text.size() > outAfter.size() && text.endsWith(outAfter);
         if (!before && !after)
             continue;
         const QString out = before ? outBefore : outAfter;
         const QString back = before ? text.mid(out.size()) : text.first(text.size() - out.size());
-        if (!tells(out) || !tells(back))
+        if (!tellsApart(out) || !tellsApart(back))
             return std::nullopt;
         Step trial = step;
         trial.places[i].forgetOut();
@@ -321,6 +323,8 @@ std::optional<WriterHistory::Touch> WriterHistory::transform(Step &step, const T
             return removal;
         }
     }
+    if (std::optional<Touch> there = takeInReturnPastGap(step, touch))
+        return there;
     if (std::optional<Touch> there = takeInTypedOverReturn(step, touch, caret))
         return there;
     if (takeInPutBack(step, touch))
@@ -344,7 +348,7 @@ std::optional<WriterHistory::Touch> WriterHistory::takeInSpanningReturn(Step &st
         const qint64 end = place.at + place.here.length();
         if (place.here.length() > 0 && (touch.at == place.at || touch.at == end) && place.headBack == 0
             && place.tailBack == 0 && !place.outBefore.isEmpty() && !place.outAfter.isEmpty()
-            && place.inBefore.isEmpty() && place.inAfter.isEmpty()
+            && place.inBefore.isEmpty() && place.inAfter.isEmpty() && place.gapAfter.isEmpty()
             && touch.text == place.outBefore + place.there.text + place.outAfter) {
             // Their Undo of a removal of text on both sides of the writer's
             // keys, which held what the writer typed over: that is back
@@ -375,7 +379,8 @@ std::optional<WriterHistory::Touch> WriterHistory::takeInTypedOverReturn(Step &s
     const qint64 touchEnd = touch.at + touch.removed;
     if (std::none_of(step.places.cbegin(), step.places.cend(), [&](const Place &place) {
             return (touchEnd == place.at && place.inBefore == touch.removedText)
-                   || (touch.at == place.at + place.here.length() && place.inAfter == touch.removedText);
+                   || (touch.at == place.at + place.here.length() && place.gapAfter.isEmpty()
+                   && place.inAfter == touch.removedText);
         }))
         return std::nullopt;
     // Its removal, then what went out coming back with the writer's
@@ -390,6 +395,56 @@ std::optional<WriterHistory::Touch> WriterHistory::takeInTypedOverReturn(Step &s
         return std::nullopt;
     step = std::move(trial);
     return Touch{removal->at, removal->removed, back->inserted, false, back->text, removal->removedText};
+}
+
+std::optional<WriterHistory::Touch> WriterHistory::takeInReturnPastGap(Step &step, const Touch &touch)
+{
+    if (touch.marksOnly || touch.inserted == 0)
+        return std::nullopt;
+    qint64 offset = 0;
+    for (qsizetype i = 0; i < step.places.size(); ++i) {
+        Place &place = step.places[i];
+        const qint64 end = place.at + place.here.length();
+        if (place.gapAfter.isEmpty() || touch.at != end + place.gapAfter.size()) {
+            offset += place.there.length() - place.here.length();
+            continue;
+        }
+        const QString &out = place.outAfter;
+        const QString &in = place.inAfter;
+        // Their keys typed over what went out taken out by the same edit,
+        // or gone before it.
+        const bool keysGo = touch.removed > 0 ? !in.isEmpty() && touch.removedText == in : in.isEmpty();
+        const QString &text = touch.text;
+        if (!keysGo || out.isEmpty() || text.size() <= out.size() || !text.endsWith(out))
+            return std::nullopt;
+        const QString back = text.first(text.size() - out.size());
+        const QString &there = place.there.text;
+        // Something of what the writer took out is still missing after
+        // them: there is a rest for Undo to write.
+        if (!tellsApart(out) || !tellsApart(back) || place.tailBack > 0
+            || back.size() >= there.size() - place.headBack || !there.endsWith(back))
+            return std::nullopt;
+        // On the step's other side their characters stood at the end of
+        // what the writer took out, before the text at the place: now they
+        // stand past it, with what went out.
+        const qint64 thereLength = place.there.length();
+        const QString gap = place.gapAfter;
+        const Touch moved{place.at + offset + thereLength - back.size(),
+                          back.size() + gap.size() + touch.removed,
+                          gap.size() + text.size(),
+                          false,
+                          gap + text,
+                          back + gap + touch.removedText};
+        place.there = place.there.mid(0, thereLength - back.size());
+        place.forgetOut();
+        for (qsizetype k = i + 1; k < step.places.size(); ++k)
+            step.places[k].at += touch.inserted - touch.removed;
+        if (step.thereSelection)
+            step.thereSelection = BufferEdits::selection(*step.thereSelection, moved.at, moved.removed, moved.inserted,
+                                                         BufferEdits::Caret::staysBefore);
+        return moved;
+    }
+    return std::nullopt;
 }
 
 std::optional<WriterHistory::Touch> WriterHistory::moveThrough(Step &step, const Touch &touch, BufferEdits::Caret caret)
@@ -426,19 +481,32 @@ std::optional<WriterHistory::Touch> WriterHistory::moveThrough(Step &step, const
         // still the last change there, typed over by all of them.
         const bool typesOnBefore = !place.inBefore.isEmpty() && touch.removed == 0 && touch.inserted > 0
                                    && touch.at == place.at && (place.here.length() > 0 || follows);
-        const bool typesOnAfter = !place.inAfter.isEmpty() && touch.removed == 0 && touch.inserted > 0
-                                  && touch.at == end + place.inAfter.size();
+        const bool typesOnAfter = !place.inAfter.isEmpty() && place.gapAfter.isEmpty() && touch.removed == 0
+                                  && touch.inserted > 0 && touch.at == end + place.inAfter.size();
+        // Text put in right at the place that stays after it (a comment
+        // there) stands between it and what went out after it; put in
+        // before an empty place, it leaves that side as it was.
+        const bool putInAt = !touch.marksOnly && touch.removed == 0 && touch.inserted > 0 && !place.outAfter.isEmpty();
+        const bool widensGap = putInAt && touch.at == end && (place.here.length() > 0 || !follows);
+        const bool goesBefore = putInAt && place.here.length() == 0 && follows && touch.at == place.at;
+        const qint64 gapEnd = end + place.gapAfter.size();
         if (typesOnBefore) {
             place.inBefore += touch.text;
         } else if (typesOnAfter) {
             place.inAfter += touch.text;
+        } else if (widensGap) {
+            place.gapAfter.prepend(touch.text);
+            place.forgetBefore();
+        } else if (goesBefore) {
+            place.forgetBefore();
         } else if (!touch.marksOnly && touch.at <= end && touchEnd >= place.at) {
             // An edit at a place's edge: what went out beside it before is
             // not the last change there now, unless the edit takes out just
             // what they typed over it.
             const bool overOutBefore = !place.inBefore.isEmpty() && touch.inserted == 0 && touchEnd == place.at
                                        && touch.removedText == place.inBefore;
-            const bool overOutAfter = !place.inAfter.isEmpty() && touch.inserted == 0 && touch.at == end
+            const bool gapless = place.gapAfter.isEmpty();
+            const bool overOutAfter = !place.inAfter.isEmpty() && gapless && touch.inserted == 0 && touch.at == end
                                       && touch.removedText == place.inAfter;
             const QString outBefore = std::exchange(place.outBefore, {});
             const QString outAfter = std::exchange(place.outAfter, {});
@@ -455,7 +523,7 @@ std::optional<WriterHistory::Touch> WriterHistory::moveThrough(Step &step, const
                 // A removal of text right before the writer's own keys
                 // leaves what went out right after them the last change
                 // there (one removal of text on both sides of them).
-                if (touch.text.isEmpty() && place.here.length() > 0 && plainAfter)
+                if (touch.text.isEmpty() && place.here.length() > 0 && plainAfter && gapless)
                     place.outAfter = outAfter;
             } else if (removalKnown && touch.at == end && place.tailBack == 0) {
                 place.outAfter = touch.removedText;
@@ -463,6 +531,15 @@ std::optional<WriterHistory::Touch> WriterHistory::moveThrough(Step &step, const
                 if (touch.text.isEmpty() && place.here.length() > 0 && plainBefore)
                     place.outBefore = outBefore;
             }
+        } else if (!place.gapAfter.isEmpty() && !touch.marksOnly && touch.at <= gapEnd && touchEnd >= end) {
+            // Past the place, at the text put in there: their keys after it
+            // taken out leave what went out the last change on that side;
+            // anything else there, and it is not.
+            if (touch.inserted == 0 && touch.at == gapEnd && !place.inAfter.isEmpty()
+                && touch.removedText == place.inAfter)
+                place.inAfter.clear();
+            else
+                place.forgetOut();
         }
         // Text inserted at a place's edge stays outside it; at an empty
         // place it goes before the place as it goes before a caret that

@@ -31,6 +31,9 @@
 // place of their keys, what went out with those characters at its edge.
 // In both, the characters may be from the middle of what the writer took
 // out (their removal took them first): Undo writes the rest around them.
+// Their typing-over after the place comes back so past text a third hand
+// put in right at the place meanwhile (a comment there) too: Undo writes
+// the rest at the place, before that text.
 namespace velto {
 
 // A stretch of the buffer: its text and the marks on it (offsets in the
@@ -195,12 +198,22 @@ private:
         // on that side.
         QString inBefore = {};
         QString inAfter = {};
+        // Text another hand put in right at the place since, standing
+        // between it and what `outAfter` and `inAfter` tell of (a comment
+        // at the place): what comes back there comes back past it.
+        QString gapAfter = {};
         void forgetOut()
         {
             outBefore.clear();
             outAfter.clear();
             inBefore.clear();
             inAfter.clear();
+            gapAfter.clear();
+        }
+        void forgetBefore()
+        {
+            outBefore.clear();
+            inBefore.clear();
         }
     };
     struct Step {
@@ -260,6 +273,12 @@ private:
     // side (their Undo of the typing-over). Answers the change on the
     // step's other side, or none when it is not that.
     static std::optional<Touch> takeInTypedOverReturn(Step &step, const Touch &touch, BufferEdits::Caret caret);
+    // The same past text another hand put in at the place since
+    // (`gapAfter`): their text in place of their keys after it (or where
+    // those went) ending with what went out, the next characters the
+    // writer's step took out before. Those are theirs then, and Undo writes
+    // only the rest at the place. Answers as takeInReturn does.
+    static std::optional<Touch> takeInReturnPastGap(Step &step, const Touch &touch);
     static std::optional<Touch> transform(Step &step, const Touch &touch, BufferEdits::Caret caret);
     // The change moving the step's places, with no text put back.
     static std::optional<Touch> moveThrough(Step &step, const Touch &touch, BufferEdits::Caret caret);

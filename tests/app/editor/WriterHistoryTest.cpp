@@ -372,6 +372,19 @@ TEST(WriterHistoryTest, WhatAnotherHandPutBackWhereTheWriterTookItOutIsNotWritte
          {{1, 2, u"R"}, {2, 0, u"S"}, {1, 2, u"b x"}}, u"ab xyz.", u"ab xQ."},
         {"typed over, the tail back from keys typed after it a key at a time", true,
          {{4, 1, u"R"}, {5, 0, u"S"}, {4, 2, u"z."}}, u"ab xyz.", u"ab Qz."},
+        // The same, a third hand's text going in at the place first (a
+        // comment there): the tail comes back past it, and Undo writes the
+        // rest at the place.
+        {"the tail, typed over after it and put back past text another put in at the place", false,
+         {{3, 1, u"Q"}, {3, 0, u"C"}, {4, 1, u"z."}}, u"ab xyCz.", u"ab Cz."},
+        {"the same, their keys taken out and the text put back in two edits", false,
+         {{3, 1, u"Q"}, {3, 0, u"C"}, {4, 1, u""}, {4, 0, u"z."}}, u"ab xyCz.", u"ab Cz."},
+        {"the same, a key typed after their keys by a third hand", false,
+         {{3, 1, u"Q"}, {3, 0, u"C"}, {5, 0, u"R"}, {4, 1, u"z."}}, u"ab xyCz.R", u"ab Cz.R"},
+        {"the same, typed over a key at a time before the text went in at the place", false,
+         {{3, 1, u"Q"}, {4, 0, u"R"}, {3, 0, u"C"}, {4, 2, u"z."}}, u"ab xyCz.", u"ab Cz."},
+        {"the same, the text at the place going in before the place", false,
+         {{3, 1, u"Q"}, {3, 0, u"C"}, {4, 1, u"z."}}, u"ab Cxyz.", u"ab Cz.", 3, BufferEdits::Caret::follows},
         // Keys that only read as it: written twice, never dropped.
         {"keys typed anew that end as it", false, {{3, 0, u"qx"}}, u"ab qxxyz.", u"ab qx.", 3,
          BufferEdits::Caret::follows},
@@ -387,6 +400,10 @@ TEST(WriterHistoryTest, WhatAnotherHandPutBackWhereTheWriterTookItOutIsNotWritte
          u"ab x."},
         {"a key typed after their typing-over before it went", false, {{1, 2, u"Q"}, {2, 0, u"R"}, {1, 1, u"b x"}},
          u"ab xxyzR.", u"ab xR."},
+        {"other text than went out after it, put back past text another put in at the place", false,
+         {{3, 1, u"Q"}, {3, 0, u"C"}, {4, 1, u"z,"}}, u"ab xyzCz,", u"ab Cz,"},
+        {"text put back past keys typed between the place and theirs", false,
+         {{3, 1, u"Q"}, {3, 0, u"C"}, {4, 0, u"D"}, {5, 1, u"z."}}, u"ab xyzCDz.", u"ab CDz."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -416,6 +433,29 @@ TEST(WriterHistoryTest, WhatAnotherHandPutBackWhereTheWriterTookItOutIsNotWritte
     EXPECT_EQ(buffer.text, QStringLiteral("ab xyz."));
     ASSERT_TRUE(buffer.undo());
     EXPECT_EQ(buffer.text, QStringLiteral("ab xy."));
+}
+
+// Their tail put back past another's text at the place moves it across
+// that text on the step's other side too: an older step after it is still
+// where Undo finds it.
+TEST(WriterHistoryTest, AnOlderStepStaysFoundWhereTheirTailCameBackPastTextAtThePlace)
+{
+    Buffer buffer;
+    buffer.text = QStringLiteral("ab xyz.");
+    buffer.type(7, QStringLiteral("K"));
+    buffer.history.breakTyping();
+    buffer.write(3, 3, plain(QString()));
+    buffer.other(3, 1, QStringLiteral("Q"), BufferEdits::Caret::staysBefore);
+    buffer.other(3, 0, QStringLiteral("C"), BufferEdits::Caret::staysBefore);
+    buffer.other(4, 1, QStringLiteral("z."), BufferEdits::Caret::staysBefore);
+    ASSERT_EQ(buffer.text, QStringLiteral("ab Cz.K"));
+    ASSERT_TRUE(buffer.undo());
+    EXPECT_EQ(buffer.text, QStringLiteral("ab xyCz.K"));
+    ASSERT_TRUE(buffer.undo());
+    EXPECT_EQ(buffer.text, QStringLiteral("ab xyCz."));
+    ASSERT_TRUE(buffer.redo());
+    ASSERT_TRUE(buffer.redo());
+    EXPECT_EQ(buffer.text, QStringLiteral("ab Cz.K"));
 }
 
 // One writer in two views of a text (a window's two panes): each records

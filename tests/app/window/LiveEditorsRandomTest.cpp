@@ -3554,6 +3554,101 @@ TEST_F(LiveWindowsTest, AKeyTypedInsideAStretchTheOtherWriterTookOutIsBackWhereI
     EXPECT_TRUE(second->conflicts.isEmpty());
 }
 
+// One writer takes out "a box of seed packets" with Backspace, the other
+// types over "seed packets she had not", neither hearing of the other;
+// another hand (the second window's in-app endpoint, or a review import in
+// the first window) then puts a key or a comment in right where the first
+// writer's words went, before the other's keys. The
+// other writer's Undo puts back their words past that key; the first
+// writer, having heard it, undoes theirs: "seed packets" is there once,
+// "a box of " back before the other hand's text, in every copy.
+TEST_F(LiveWindowsTest, OverlappingStretchesAreBackOnceWhereAnotherHandsKeyWentInBetweenTheRemovalAndTheKeys)
+{
+    SlowLine line;
+    reopenSecondThrough(line);
+    if (HasFatalFailure())
+        return;
+    const std::pair<Window *, CitationTextView *> writers[] = {
+        {first.get(), first->view->panes().editor()->textView()},
+        {second.get(), second->view->panes().editor()->textView()}};
+    const auto focus = [](const std::pair<Window *, CitationTextView *> &writer) {
+        writer.second->setFocus();
+        DocumentViews::of(*writer.first->model).catchUp();
+    };
+    const struct {
+        bool firstRemoves;
+        const char16_t *keys;
+        const char16_t *between;
+        bool imported;
+    } rows[] = {{false, u"丼丽", u"踆", false},
+                {true, u"举丿", u"踇", false},
+                {false, u"乂乃", u"{====}{>>Claude (2024-05-06 12:00): Why?<<}", true}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.firstRemoves ? "the first window's writer takes out" : "the second window's writer takes out");
+        const auto &remover = writers[row.firstRemoves ? 0 : 1];
+        const auto &typist = writers[row.firstRemoves ? 1 : 0];
+        const QString keys = QString::fromUtf16(row.keys);
+        const QString otherKey = QString::fromUtf16(row.between);
+        const QString before = roomText();
+        QString expected = before;
+        expected.insert(before.indexOf(u"seed packets"), otherKey);
+
+        // The first window acts first: the second hears nothing while the
+        // line is shut, so neither hears of the other's.
+        line.shut(true);
+        for (const auto &writer : writers) {
+            focus(writer);
+            CitationTextView &view = *writer.second;
+            const QString stretch = &writer == &remover ? QStringLiteral("a box of seed packets")
+                                                        : QStringLiteral("seed packets she had not");
+            view.setSelectedRange(TextRange(view.editorText().indexOf(stretch), stretch.size()));
+            if (&writer == &remover)
+                QTest::keyClick(&view, Qt::Key_Backspace);
+            else
+                press(view, keys);
+        }
+        line.shut(false);
+        const QString bothTookOut = QStringLiteral("and ") + keys + QStringLiteral(" meant");
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(bothTookOut); }, 10000))
+            << roomText().toStdString();
+
+        if (row.imported) {
+            const DocumentTextEvents::OutsideEdit outside(*first->model);
+            const QString text = first->text();
+            first->model->setDocumentText(QString(text).insert(text.indexOf(keys), otherKey), first->chapter.id);
+        } else {
+            const QString current = second->text();
+            QString changed = current;
+            changed.insert(current.indexOf(keys), otherKey);
+            ASSERT_FALSE(LocalMCPProjects::applyLiveEdit(*second->model, second->chapter.id, current, changed));
+        }
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(QStringLiteral("and ") + otherKey + keys); }, 10000))
+            << roomText().toStdString();
+
+        focus(typist);
+        QTest::keyClick(typist.second, Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && !roomText().contains(keys); }, 10000))
+            << roomText().toStdString();
+        focus(remover);
+        QTest::keyClick(remover.second, Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(u"a box of"); }, 10000))
+            << roomText().toStdString();
+        EXPECT_EQ(roomText().toStdString(), expected.toStdString());
+        for (MarkdownEditor *editor : first->editors() + second->editors())
+            EXPECT_EQ(editor->textView()->editorText().toStdString(), expected.toStdString());
+        if (roomText() != expected)
+            return;
+        // The endpoint takes its key out again: the next row starts from
+        // the text this one did.
+        const QString shown = second->text();
+        ASSERT_FALSE(LocalMCPProjects::applyLiveEdit(*second->model, second->chapter.id, shown,
+                                                     QString(shown).remove(otherKey)));
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText() == before; }, 10000)) << roomText().toStdString();
+    }
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty());
+}
+
 // A third writer types two keys into a word of their own before its last
 // letter while the second writer, neither window having heard the other,
 // takes that letter out and then types where it stood; the third writer
