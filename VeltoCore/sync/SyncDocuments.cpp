@@ -365,6 +365,13 @@ Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::mergeServerVersion(QString s
             Outcome sent = co_await pushDocumentLocked(*merged, relative);
             co_return sent;
         }
+        // A document a live session holds (opening, say, while this push
+        // was on its way) takes the server's words from the session, never
+        // from here: nothing is taken in, and the server's text recorded as
+        // the base would let the document's next push, which lacks those
+        // words, take them out of the server's.
+        if (leaveToLiveSession(serverText, serverHash, relative))
+            co_return ServerNothing{};
         if (!conditionalAdoption(relative, local, *merged))
             continue;
         m_state->recordBase(serverText, serverHash, relative);

@@ -314,6 +314,47 @@ TEST(SyncMonitorTest, PushesSendTheBaseAndTakeInWhatTheServerAnswers)
     EXPECT_EQ(monitor.state().baseHash("Draft/a.md"), ServerHash::hex("first\nsecond\n"));
 }
 
+// The writer's document is held by a live session (one opening while its
+// text went by the ordinary push) when the server answers that push with
+// another writer's words: merged by the server, or refused and merged
+// here. The session takes them in; the engine records no base for a text
+// the document never held, so the writer's next push, which still lacks
+// them, never takes them out of the server's text.
+TEST(SyncMonitorTest, APushAnsweredWhileALiveSessionHoldsTheDocumentLeavesTheOthersWordsInTheServersText)
+{
+    SyncTestBed bed;
+    ASSERT_TRUE(bed.server().running()) << qPrintable(bed.server().startError());
+    SyncTestBed::Client &client = bed.addClient("a");
+    ServerSyncMonitor &monitor = client.coordinator->monitor();
+    HeadlessHost &host = *client.host;
+    const QString base = "one\n\ntwo\n\nthree\n";
+    const QString theirs = "ONE (there)\n\ntwo\n\nthree\n";
+    const QString mine = "one\n\ntwo\n\nthree\n\nfour (here)\n";
+    const QString typedOn = mine + "\nfive (here)\n";
+    int index = 0;
+    for (const bool serverMerges : {true, false}) {
+        SCOPED_TRACE(serverMerges ? "merged by the server" : "refused, merged here");
+        cloudtest::setModes(bed.server(), QJsonObject{{"merge", serverMerges}});
+        const QString path = QString("Draft/held%1.md").arg(index++);
+        bed.putDocument(path, base);
+        ASSERT_TRUE(finish(monitor.pullDocument(path))->ok());
+        host.adoptRemoteText(mine, path);
+        bed.putDocument(path, theirs);
+        host.liveHeld.insert(path);
+        const int copies = host.conflictCopies;
+        ASSERT_TRUE(finish(monitor.pushDocument(mine, path))->ok());
+        EXPECT_TRUE(bed.serverText(path).startsWith("ONE (there)")) << qPrintable(bed.serverText(path));
+        EXPECT_NE(monitor.state().baseHash(path), ServerHash::hex(bed.serverText(path)));
+        host.adoptRemoteText(typedOn, path);
+        ASSERT_TRUE(finish(monitor.pushDocument(typedOn, path))->ok());
+        EXPECT_TRUE(bed.serverText(path).startsWith("ONE (there)")) << qPrintable(bed.serverText(path));
+        EXPECT_EQ(host.localText(path), typedOn);
+        EXPECT_EQ(host.conflictCopies, copies);
+        host.liveHeld.remove(path);
+    }
+    ASSERT_TRUE(waitQuiet());
+}
+
 // A document the server holds whose base this side never recorded (made on
 // another machine, its base lost): the push goes as a creation and is
 // refused. Nothing this side recorded is common to the two texts, so

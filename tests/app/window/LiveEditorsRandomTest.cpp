@@ -80,6 +80,10 @@ public:
     void syncPhaseDidChange(const ServerSyncPhase &) override {}
     void syncActivityDidChange(const ServerSyncActivity &) override {}
     void reloadLink() override {}
+    // As the window's own host answers: the live session holds a document
+    // while it is live, opening, or kept.
+    bool liveSessionHolds(const QString &relative) override { return holds && holds(relative); }
+    std::function<bool(const QString &)> holds;
 };
 
 const QString seedText = QStringLiteral(
@@ -124,6 +128,9 @@ struct Window {
         sync = ServerSyncCoordinator::create(link, std::nullopt, temp.filePath(QStringLiteral("sync")), host, name,
                                              QStringLiteral("#10B981"));
         live = &LiveCoEditing::of(*model);
+        host.holds = [session = QPointer<LiveCoEditing>(live)](const QString &relative) {
+            return session && session->isLiveDocumentPath(relative);
+        };
         LiveCoEditing::Hooks hooks = live->hooks();
         hooks.serverSync = [this] { return sync; };
         hooks.archiveConflict = [this](const QString &text, const QString &) { conflicts.append(text); };
@@ -1078,6 +1085,23 @@ private:
     LiveCoEditing *m_live = nullptr;
 };
 
+// How the second writer comes back to the chapter after another program
+// suggested a word in the first writer's unsaved file: how often it
+// turns to the notes and straight back while the chapter's session is
+// opening (before the session is asked for, or while it is on its way),
+// and whether it types in the chapter each time before it does.
+struct ComingBack {
+    int awayWhileOpening = 0;
+    bool sessionAskedFor = false;
+    bool typesWhileOpening = false;
+};
+
+void PrintTo(const ComingBack &back, std::ostream *out)
+{
+    *out << back.awayWhileOpening << " away while opening" << (back.sessionAskedFor ? ", session asked for" : "")
+         << (back.typesWhileOpening ? ", typing first" : "");
+}
+
 // The same two windows, step by step: the first writer's chapter in both of
 // its panes, a writer turning to the notes and back.
 class LiveWindowsTest : public ::testing::Test {
@@ -1185,6 +1209,7 @@ protected:
 
     void sameCommentBothWaysWhileTyping(const QString &firstKeys, QStringView from, QStringView to);
     void secondComesBackAfterItsLastKeysWereTypedOver(bool awayAgainWhileOpening);
+    void suggestionInAnUnsavedFileWhileTheOtherWriterComesAndGoes(const ComingBack &back);
     void commentBesideACommentWhoseWordsWent(const QString &commented);
     void backspacesBesideATypingOverUndone(bool secondBackspaces, bool undosCross);
     // Another hand's Undo puts back, with a key beside them, keys from the
@@ -4232,6 +4257,116 @@ TEST_F(LiveWindowsTest, TwoSuggestionsForOneWordFromAnUnsavedChaptersFileAndAnIm
     EXPECT_TRUE(first->conflicts.isEmpty());
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
 }
+
+// Another program suggests a word in the first writer's file while its
+// window holds keys not yet saved and the second writer is at the notes;
+// the second writer comes back, turns away again while the chapter's
+// session is still opening (typing in the chapter first, or not), and
+// comes back. The suggestion is in the room, every editor and the file
+// once, and so is every key either writer typed.
+void LiveWindowsTest::suggestionInAnUnsavedFileWhileTheOtherWriterComesAndGoes(const ComingBack &back)
+{
+    struct Held {
+        bool holding = false;
+        std::function<void()> open;
+    };
+    const auto held = std::make_shared<Held>();
+    second->live->setOpener([held, link = ownerLink(server, project)](
+                                LiveDocRequest request, QObject *context,
+                                std::function<void(std::shared_ptr<LiveDocSession>)> done) {
+        auto open = [request = std::move(request), context, done = std::move(done), link]() mutable {
+            LiveDoc::open(std::move(request), CloudLiveDoc::servicesFor(link, std::nullopt), context, std::move(done));
+        };
+        if (held->holding)
+            held->open = std::move(open);
+        else
+            open();
+    });
+
+    CitationTextView &firstView = *first->view->panes().editor()->textView();
+    firstView.setFocus();
+    firstView.setSelectedRange(TextRange(firstView.editorText().indexOf(u"ferry") + 5, 0));
+    press(firstView, QStringLiteral("\u4E00"));
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && second->text().contains(u'\u4E00'); }, 10000));
+    second->model->selectItem(second->notes.id);
+    ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
+
+    writeTheFile(*first, [](const QString &onDisk) -> std::optional<QString> {
+        return suggested(onDisk, QStringLiteral("suitcases"), QStringLiteral("\u8E00"));
+    });
+    const QString suggestion = QStringLiteral("{~~suitcases~>\u8E00~~}{>>@Claude<<}");
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(suggestion); }, 10000)) << roomText().toStdString();
+    const QString current = second->text();
+    QString changed = current;
+    changed.insert(current.indexOf(u"was under"), QStringLiteral("\u8E01 "));
+    ASSERT_FALSE(LocalMCPProjects::applyLiveEdit(*second->model, second->chapter.id, current, changed));
+
+    QString keys = QStringLiteral("\u4E00\u8E00\u8E01");
+    CitationTextView &secondView = *second->view->panes().editor()->textView();
+    held->holding = true;
+    second->model->selectItem(second->chapter.id);
+    for (int away = 0; away < back.awayWhileOpening; ++away) {
+        if (back.sessionAskedFor) {
+            ASSERT_TRUE(waitUntil([&] { return bool(held->open); }, 10000));
+        }
+        if (back.typesWhileOpening) {
+            const QChar key(char16_t(0x6E00 + away));
+            keys += key;
+            secondView.setFocus();
+            DocumentViews::of(*second->model).catchUp();
+            secondView.setSelectedRange(TextRange(secondView.editorText().indexOf(u"meant"), 0));
+            press(secondView, QString(key));
+        }
+        // What was typed meanwhile goes by the ordinary push, answered while
+        // the next session of the chapter is opening.
+        const std::function<void()> given = std::exchange(held->open, {});
+        second->model->selectItem(second->notes.id);
+        second->model->selectItem(second->chapter.id);
+        if (given)
+            given();
+        ASSERT_TRUE(waitUntil([&] {
+            const std::optional<ManifestOutbox> &outbox = second->sync->pendingOutbox();
+            return !second->sync->pushWorkerRunning() && (!outbox || outbox->writes.isEmpty());
+        }, 10000));
+    }
+    ASSERT_TRUE(waitUntil([&] { return bool(held->open); }, 10000));
+    held->holding = false;
+    std::exchange(held->open, {})();
+    ASSERT_TRUE(waitUntil([&] { return second->live->liveDocReady(); }, 10000));
+    secondView.setFocus();
+    DocumentViews::of(*second->model).catchUp();
+    secondView.setSelectedRange(TextRange(secondView.editorText().indexOf(u"cold"), 0));
+    press(secondView, QStringLiteral("\u6E10"));
+    keys += u'\u6E10';
+
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(u'\u6E10'); }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+        << "\nroom: " << roomText().toStdString();
+    expectEveryEditorHoldsOnce(QStringLiteral("suitcases\u8E00"), keys);
+    for (const QString &text : {first->text(), second->text(), roomText()})
+        EXPECT_EQ(text.count(suggestion), 1) << text.toStdString();
+    first->store->document(first->chapter.id)->autosaveAndWait();
+    QFile file(first->folder + QStringLiteral("/Draft/chapter.md"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString onDisk = QString::fromUtf8(file.readAll());
+    EXPECT_EQ(onDisk, first->text());
+    EXPECT_EQ(onDisk.count(suggestion), 1) << onDisk.toStdString();
+    EXPECT_TRUE(first->conflicts.isEmpty()) << first->conflicts.value(0).toStdString();
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
+class LiveWindowsWayBackTest : public LiveWindowsTest, public ::testing::WithParamInterface<ComingBack> {};
+
+TEST_P(LiveWindowsWayBackTest, ASuggestionInAnUnsavedFileStaysWhenTheOtherWriterComesBack)
+{
+    suggestionInAnUnsavedFileWhileTheOtherWriterComesAndGoes(GetParam());
+}
+
+// {times away while opening, the session asked for by then, typing first}
+INSTANTIATE_TEST_SUITE_P(Ways, LiveWindowsWayBackTest,
+                         ::testing::Values(ComingBack{0, false, false}, ComingBack{1, false, true},
+                                           ComingBack{1, true, true}, ComingBack{1, true, false},
+                                           ComingBack{2, true, true}, ComingBack{2, false, false}));
 
 } // namespace
 

@@ -132,6 +132,16 @@ void HeadlessHost::adoptRemoteText(const QString &text, const QString &relative)
     (void)AtomicFile::writeText(path.value(), text);
 }
 
+bool HeadlessHost::adoptRemoteTextIfCurrent(const QString &text, const QString &relative,
+                                            const std::optional<QString> &expected)
+{
+    if (localText(relative) != expected)
+        return false;
+    if (!liveHeld.contains(relative))
+        adoptRemoteText(text, relative);
+    return true;
+}
+
 void HeadlessHost::archiveConflict(const QString &text, const QString &relative)
 {
     const Result<QString> folder = PathGuard::sideFolder(m_root, QStringLiteral(".velto-conflicts"));

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -68,6 +69,12 @@ public:
     QString binderFile() override;
     // The binder names the file and the working copy has none.
     bool lacksResourceFile(const QString &relative) override;
+    // A live session holds the documents at these paths: the engine leaves
+    // their texts to it, and a text handed over for one is not taken in, as
+    // the program's host does.
+    bool liveSessionHolds(const QString &relative) override { return liveHeld.contains(relative); }
+    bool adoptRemoteTextIfCurrent(const QString &text, const QString &relative,
+                                  const std::optional<QString> &expected) override;
 
     // A three-way merge of two manifests against their base, the way the
     // project model merges: the server's top-level values except where only
@@ -86,6 +93,7 @@ public:
     QList<std::pair<QByteArray, SyncAnswer>> heldManifests;
     std::function<void()> manifestHeld;
 
+    QSet<QString> liveHeld;
     int conflictCopies = 0;
     int commentsChanges = 0;
     int reloadLinkCalls = 0;
