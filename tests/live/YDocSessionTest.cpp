@@ -61,6 +61,46 @@ struct PlainSession {
     }
 };
 
+// A session that put in `text`, in a room with one other writer whose
+// document took it in: the other's edits reach the session as updates.
+struct SessionBesideAnother {
+    PlainSession plain;
+    crdt::Doc other;
+
+    explicit SessionBesideAnother(std::uint64_t otherID) : other(otherID) {}
+    bool join(const QString &text)
+    {
+        if (!plain.start().ok())
+            return false;
+        plain.session->applyLocalEdit(QString(), text);
+        settle();
+        plain.pushMessage(YWireMessage::syncStep1(QByteArray()));
+        if (!other.applyUpdate(messageOf(plain.line->sent.back()).payload).ok())
+            return false;
+        plain.pushMessage(YWireMessage::syncStep2(*other.encodeStateAsUpdate(QByteArray())));
+        return plain.session->currentText() == text;
+    }
+    void push(const std::function<void()> &edit)
+    {
+        const QByteArray before = other.stateVector();
+        other.transact(edit);
+        plain.pushMessage(YWireMessage::update(*other.encodeStateAsUpdate(before)));
+    }
+    // What a third copy reads from all the session sent and the other's
+    // document.
+    QString peerText()
+    {
+        crdt::Doc peer(7);
+        for (const WebSocketFrame &frame : plain.line->sent) {
+            const YWireMessage message = messageOf(frame);
+            if (message.kind == YWireMessage::Kind::update || message.kind == YWireMessage::Kind::syncStep2)
+                peer.applyUpdate(message.payload);
+        }
+        peer.applyUpdate(*other.encodeStateAsUpdate(QByteArray()));
+        return peer.text().toString();
+    }
+};
+
 } // namespace
 
 TEST(LocalTextEdit, OneEditOfWholeCodePoints)
@@ -1443,50 +1483,31 @@ TEST(LocalTextEdit, KeysTypedAfterAnEmptiedCommentKeepTheBaseLettersAfterIt)
 // it, or after: the key is in the text once either way, whatever the ids.
 TEST(YDocSession, AKeyBothPutBackIsInOnceWhenTheOthersUndoCameBeforeThisWritersReachedTheSession)
 {
+    const QString whole = u"bring滲滳滴滵滶."_qs;
     for (const bool ownFirst : {true, false})
         for (const std::uint64_t otherID : {std::uint64_t(62), std::uint64_t(0xFFFFFFF0)}) {
             SCOPED_TRACE(std::string(ownFirst ? "this writer's Undo first" : "the other's Undo first") + ", other id "
                          + std::to_string(otherID));
-            PlainSession plain;
-            ASSERT_TRUE(plain.start().ok());
-            const QString whole = u"bring滲滳滴滵滶."_qs;
-            plain.session->applyLocalEdit(QString(), whole);
-            settle();
-            crdt::Doc other(otherID);
-            plain.pushMessage(YWireMessage::syncStep1(QByteArray()));
-            ASSERT_TRUE(other.applyUpdate(messageOf(plain.line->sent.back()).payload).ok());
-            plain.pushMessage(YWireMessage::syncStep2(*other.encodeStateAsUpdate(QByteArray())));
-            const auto push = [&](const std::function<void()> &edit) {
-                const QByteArray before = other.stateVector();
-                other.transact(edit);
-                plain.pushMessage(YWireMessage::update(*other.encodeStateAsUpdate(before)));
-            };
-            push([&] { other.text().remove(6, 2); }); // 滳滴
+            SessionBesideAnother room(otherID);
+            ASSERT_TRUE(room.join(whole));
+            PlainSession &plain = room.plain;
+            room.push([&] { room.other.text().remove(6, 2); }); // 滳滴
             ASSERT_EQ(plain.session->currentText(), u"bring滲滵滶."_qs);
             plain.session->applyLocalEdit(u"bring滲滵滶."_qs, u"bring滲滶."_qs);
             settle();
-            push([&] { other.text().remove(6, 1); }); // 滵, not knowing this writer took it out
+            room.push([&] { room.other.text().remove(6, 1); }); // 滵, not knowing this writer took it out
             const auto undo = [&] {
                 plain.session->applyLocalEdit(u"bring滲滶."_qs, u"bring滲滵滶."_qs);
                 settle();
             };
             if (ownFirst)
                 undo();
-            push([&] { other.text().insert(6, u"滳滴滵"); }); // their Undo
+            room.push([&] { room.other.text().insert(6, u"滳滴滵"); }); // their Undo
             if (!ownFirst)
                 undo();
             EXPECT_EQ(plain.session->currentText(), whole);
             EXPECT_EQ(plain.texts.back(), whole);
-            // The other copy agrees.
-            crdt::Doc peer(7);
-            for (const WebSocketFrame &frame : plain.line->sent) {
-                const YWireMessage message = messageOf(frame);
-                if (message.kind == YWireMessage::Kind::update || message.kind == YWireMessage::Kind::syncStep2) {
-                    ASSERT_TRUE(peer.applyUpdate(message.payload).ok());
-                }
-            }
-            ASSERT_TRUE(peer.applyUpdate(*other.encodeStateAsUpdate(QByteArray())).ok());
-            EXPECT_EQ(peer.text().toString(), whole);
+            EXPECT_EQ(room.peerText(), whole); // the other copy agrees
         }
 }
 
@@ -1506,43 +1527,25 @@ TEST(YDocSession, AKeyTypedInsideAStretchAnotherWriterTookOutGoesBackAmongItWhen
                 SCOPED_TRACE(std::string(heardRemoval ? "the removal reached the session first" : "the key first")
                              + ", other id " + std::to_string(otherID)
                              + (placement == crdt::Placement::pastDeletedText ? ", past" : ", before"));
-                PlainSession plain;
-                ASSERT_TRUE(plain.start().ok());
-                plain.session->applyLocalEdit(QString(), whole);
-                settle();
-                crdt::Doc other(otherID);
-                plain.pushMessage(YWireMessage::syncStep1(QByteArray()));
-                ASSERT_TRUE(other.applyUpdate(messageOf(plain.line->sent.back()).payload).ok());
-                plain.pushMessage(YWireMessage::syncStep2(*other.encodeStateAsUpdate(QByteArray())));
-                const auto push = [&](const std::function<void()> &edit) {
-                    const QByteArray before = other.stateVector();
-                    other.transact(edit);
-                    plain.pushMessage(YWireMessage::update(*other.encodeStateAsUpdate(before)));
-                };
+                SessionBesideAnother room(otherID);
+                ASSERT_TRUE(room.join(whole));
+                PlainSession &plain = room.plain;
                 const auto type = [&] {
                     plain.session->applyLocalEdit(whole, withKey);
                     settle();
                 };
                 if (!heardRemoval)
                     type();
-                push([&] { other.text().remove(4, std::uint64_t(whole.size() - 4)); });
+                room.push([&] { room.other.text().remove(4, std::uint64_t(whole.size() - 4)); });
                 if (heardRemoval)
                     type();
                 ASSERT_EQ(plain.session->currentText(), u"not 踆"_qs);
-                push([&] {
-                    other.text().insert(4, whole.mid(4), crdt::Attributes{{u"author"_qs, QJsonValue(u"Bo"_qs)}},
-                                        placement);
+                room.push([&] {
+                    room.other.text().insert(4, whole.mid(4), crdt::Attributes{{u"author"_qs, QJsonValue(u"Bo"_qs)}},
+                                             placement);
                 });
                 EXPECT_EQ(plain.session->currentText(), withKey);
                 EXPECT_EQ(plain.texts.back(), withKey);
-                crdt::Doc peer(7);
-                for (const WebSocketFrame &frame : plain.line->sent) {
-                    const YWireMessage message = messageOf(frame);
-                    if (message.kind == YWireMessage::Kind::update || message.kind == YWireMessage::Kind::syncStep2) {
-                        ASSERT_TRUE(peer.applyUpdate(message.payload).ok());
-                    }
-                }
-                ASSERT_TRUE(peer.applyUpdate(*other.encodeStateAsUpdate(QByteArray())).ok());
-                EXPECT_EQ(peer.text().toString(), withKey);
+                EXPECT_EQ(room.peerText(), withKey);
             }
 }

@@ -48,6 +48,7 @@
 #include <QKeyEvent>
 #include <QTest>
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <mutex>
 
@@ -1133,6 +1134,20 @@ protected:
         const qsizetype start = from.isEmpty() ? end : view.editorText().indexOf(from);
         view.setSelectedRange(TextRange(start, end - start));
         press(view, keys);
+    }
+
+    // A window's writer, with the main pane they type in.
+    using Writer = std::pair<Window *, CitationTextView *>;
+    std::array<Writer, 2> bothWriters() const
+    {
+        return {{{first.get(), first->view->panes().editor()->textView()},
+                 {second.get(), second->view->panes().editor()->textView()}}};
+    }
+    // The writer turns to their pane, which shows what it had yet to.
+    static void turnTo(const Writer &writer)
+    {
+        writer.second->setFocus();
+        DocumentViews::of(*writer.first->model).catchUp();
     }
 
     bool allAgree()
@@ -3206,9 +3221,7 @@ TEST_F(LiveWindowsTest, AnUndoOfTypingOverAWordTheOthersUndoPutBackWithTheWordsA
     if (HasFatalFailure())
         return;
 
-    const std::pair<Window *, CitationTextView *> writers[] = {
-        {first.get(), first->view->panes().editor()->textView()},
-        {second.get(), second->view->panes().editor()->textView()}};
+    const std::array<Writer, 2> writers = bothWriters();
     const QString keys = QStringLiteral("丶丷");
     for (const bool firstTypesOver : {false, true}) {
         SCOPED_TRACE(firstTypesOver ? "the first window's writer types over" : "the second window's writer types over");
@@ -3236,8 +3249,7 @@ TEST_F(LiveWindowsTest, AnUndoOfTypingOverAWordTheOthersUndoPutBackWithTheWordsA
             << roomText().toStdString();
 
         for (const auto &writer : {remover, typist}) {
-            writer.second->setFocus();
-            DocumentViews::of(*writer.first->model).catchUp();
+            turnTo(writer);
             QTest::keyClick(writer.second, Qt::Key_Z, Qt::ControlModifier);
             ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(u"box of"); }, 10000))
                 << roomText().toStdString();
@@ -3266,9 +3278,7 @@ TEST_F(LiveWindowsTest, OverlappingStretchesTwoWritersTypedOverAndUndidInTurnAre
     if (HasFatalFailure())
         return;
 
-    const std::pair<Window *, CitationTextView *> writers[] = {
-        {first.get(), first->view->panes().editor()->textView()},
-        {second.get(), second->view->panes().editor()->textView()}};
+    const std::array<Writer, 2> writers = bothWriters();
     const QString leftKeys = QStringLiteral("丶丷");
     const QString rightKeys = QStringLiteral("丸丹");
     for (const bool firstTakesTheLeft : {true, false})
@@ -3374,9 +3384,7 @@ TEST_F(LiveWindowsTest, KeysOneWriterTookOutAfterTheOthersKeysBesideThemWentAreB
     typeAfterBring(*second, *second->view->panes().editor(), keys);
     ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(whole); }, 10000));
 
-    const std::pair<Window *, CitationTextView *> writers[] = {
-        {first.get(), first->view->panes().editor()->textView()},
-        {second.get(), second->view->panes().editor()->textView()}};
+    const std::array<Writer, 2> writers = bothWriters();
     for (const auto &[shape, crossing] : rows) {
         SCOPED_TRACE(std::string(shape.name) + (crossing ? ", Undos crossing" : ", Undos in turn"));
         const auto &[holder, holderView] = writers[shape.firstWindowHolds ? 0 : 1];
@@ -3420,9 +3428,8 @@ TEST_F(LiveWindowsTest, KeysOneWriterTookOutAfterTheOthersKeysBesideThemWentAreB
 
         // Undo in turn, the first writer first, or each before hearing of
         // the other's.
-        const auto undo = [&](const std::pair<Window *, CitationTextView *> &writer) {
-            writer.second->setFocus();
-            DocumentViews::of(*writer.first->model).catchUp();
+        const auto undo = [&](const Writer &writer) {
+            turnTo(writer);
             QTest::keyClick(writer.second, Qt::Key_Z, Qt::ControlModifier);
         };
         if (crossing) {
@@ -3465,9 +3472,8 @@ TEST_F(LiveWindowsTest, KeysBothPutBackAreThereOnceWhereTheOthersUndoReachedTheS
     typeAfterBring(*second, *second->view->panes().editor(), keys);
     ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(whole); }, 10000));
 
-    CitationTextView *const views[] = {first->view->panes().editor()->textView(),
-                                       second->view->panes().editor()->textView()};
-    const std::pair<Window *, CitationTextView *> writers[] = {{first.get(), views[0]}, {second.get(), views[1]}};
+    const std::array<Writer, 2> writers = bothWriters();
+    CitationTextView *const views[] = {writers[0].second, writers[1].second};
     // Either window's writer takes out "滳滴" with Delete, then "滵" too,
     // which the other, having heard of the first two, takes out as well
     // before hearing of it.
@@ -3583,23 +3589,17 @@ TEST_F(LiveWindowsTest, AKeyTypedInsideAStretchTheOtherWriterTookOutIsBackWhereI
 // types over "seed packets she had not", neither hearing of the other;
 // another hand (the second window's in-app endpoint, or a review import in
 // the first window) then puts a key or a comment in right where the first
-// writer's words went, before the other's keys. The
-// other writer's Undo puts back their words past that key; the first
-// writer, having heard it, undoes theirs: "seed packets" is there once,
-// "a box of " back before the other hand's text, in every copy.
+// writer's words went, before the other's keys. The other writer's Undo
+// puts back their words past that key; the first writer, having heard it,
+// undoes theirs: "seed packets" is there once, "a box of " back before the
+// other hand's text, in every copy.
 TEST_F(LiveWindowsTest, OverlappingStretchesAreBackOnceWhereAnotherHandsKeyWentInBetweenTheRemovalAndTheKeys)
 {
     SlowLine line;
     reopenSecondThrough(line);
     if (HasFatalFailure())
         return;
-    const std::pair<Window *, CitationTextView *> writers[] = {
-        {first.get(), first->view->panes().editor()->textView()},
-        {second.get(), second->view->panes().editor()->textView()}};
-    const auto focus = [](const std::pair<Window *, CitationTextView *> &writer) {
-        writer.second->setFocus();
-        DocumentViews::of(*writer.first->model).catchUp();
-    };
+    const std::array<Writer, 2> writers = bothWriters();
     const struct {
         bool firstRemoves;
         const char16_t *keys;
@@ -3622,7 +3622,7 @@ TEST_F(LiveWindowsTest, OverlappingStretchesAreBackOnceWhereAnotherHandsKeyWentI
         // line is shut, so neither hears of the other's.
         line.shut(true);
         for (const auto &writer : writers) {
-            focus(writer);
+            turnTo(writer);
             CitationTextView &view = *writer.second;
             const QString stretch = &writer == &remover ? QStringLiteral("a box of seed packets")
                                                         : QStringLiteral("seed packets she had not");
@@ -3650,11 +3650,11 @@ TEST_F(LiveWindowsTest, OverlappingStretchesAreBackOnceWhereAnotherHandsKeyWentI
         ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(QStringLiteral("and ") + otherKey + keys); }, 10000))
             << roomText().toStdString();
 
-        focus(typist);
+        turnTo(typist);
         QTest::keyClick(typist.second, Qt::Key_Z, Qt::ControlModifier);
         ASSERT_TRUE(waitUntil([&] { return allAgree() && !roomText().contains(keys); }, 10000))
             << roomText().toStdString();
-        focus(remover);
+        turnTo(remover);
         QTest::keyClick(remover.second, Qt::Key_Z, Qt::ControlModifier);
         ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(u"a box of"); }, 10000))
             << roomText().toStdString();
