@@ -8,13 +8,12 @@ namespace velto {
 
 void DisplacedKeys::localEdit(qsizetype at, qsizetype removed, QStringView inserted)
 {
-    m_due.clear();
     if (removed > 0 || inserted.isEmpty()) {
         m_keys.reset();
         return;
     }
     // Keys typed on from the last, while nothing went beside them.
-    if (m_keys && m_keys->before.isEmpty() && m_keys->after.isEmpty() && at == m_keys->at + m_keys->text.size()) {
+    if (m_keys && !m_keys->displaced() && at == m_keys->at + m_keys->text.size()) {
         m_keys->text += inserted;
         return;
     }
@@ -23,36 +22,27 @@ void DisplacedKeys::localEdit(qsizetype at, qsizetype removed, QStringView inser
 
 void DisplacedKeys::remoteEdit(qsizetype at, qsizetype removed, QStringView inserted, QStringView removedText)
 {
-    // Due edits are for the text the put-back left: another edit after it
-    // moves them (none are made then).
-    m_due.clear();
     if (!m_keys)
         return;
     Keys &keys = *m_keys;
     const qsizetype start = keys.at;
     const qsizetype end = start + keys.text.size();
     const bool told = removedText.size() == removed;
-    if (inserted.isEmpty() && removed > 0 && told) {
-        if (at + removed == start) {
+    // The other writer's removal (or typing-over) right beside the keys,
+    // before they put anything in on that side: what they took out around
+    // them.
+    if (removed > 0 && told) {
+        if (at + removed == start && !keys.changedBefore) {
             keys.before.prepend(removedText);
-            keys.at = at;
+            keys.at = at + inserted.size();
+            keys.changedBefore = !inserted.isEmpty();
             return;
         }
-        if (at == end) {
+        if (at == end && !keys.changedAfter) {
             keys.after += removedText;
+            keys.changedAfter = !inserted.isEmpty();
             return;
         }
-    }
-    const bool displaced = !keys.before.isEmpty() || !keys.after.isEmpty();
-    if (removed == 0 && displaced && (at == start || at == end)
-        && inserted.size() == keys.before.size() + keys.after.size() && inserted.startsWith(keys.before)
-        && inserted.endsWith(keys.after)) {
-        // The stretch put back right beside the keys: they go where they
-        // were typed, between what stood before them and after them.
-        const qsizetype keysAt = at == start ? start + inserted.size() : start;
-        m_due = {{keysAt, keys.text.size(), {}}, {start + keys.before.size(), 0, keys.text}};
-        m_keys.reset();
-        return;
     }
     if (at > end)
         return;
@@ -60,13 +50,47 @@ void DisplacedKeys::remoteEdit(qsizetype at, qsizetype removed, QStringView inse
         keys.at += inserted.size() - removed;
         return;
     }
+    // Once they stand displaced, what the other writer puts in or takes out
+    // right beside them (their typing-over there, their Undo putting the
+    // stretch back) leaves them whole.
+    if (keys.displaced() && at + removed == start) {
+        keys.at += inserted.size() - removed;
+        keys.changedBefore = true;
+        return;
+    }
+    if (keys.displaced() && at == end) {
+        keys.changedAfter = true;
+        return;
+    }
     m_keys.reset(); // the edit meets them, or puts text in right beside them
+}
+
+std::vector<PutBackEdit> DisplacedKeys::dueIn(QStringView text) const
+{
+    if (!m_keys || !m_keys->displaced() || (!m_keys->changedBefore && !m_keys->changedAfter))
+        return {};
+    const Keys &keys = *m_keys;
+    const qsizetype at = keys.at;
+    const qsizetype length = keys.before.size() + keys.after.size();
+    if (at < 0 || at + keys.text.size() > text.size() || text.mid(at, keys.text.size()) != keys.text)
+        return {};
+    const auto isTheStretch = [&](qsizetype from) {
+        return from >= 0 && from + length <= text.size() && text.mid(from, keys.before.size()) == keys.before
+               && text.mid(from + keys.before.size(), keys.after.size()) == keys.after;
+    };
+    // The stretch put back right before the keys, or right after them:
+    // they go where they were typed, between what stood before them and
+    // after them.
+    if (isTheStretch(at - length))
+        return {{at, keys.text.size(), {}}, {at - length + keys.before.size(), 0, keys.text}};
+    if (isTheStretch(at + keys.text.size()))
+        return {{at, keys.text.size(), {}}, {at + keys.before.size(), 0, keys.text}};
+    return {};
 }
 
 void DisplacedKeys::forget()
 {
     m_keys.reset();
-    m_due.clear();
 }
 
 std::optional<DisplacedKeys::Keys> keysTypedInsideARemoval(const QString &base, const QString &wanted,
@@ -75,15 +99,20 @@ std::optional<DisplacedKeys::Keys> keysTypedInsideARemoval(const QString &base, 
     const std::optional<LocalTextEdit> typed = LocalTextEdit::between(base, wanted);
     const std::optional<LocalTextEdit> taken = LocalTextEdit::between(base, current);
     const std::optional<LocalTextEdit> putIn = LocalTextEdit::between(current, joined);
-    if (!typed || !taken || !putIn || typed->removed != 0 || typed->inserted.isEmpty() || !taken->inserted.isEmpty()
+    if (!typed || !taken || !putIn || typed->removed != 0 || typed->inserted.isEmpty() || taken->removed == 0
         || putIn->removed != 0 || putIn->inserted != typed->inserted)
         return std::nullopt;
     const qsizetype from = qsizetype(taken->position);
     const qsizetype to = from + qsizetype(taken->removed);
     const qsizetype at = qsizetype(typed->position);
-    if (at <= from || at >= to || qsizetype(putIn->position) != from)
+    // The keys stand where the stretch was, before or after what the other
+    // writer typed over it.
+    const qsizetype joinedAt = qsizetype(putIn->position);
+    if (at <= from || at >= to || (joinedAt != from && joinedAt != from + taken->inserted.size()))
         return std::nullopt;
-    return DisplacedKeys::Keys{from, typed->inserted, base.mid(from, at - from), base.mid(at, to - at)};
+    const bool typedOver = !taken->inserted.isEmpty();
+    return DisplacedKeys::Keys{joinedAt, typed->inserted, base.mid(from, at - from), base.mid(at, to - at),
+                               typedOver && joinedAt != from, typedOver && joinedAt == from};
 }
 
 } // namespace velto

@@ -24,6 +24,11 @@ public:
         // What another writer took out right before and right after them.
         QString before = {};
         QString after = {};
+        // Whether that writer put text in right before them (after them)
+        // since: what they take out there then is none of the stretch.
+        bool changedBefore = false;
+        bool changedAfter = false;
+        bool displaced() const { return !before.isEmpty() || !after.isEmpty(); }
     };
 
     // This writer replaced `removed` units at `at` with `inserted`.
@@ -34,15 +39,16 @@ public:
     // Another writer replaced `removed` units at `at` (which held
     // `removedText`, when told) with `inserted`.
     void remoteEdit(qsizetype at, qsizetype removed, QStringView inserted, QStringView removedText);
-    // The changes of this writer's own copy that put its keys back among
-    // the stretch another writer just put back beside them, once.
-    std::vector<PutBackEdit> takeDue() { return std::exchange(m_due, {}); }
+    // Where `text`, the shared text now, holds the stretch those keys stood
+    // in put back right beside them (that writer's Undo, maybe of a
+    // typing-over there): the changes of this writer's own copy that put
+    // the keys back among it.
+    std::vector<PutBackEdit> dueIn(QStringView text) const;
     const std::optional<Keys> &keys() const { return m_keys; }
     void forget();
 
 private:
     std::optional<Keys> m_keys;
-    std::vector<PutBackEdit> m_due;
 };
 
 // Where the change from `base` to `wanted` put keys inside a stretch that

@@ -77,15 +77,15 @@ bool PutBackWatch::keepOnce(const crdt::Text &shared, const std::function<void(c
 bool PutBackWatch::putDisplacedKeysBack(const crdt::Text &shared,
                                         const std::function<void(const LocalTextEdit &)> &applyOwn)
 {
-    const std::vector<PutBackEdit> due = m_displaced.takeDue();
+    const std::optional<DisplacedKeys::Keys> &displaced = m_displaced.keys();
+    if (!displaced || !displaced->displaced() || (!displaced->changedBefore && !displaced->changedAfter))
+        return false;
+    const std::vector<PutBackEdit> due = m_displaced.dueIn(shared.toString());
     if (due.size() != 2)
         return false;
-    // Still this writer's keys, right beside the stretch put back.
-    const QString text = shared.toString();
+    // Still this writer's keys, in one writer's hand.
     const PutBackEdit &out = due.front();
     const QString &keys = due.back().inserted;
-    if (out.at < 0 || QStringView(text).mid(out.at, out.removed) != keys)
-        return false;
     for (qsizetype i = 0; i < keys.size(); ++i) {
         if (shared.clientAt(std::uint64_t(out.at + i)) != shared.clientAt(std::uint64_t(out.at)))
             return false;

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 
 using namespace velto;
 
@@ -20,46 +19,45 @@ QString applied(QString text, const std::vector<PutBackEdit> &edits)
 } // namespace
 
 // "not meant to bring. Nobody": this writer types "K" after "bring." while
-// another writer takes out "meant to bring. Nobody" around it, then puts
-// something in beside the key. Only the very stretch, right beside the key,
-// moves the key back among it.
+// another writer takes out "meant to bring. Nobody" around it; then that
+// writer changes the text beside the key. Only the very stretch, right
+// beside the key, moves the key back among it.
 TEST(DisplacedKeys, TheKeysGoBackAmongTheStretchPutBackBesideThemAndOnlyThere)
 {
     const QString before = u"meant to bring."_qs;
     const QString after = u" Nobody"_qs;
+    const QString stretch = before + after;
+    // The other writer's edits after the removal, told to the keys and made
+    // on the text.
+    struct Edit {
+        qsizetype at, removed;
+        QString inserted;
+    };
     const struct {
         const char *name;
-        std::function<void(DisplacedKeys &, QString &)> meanwhile; // told to both
-        qsizetype at;
-        QString inserted;
-        QString expected; // the text once the due edits are made; empty: none due
+        std::vector<Edit> edits;
+        QString expected; // once the due edits are made; empty: none due
     } cases[] = {
-        {"put back before the key", {}, 4, before + after, u"not meant to bring.K Nobody"_qs},
-        {"put back after the key", {}, 5, before + after, u"not meant to bring.K Nobody"_qs},
-        {"put back after a word put in further before", [](DisplacedKeys &k, QString &t) {
-             k.remoteEdit(0, 0, u"So ", {});
-             t.prepend(u"So ");
-         }, 7,
-         before + after, u"So not meant to bring.K Nobody"_qs},
-        {"other text put in", {}, 4, u"meant to go. Nobody"_qs, {}},
-        {"only part of the stretch", {}, 4, before, {}},
-        {"put back away from the key", {}, 0, before + after, {}},
-        {"another key put in beside it first", [](DisplacedKeys &k, QString &t) {
-             k.remoteEdit(5, 0, u"Q", {});
-             t.insert(5, u'Q');
-         }, 4,
-         before + after, {}},
-        {"the writer typed on meanwhile", [](DisplacedKeys &k, QString &t) {
-             k.localEdit(5, 0, u"L");
-             t.insert(5, u'L');
-         }, 4, before + after, {}},
+        {"put back before the key", {{4, 0, stretch}}, u"not meant to bring.K Nobody"_qs},
+        {"put back after the key", {{5, 0, stretch}}, u"not meant to bring.K Nobody"_qs},
+        {"put back after a word put in further before", {{0, 0, u"So "_qs}, {7, 0, stretch}},
+         u"So not meant to bring.K Nobody"_qs},
+        {"typed over, then the typing taken back for the stretch", {{4, 0, u"丣"_qs}, {4, 1, stretch}},
+         u"not meant to bring.K Nobody"_qs},
+        {"typed over after the key, then taken back in two edits", {{5, 0, u"丣"_qs}, {5, 1, {}}, {5, 0, stretch}},
+         u"not meant to bring.K Nobody"_qs},
+        {"another key after it, then the stretch before it", {{5, 0, u"Q"_qs}, {4, 0, stretch}},
+         u"not meant to bring.K NobodyQ"_qs},
+        {"other text put in", {{4, 0, u"meant to go. Nobody"_qs}}, {}},
+        {"only part of the stretch", {{4, 0, before}}, {}},
+        {"put back away from the key", {{0, 0, stretch}}, {}},
+        {"the key itself taken out", {{4, 1, {}}, {4, 0, stretch}}, {}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         // The removal heard around the key, or the key joined in after it.
         for (const bool joined : {false, true}) {
             DisplacedKeys keys;
-            QString text = u"not K"_qs;
             if (joined) {
                 keys.localEdit(4, 0, u"K");
                 keys.displaced({4, u"K"_qs, before, after});
@@ -71,19 +69,25 @@ TEST(DisplacedKeys, TheKeysGoBackAmongTheStretchPutBackBesideThemAndOnlyThere)
                 EXPECT_EQ(keys.keys()->before, before);
                 EXPECT_EQ(keys.keys()->after, after);
             }
-            if (c.meanwhile)
-                c.meanwhile(keys, text);
-            keys.remoteEdit(c.at, 0, c.inserted, {});
-            text.insert(c.at, c.inserted);
-            const std::vector<PutBackEdit> due = keys.takeDue();
-            if (c.expected.isEmpty()) {
-                EXPECT_TRUE(due.empty()) << applied(text, due).toStdString();
-                continue;
+            QString text = u"not K"_qs;
+            EXPECT_TRUE(keys.dueIn(text).empty());
+            for (const Edit &edit : c.edits) {
+                keys.remoteEdit(edit.at, edit.removed, edit.inserted, QStringView(text).mid(edit.at, edit.removed));
+                text.replace(edit.at, edit.removed, edit.inserted);
             }
-            EXPECT_EQ(applied(text, due), c.expected);
-            EXPECT_TRUE(keys.takeDue().empty()); // once
+            const std::vector<PutBackEdit> due = keys.dueIn(text);
+            if (c.expected.isEmpty())
+                EXPECT_TRUE(due.empty()) << applied(text, due).toStdString();
+            else
+                EXPECT_EQ(applied(text, due), c.expected);
         }
     }
+    // The writer typing on from the key is no longer the key displaced.
+    DisplacedKeys typedOn;
+    typedOn.displaced({4, u"K"_qs, before, after});
+    typedOn.localEdit(5, 0, u"L");
+    typedOn.remoteEdit(4, 0, stretch, {});
+    EXPECT_TRUE(typedOn.dueIn(u"not "_qs + stretch + u"KL"_qs).empty());
 }
 
 // Keys typed inside a stretch the other text no longer holds, joined where
@@ -102,6 +106,15 @@ TEST(DisplacedKeys, KeysTypedInsideARemovalAreToldFromTheJoin)
     EXPECT_FALSE(keysTypedInsideARemoval(base, u"not Kmeant to bring. Nobody"_qs, current, u"not K"_qs));
     EXPECT_FALSE(keysTypedInsideARemoval(base, u"not meant to bring. NobodyK"_qs, current, u"not K"_qs));
     EXPECT_FALSE(keysTypedInsideARemoval(base, u"not meant to bring Nobody"_qs, current, current));
+    // Typed over: the keys stand before or after what the other typed.
+    const std::optional<DisplacedKeys::Keys> besideTyping =
+        keysTypedInsideARemoval(base, u"not meant to bring.K Nobody"_qs, u"not meant to go"_qs, u"not meant to goK"_qs);
+    ASSERT_TRUE(besideTyping);
+    EXPECT_EQ(besideTyping->at, 15);
+    EXPECT_EQ(besideTyping->before, u"bring.");
+    EXPECT_EQ(besideTyping->after, u" Nobody");
+    EXPECT_TRUE(besideTyping->changedBefore);
+    EXPECT_FALSE(besideTyping->changedAfter);
     EXPECT_FALSE(keysTypedInsideARemoval(base, u"not meant to bring.K Nobody"_qs, u"not meant to go"_qs,
-                                         u"not meant to goK"_qs));
+                                         u"not meant Kto go"_qs));
 }

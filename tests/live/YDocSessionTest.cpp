@@ -1511,41 +1511,52 @@ TEST(YDocSession, AKeyBothPutBackIsInOnceWhenTheOthersUndoCameBeforeThisWritersR
         }
 }
 
-// This writer types a key inside a stretch another writer takes out, each
-// before hearing of the other's change (or the key reaches the session
-// after the removal, made before the writer was shown it); the other puts
-// the stretch back with Undo. The key goes back where it was typed, in
-// this session and in what it sends, whatever the ids and wherever the
-// other's copy put the stretch beside the deleted one.
+// This writer types a key inside a stretch another writer takes out (or
+// types over), each before hearing of the other's change, or the key
+// reaches the session after it, made before the writer was shown it; the
+// other puts the stretch back with Undo. The key goes back where it was
+// typed, in this session and in what it sends, whatever the ids and
+// wherever the other's copy put the stretch beside the deleted one.
 TEST(YDocSession, AKeyTypedInsideAStretchAnotherWriterTookOutGoesBackAmongItWhenTheyPutItBack)
 {
     const QString whole = u"not meant to bring. Nobody met her."_qs;
     const QString withKey = u"not meant to bring.踆 Nobody met her."_qs;
-    for (const bool heardRemoval : {false, true})
-        for (const std::uint64_t otherID : {std::uint64_t(62), std::uint64_t(0xFFFFFFF0)})
-            for (const crdt::Placement placement : {crdt::Placement::pastDeletedText, crdt::Placement::beforeDeletedText}) {
-                SCOPED_TRACE(std::string(heardRemoval ? "the removal reached the session first" : "the key first")
-                             + ", other id " + std::to_string(otherID)
-                             + (placement == crdt::Placement::pastDeletedText ? ", past" : ", before"));
-                SessionBesideAnother room(otherID);
-                ASSERT_TRUE(room.join(whole));
-                PlainSession &plain = room.plain;
-                const auto type = [&] {
-                    plain.session->applyLocalEdit(whole, withKey);
-                    settle();
-                };
-                if (!heardRemoval)
-                    type();
-                room.push([&] { room.other.text().remove(4, std::uint64_t(whole.size() - 4)); });
-                if (heardRemoval)
-                    type();
-                ASSERT_EQ(plain.session->currentText(), u"not 踆"_qs);
-                room.push([&] {
-                    room.other.text().insert(4, whole.mid(4), crdt::Attributes{{u"author"_qs, QJsonValue(u"Bo"_qs)}},
-                                             placement);
-                });
-                EXPECT_EQ(plain.session->currentText(), withKey);
-                EXPECT_EQ(plain.texts.back(), withKey);
-                EXPECT_EQ(room.peerText(), withKey);
-            }
+    const crdt::Attributes bo{{u"author"_qs, QJsonValue(u"Bo"_qs)}};
+    for (const bool typedOver : {false, true})
+        for (const bool heardRemoval : {false, true})
+            for (const std::uint64_t otherID : {std::uint64_t(62), std::uint64_t(0xFFFFFFF0)})
+                for (const crdt::Placement placement :
+                     {crdt::Placement::pastDeletedText, crdt::Placement::beforeDeletedText}) {
+                    SCOPED_TRACE(std::string(typedOver ? "typed over" : "taken out")
+                                 + (heardRemoval ? ", the removal reached the session first" : ", the key first")
+                                 + ", other id " + std::to_string(otherID)
+                                 + (placement == crdt::Placement::pastDeletedText ? ", past" : ", before"));
+                    SessionBesideAnother room(otherID);
+                    ASSERT_TRUE(room.join(whole));
+                    PlainSession &plain = room.plain;
+                    crdt::Text other = room.other.text();
+                    const auto type = [&] {
+                        plain.session->applyLocalEdit(whole, withKey);
+                        settle();
+                    };
+                    if (!heardRemoval)
+                        type();
+                    room.push([&] {
+                        other.remove(4, std::uint64_t(whole.size() - 4));
+                        if (typedOver)
+                            other.insert(4, u"丣", bo, placement);
+                    });
+                    if (heardRemoval)
+                        type();
+                    ASSERT_TRUE(plain.session->currentText().contains(u"踆")) << plain.session->currentText().toStdString();
+                    // Their Undo: the stretch back in place of what they typed.
+                    room.push([&] {
+                        if (typedOver)
+                            other.remove(4, 1);
+                        other.insert(4, whole.mid(4), bo, placement);
+                    });
+                    EXPECT_EQ(plain.session->currentText(), withKey);
+                    EXPECT_EQ(plain.texts.back(), withKey);
+                    EXPECT_EQ(room.peerText(), withKey);
+                }
 }

@@ -3518,22 +3518,26 @@ TEST_F(LiveWindowsTest, KeysBothPutBackAreThereOnceWhereTheOthersUndoReachedTheS
 }
 
 // The second window's writer types a key inside a stretch the first
-// window's writer takes out, each before hearing of the other's change;
-// or the key reaches the second window's session after the removal, typed
-// before the window was shown it (its reports wait in a busy window's
-// queue). The first writer takes the removal back with Undo: the key is
-// back where it was typed, in every copy, and once.
+// window's writer takes out (or types over), each before hearing of the
+// other's change; or the key reaches the second window's session after
+// the removal, typed before the window was shown it (its reports wait in a
+// busy window's queue). The first writer takes the removal back with Undo:
+// the key is back where it was typed, in every copy, and once.
 TEST_F(LiveWindowsTest, AKeyTypedInsideAStretchTheOtherWriterTookOutIsBackWhereItWasTypedAfterTheirUndo)
 {
     struct Row {
         const char *name;
         bool sessionHeardTheRemoval;
         QString stretch, typedAfter, key;
+        QString typedOver = {}; // what the first writer types over the stretch, if not Backspace
     };
     const Row rows[] = {
         {"neither heard the other", false, u"seed packets she had not"_qs, u"seed packets"_qs, u"踆"_qs},
         {"the second window's session heard the removal, not the window", true, u"two suitcases and a box"_qs,
          u"two suitcases"_qs, u"踇"_qs},
+        {"typed over, neither heard the other", false, u"time she reached"_qs, u"time"_qs, u"踈"_qs, u"丣"_qs},
+        {"typed over, the second window's session heard it, not the window", true, u"key was under"_qs, u"key"_qs,
+         u"踉"_qs, u"两"_qs},
     };
     CitationTextView *const firstView = first->view->panes().editor()->textView();
     SlowLine line;
@@ -3558,7 +3562,10 @@ TEST_F(LiveWindowsTest, AKeyTypedInsideAStretchTheOtherWriterTookOutIsBackWhereI
         firstView->setFocus();
         DocumentViews::of(*first->model).catchUp();
         firstView->setSelectedRange(TextRange(firstView->editorText().indexOf(row.stretch), row.stretch.size()));
-        QTest::keyClick(firstView, Qt::Key_Backspace);
+        if (row.typedOver.isEmpty())
+            QTest::keyClick(firstView, Qt::Key_Backspace);
+        else
+            press(*firstView, row.typedOver);
         ASSERT_TRUE(waitUntil([&] { return !roomText().contains(row.stretch); }, 10000)) << roomText().toStdString();
         if (row.sessionHeardTheRemoval) {
             ASSERT_TRUE(waitUntil([&] { return reports.holdsReports(); }, 10000));
