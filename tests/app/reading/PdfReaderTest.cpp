@@ -9,10 +9,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -264,16 +267,26 @@ TEST_F(PdfReaderTest, AWorkerHeldBackPastItsLimitStillAnswers)
     PdfReaderClient::setTimeLimit(2000);
     PdfDocumentSession session(path);
     // The worker is this thread's child, started with the session: stopped
-    // before it has read the file.
-    pid_t worker = 0;
-    QFile children(QStringLiteral("/proc/self/task/%1/children").arg(::getpid()));
-    if (children.open(QIODevice::ReadOnly)) {
+    // before it has read the file. Its start returns before the child runs
+    // the worker's program (until then it reads as this one), so it is
+    // looked for until it does, with no event taken meanwhile: no answer of
+    // its can be read before it is stopped.
+    const auto readerWorker = [] {
+        QFile children(QStringLiteral("/proc/self/task/%1/children").arg(::getpid()));
+        if (!children.open(QIODevice::ReadOnly))
+            return pid_t(0);
         for (const QByteArray &child : children.readAll().trimmed().split(' ')) {
             QFile command(QStringLiteral("/proc/%1/cmdline").arg(QString::fromLatin1(child)));
             if (command.open(QIODevice::ReadOnly) && command.readAll().contains("velto-pdf-reader"))
-                worker = pid_t(child.toLongLong());
+                return pid_t(child.toLongLong());
         }
-    }
+        return pid_t(0);
+    };
+    pid_t worker = 0;
+    QElapsedTimer looking;
+    looking.start();
+    while ((worker = readerWorker()) == 0 && looking.elapsed() < 10000)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ASSERT_NE(worker, 0) << "no reader worker was started";
     ASSERT_EQ(::kill(worker, SIGSTOP), 0);
     // Held past its limit with the event loop running, as the checks run.
