@@ -418,6 +418,17 @@ void EncryptedDocSession::doApplyLocalTextMadeBeforeHearing(const QString &joine
         noteRemoteEdits(std::nullopt); // the report gives the whole text
 }
 
+void EncryptedDocSession::afterLocalChange()
+{
+    // The writer's Undo put back a stretch beside another's put-back of
+    // keys it holds: the owner is told the text with them once.
+    if (!m_putBack.besideMine())
+        return;
+    if (m_putBack.keepOnce(m_document->text(), [this](const LocalTextEdit &edit) { applyLocal(edit); }))
+        noteRemoteEdits(std::nullopt); // the report gives the whole text
+    reportText();
+}
+
 void EncryptedDocSession::applyEdit(std::uint32_t index, std::uint32_t removed, const QString &inserted)
 {
     applyLocal(LocalTextEdit{index, removed, inserted});

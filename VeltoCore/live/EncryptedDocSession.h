@@ -86,6 +86,7 @@ protected:
     void doStart(std::function<void(Status)> done) override;
     void doApplyLocalText(const QString &text) override;
     void doApplyLocalTextMadeBeforeHearing(const QString &joined, const QString &base, const QString &wanted) override;
+    void afterLocalChange() override;
     void doPublishCursor(std::int64_t anchor, std::int64_t head, const QString &name, const QString &color) override;
     void doStop(std::function<void()> done) override;
     QString sharedText() override { return currentText(); }

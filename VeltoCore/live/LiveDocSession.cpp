@@ -40,6 +40,7 @@ void LiveDocSession::applyLocalText(const QString &text)
     onThread([this, text] {
         doApplyLocalText(text);
         ++m_localChangesApplied;
+        afterLocalChange();
     });
 }
 
@@ -77,6 +78,7 @@ void LiveDocSession::applyLocalEdit(const QString &basedOn, const QString &text,
             else
                 doApplyLocalText(text);
             ++m_localChangesApplied;
+            afterLocalChange();
             return;
         }
         // Others changed the text since the owner last saw it: applying

@@ -163,6 +163,9 @@ protected:
     }
     // The change made at its place; by default as a text.
     virtual void doApplyLocalEdit(const LocalTextEdit &edit, const QString &text);
+    // After the owner's change made on the text it knew was counted: the
+    // session may change its writer's own copy again (and report the text).
+    virtual void afterLocalChange() {}
     virtual void doPublishCursor(std::int64_t anchor, std::int64_t head, const QString &name, const QString &color) = 0;
     virtual void doStop(std::function<void()> done) = 0;
     // The shared text now, and its delivery to the remote-text handler.

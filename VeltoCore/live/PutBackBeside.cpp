@@ -13,28 +13,97 @@ bool holdsAtAnEdge(QStringView outer, QStringView inner)
     return !inner.isEmpty() && (outer.startsWith(inner) || outer.endsWith(inner));
 }
 
+// `part` stands once in `whole`, and is not all of it: another writer's
+// keys inside a stretch this writer typed over, found where only one place
+// can have held them.
+bool standsOnceInside(QStringView whole, QStringView part)
+{
+    const qsizetype at = whole.indexOf(part);
+    return !part.isEmpty() && part.size() < whole.size() && at >= 0 && whole.indexOf(part, at + 1) < 0;
+}
+
 } // namespace
 
-void PutBackBeside::localEdit(qsizetype at, QStringView removed, QStringView inserted)
+std::optional<PutBackBeside::Beside> PutBackBeside::typedOverEdit(qsizetype at, QStringView removed,
+                                                                  QStringView inserted)
 {
-    m_putInAtRemoval.reset();
+    const std::optional<PutInAtRemoval> putIn = std::exchange(m_putInAtRemoval, std::nullopt);
+    Stretch typedOver = *std::exchange(m_removal, std::nullopt);
+    m_putBack.reset();
+    // The edit as it changes this writer's keys standing there, read whole
+    // (a comparison of texts leaves out what they share at either end).
+    const QStringView typed(typedOver.typed);
+    const qsizetype from = at - typedOver.at;
+    if (from < 0 || from + removed.size() > typed.size() || typed.mid(from, removed.size()) != removed)
+        return localEdit(at, removed, inserted); // an edit elsewhere, as any
+    const QString keys =
+        typed.first(from).toString() + inserted.toString() + typed.mid(from + removed.size()).toString();
+    if (keys.isEmpty()) {
+        // The keys taken out, what they typed over is out alone: an Undo
+        // puts it back next, and another's text beside the keys lies at
+        // its place.
+        typedOver.typed.clear();
+        typedOver.typingUndone = true;
+        m_removal = std::move(typedOver);
+        if (putIn)
+            m_putInAtRemoval =
+                PutInAtRemoval{*m_removal, putIn->at < m_removal->at ? putIn->at : m_removal->at, putIn->inserted};
+        return std::nullopt;
+    }
+    if (keys != typedOver.text) {
+        typedOver.typed = keys; // more keys typed there, or some taken out
+        m_removal = std::move(typedOver);
+        return std::nullopt;
+    }
+    typedOver.typed.clear();
+    typedOver.typingUndone = true;
+    m_putBack = std::move(typedOver);
+    if (!putIn || !standsOnceInside(m_putBack->text, putIn->inserted))
+        return std::nullopt;
+    // Their text stood right before this writer's keys, or right after.
+    const qsizetype theirs = putIn->at < m_putBack->at ? putIn->at : m_putBack->at + m_putBack->text.size();
+    return Beside{theirs, putIn->inserted};
+}
+
+std::optional<PutBackBeside::Beside> PutBackBeside::localEdit(qsizetype at, QStringView removed,
+                                                              QStringView inserted)
+{
+    if (m_removal && !m_removal->typed.isEmpty())
+        return typedOverEdit(at, removed, inserted);
+    const bool typingUndone = m_removal && m_removal->typingUndone;
+    const std::optional<PutInAtRemoval> putIn = std::exchange(m_putInAtRemoval, std::nullopt);
     const bool putsBack = removed.isEmpty() && !inserted.isEmpty() && m_removal && m_removal->at == at
                           && m_removal->text == inserted;
     m_putBack.reset();
-    if (putsBack)
+    std::optional<Beside> beside;
+    if (putsBack) {
         m_putBack = std::move(*m_removal);
+        // Another's text at the place of this writer's keys typed over it,
+        // taken out: it lies right after the put-back, or right before.
+        if (typingUndone && putIn && (putIn->at == at || putIn->at + putIn->inserted.size() == at)
+            && standsOnceInside(m_putBack->text, putIn->inserted))
+            beside = Beside{putIn->at == at ? at + inserted.size() : putIn->at, putIn->inserted};
+    }
     if (!removed.isEmpty() && inserted.isEmpty()) {
         // Keys taken out one after the other (Backspace, Delete) are one
         // removal, as one Undo puts them back.
         if (m_removal && at + removed.size() == m_removal->at && m_removal->takenBefore.isEmpty())
             m_removal = Stretch{at, removed.toString() + m_removal->text, {}, m_removal->takenAfter};
-        else if (m_removal && at == m_removal->at && m_removal->takenAfter.isEmpty())
+        else if (m_removal && at == m_removal->at && m_removal->takenAfter.isEmpty()) {
             m_removal->text += removed;
+            m_removal->typingUndone = false; // no longer what the keys stood for
+        }
         else
             m_removal = Stretch{at, removed.toString(), {}, {}};
+    } else if (!removed.isEmpty()) {
+        // A typing-over: what it took out is followed as a removal, this
+        // writer's keys standing at its place.
+        m_removal = Stretch{at, removed.toString(), {}, {}};
+        m_removal->typed = inserted.toString();
     } else {
         m_removal.reset();
     }
+    return beside;
 }
 
 void PutBackBeside::follow(std::optional<Stretch> &stretch, qsizetype width, qsizetype at, qsizetype removed,
@@ -119,6 +188,8 @@ void PutBackBeside::follow(std::optional<Stretch> &stretch, qsizetype width, qsi
 std::optional<PutBackBeside::Beside> PutBackBeside::localEditMadeBeforeHearing(qsizetype at, QStringView removed,
                                                                              QStringView inserted)
 {
+    if (m_removal && (!m_removal->typed.isEmpty() || m_removal->typingUndone))
+        return localEdit(at, removed, inserted);
     const std::optional<PutInAtRemoval> heard = std::exchange(m_putInAtRemoval, std::nullopt);
     if (!heard || !removed.isEmpty() || inserted != heard->removal.text
         || (at != heard->at && at != heard->at + heard->inserted.size())) {
@@ -166,14 +237,22 @@ std::optional<qsizetype> PutBackBeside::remoteEdit(qsizetype at, qsizetype remov
         && ((at + removed == m_putBack->at && removedText == m_putBack->typedBefore)
             || (at == m_putBack->at + m_putBack->text.size() && removedText == m_putBack->typedAfter)))
         copy = at;
+    // Their text right beside this writer's Undo of its typing-over, which
+    // holds it once: their put-back of keys inside what it typed over.
+    if (m_putBack && m_putBack->typingUndone && removed == 0
+        && (at == m_putBack->at || at == m_putBack->at + m_putBack->text.size())
+        && standsOnceInside(m_putBack->text, inserted))
+        copy = at;
     if (m_putBack)
         follow(m_putBack, m_putBack->text.size(), at, removed, inserted, removedText);
     follow(m_putInAtRemoval, at, removed, inserted);
-    // Text put in where this writer's removal stood: its Undo, made before
-    // hearing of it, will land right beside it.
-    if (m_removal && removed == 0 && !inserted.isEmpty() && at == m_removal->at)
+    // Text put in where this writer's removal stood (right before or after
+    // its keys typed there): its Undo will land right beside it.
+    const qsizetype typed = m_removal ? m_removal->typed.size() : 0;
+    if (m_removal && removed == 0 && !inserted.isEmpty()
+        && (at == m_removal->at || (typed > 0 && at == m_removal->at + typed)))
         m_putInAtRemoval = PutInAtRemoval{*m_removal, at, inserted.toString()};
-    follow(m_removal, 0, at, removed, inserted, removedText);
+    follow(m_removal, typed, at, removed, inserted, removedText);
     return copy;
 }
 
@@ -192,6 +271,21 @@ std::vector<PutBackEdit> keepOnce(const PutBackBeside::Stretch &mine, QStringVie
     const qsizetype m = theirs.size();
     const qsizetype p = mine.at;
     const std::vector<PutBackEdit> takeOutMine{{p, n, {}}};
+    if (mine.typingUndone && mine.takenBefore.isEmpty() && mine.takenAfter.isEmpty()) {
+        // This writer's Undo of its typing-over put back keys the other took
+        // out of the stretch and put back meanwhile: only this session knows
+        // of the overlap. Its own keys go around the other's copy of them.
+        const qsizetype inside = text.indexOf(theirs);
+        if (!standsOnceInside(text, theirs))
+            return {};
+        const qsizetype theirsAt = theirsBefore ? p - m : p;
+        std::vector<PutBackEdit> edits = takeOutMine;
+        if (inside + m < n)
+            edits.push_back({theirsAt + m, 0, text.mid(inside + m).toString()});
+        if (inside > 0)
+            edits.push_back({theirsAt, 0, text.first(inside).toString()});
+        return edits;
+    }
     if (theirs == text) // one removal undone twice
         return mineIsHigher ? takeOutMine : std::vector<PutBackEdit>{};
     const QStringView before(mine.takenBefore);

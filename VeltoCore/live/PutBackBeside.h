@@ -36,10 +36,22 @@ public:
         // typing-over alone: their session followed no removal of theirs
         // then, so this one is the one to keep the keys once.
         bool typedOver = false;
+        // Where this writer typed over it (its last removal): its keys
+        // standing at its place.
+        QString typed = {};
+        // Whether this writer's Undo of such a typing-over put it back: what
+        // another writer took out of it and put back meanwhile went in
+        // beside it, and only this session knows of the overlap.
+        bool typingUndone = false;
     };
 
-    // This writer replaced [at, at + removed.size()) with `inserted`.
-    void localEdit(qsizetype at, QStringView removed, QStringView inserted);
+    struct Beside;
+    // This writer replaced [at, at + removed.size()) with `inserted`. Where
+    // that takes back its typing-over of a stretch, and another writer put
+    // text in right beside its keys meanwhile that the stretch holds once
+    // (their put-back of keys of theirs inside it), where that lies now and
+    // what it is.
+    std::optional<Beside> localEdit(qsizetype at, QStringView removed, QStringView inserted);
     // Another writer replaced `removed` units at `at`, which held
     // `removedText` (when told), with `inserted`; where that text went in
     // right beside this writer's put-back and may be that writer's put-back
@@ -65,6 +77,8 @@ public:
     void forget();
 
 private:
+    // localEdit, where this writer's last removal was a typing-over.
+    std::optional<Beside> typedOverEdit(qsizetype at, QStringView removed, QStringView inserted);
     // Moves a stretch `width` units wide through an edit; gone when the
     // edit meets it.
     static void follow(std::optional<Stretch> &stretch, qsizetype width, qsizetype at, qsizetype removed,

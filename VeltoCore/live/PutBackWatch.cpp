@@ -12,13 +12,11 @@ void PutBackWatch::localEdit(const crdt::Text &shared, const LocalTextEdit &edit
     const QString removed = edit.removed > 0 ? shared.toString().mid(at, qsizetype(edit.removed)) : QString();
     m_beside.reset();
     m_displaced.localEdit(at, qsizetype(edit.removed), edit.inserted);
-    if (!madeBeforeHearing) {
-        m_putBack.localEdit(at, removed, edit.inserted);
-        return;
-    }
     if (const std::optional<PutBackBeside::Beside> theirs =
-            m_putBack.localEditMadeBeforeHearing(at, removed, edit.inserted))
-        m_beside = SecondPutBack{theirs->at != at + edit.inserted.size(), theirs->text};
+            madeBeforeHearing ? m_putBack.localEditMadeBeforeHearing(at, removed, edit.inserted)
+                              : m_putBack.localEdit(at, removed, edit.inserted))
+        m_beside = SecondPutBack{theirs->at != m_putBack.putBack()->at + m_putBack.putBack()->text.size(),
+                                 theirs->text};
 }
 
 void PutBackWatch::remoteEdits(const crdt::TextEdits &edits)

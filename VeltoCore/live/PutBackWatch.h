@@ -38,6 +38,9 @@ public:
     // noted, to go back among it should that writer put it back.
     void joinedMadeBeforeHearing(const QString &base, const QString &wanted, const QString &current,
                                  const QString &joined);
+    // Whether this writer's last edit put back a stretch another writer's
+    // put-back stands beside: keepOnce is due without waiting for the room.
+    bool besideMine() const { return m_beside.has_value(); }
     void forget();
 
 private:

@@ -258,6 +258,16 @@ void YDocSession::doApplyLocalEdit(const LocalTextEdit &edit, const QString &)
     applyLocal(edit);
 }
 
+void YDocSession::afterLocalChange()
+{
+    // The writer's Undo put back a stretch beside another's put-back of
+    // keys it holds: the owner is told the text with them once.
+    if (!m_putBack.besideMine())
+        return;
+    takeOutSecondPutBack();
+    deliverSharedText();
+}
+
 void YDocSession::applyLocal(const LocalTextEdit &edit, bool madeBeforeHearing)
 {
     m_putBack.localEdit(m_document->text(), edit, madeBeforeHearing);

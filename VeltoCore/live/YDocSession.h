@@ -51,6 +51,7 @@ protected:
     void doApplyLocalText(const QString &text) override;
     void doApplyLocalTextMadeBeforeHearing(const QString &joined, const QString &base, const QString &wanted) override;
     void doApplyLocalEdit(const LocalTextEdit &edit, const QString &text) override;
+    void afterLocalChange() override;
     void doPublishCursor(std::int64_t anchor, std::int64_t head, const QString &name, const QString &color) override;
     void doStop(std::function<void()> done) override;
     QString sharedText() override { return currentText(); }

@@ -524,3 +524,56 @@ TEST(EncryptedDocSession, AKeyBothPutBackIsInOnceWhenTheOthersUndoCameBeforeThis
         }
     }
 }
+
+// The other writer types keys and, not having heard that this writer typed
+// over a stretch holding them, takes them out and puts them back (Undo,
+// Redo). This writer's Undo, made after hearing of that or before, puts the
+// stretch back: both sessions end with the keys once, where they stood.
+TEST(EncryptedDocSession, KeysPutBackInsideAStretchTheOtherTypedOverAreInOnceAfterItsUndo)
+{
+    const QString bare = QStringLiteral("gone the light amber. The key was under");
+    const QString stretch = QStringLiteral("the light 渊渋amber. The key was ");
+    const QString whole = QStringLiteral("gone ") + stretch + QStringLiteral("under");
+    const QString typedOver = QStringLiteral("gone Qunder");
+    const crdt::Attributes bo{{u"author"_qs, QJsonValue(u"Bo"_qs)}};
+    for (const bool afterHearing : {true, false})
+        for (const bool swapped : {false, true}) {
+            SCOPED_TRACE(std::string(afterHearing ? "Undo after hearing" : "Undo before hearing")
+                         + (swapped ? ", swapped" : ""));
+            crdt::Doc room(70);
+            room.text().insert(0, bare, bo);
+            const E2EE::Key key = E2EE::Key::generate();
+            SealedSession a(key);
+            SealedSession b(key);
+            for (SealedSession *writer : {&a, &b})
+                ASSERT_TRUE(writer->start(WebSocketFrame::makeText(logOf(*writer, room))).ok());
+            SealedSession &writer = swapped ? b : a;
+            SealedSession &other = swapped ? a : b;
+            std::size_t passed[] = {writer.line->sent.size(), other.line->sent.size()};
+            const auto edit = [](SealedSession &session, const QString &from, const QString &to) {
+                session.session->applyLocalEdit(from, to);
+                settle();
+            };
+            edit(other, bare, whole);
+            passOn(other, passed[1], writer);
+            ASSERT_EQ(writer.session->currentText(), whole);
+            edit(writer, whole, typedOver);
+            edit(other, whole, bare);
+            edit(other, bare, whole);
+            if (afterHearing) {
+                passOn(other, passed[1], writer);
+                const QString heard = writer.session->currentText();
+                edit(writer, heard, QString(heard).replace(u"Q"_qs, stretch));
+            } else {
+                edit(writer, typedOver, whole);
+            }
+            std::size_t moved = 1;
+            for (int round = 0; moved > 0 && round < 4; ++round)
+                moved = passOn(writer, passed[0], other) + passOn(other, passed[1], writer);
+            for (SealedSession *each : {&a, &b}) {
+                EXPECT_EQ(each->session->currentText(), whole);
+                ASSERT_FALSE(each->texts.empty());
+                EXPECT_EQ(each->texts.back(), whole);
+            }
+        }
+}

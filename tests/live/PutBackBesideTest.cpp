@@ -393,3 +393,126 @@ TEST(PutBackBeside, WhereTheOthersRemovalTypedOverTheWritersSessionKeepsTheKeysO
         }
     }
 }
+
+// The writer typed "Q" over "abcXYdef" at 10, then more keys, or took some
+// out; another writer, not having heard of that, took out "XY" and put it
+// back, which lands right beside the writer's keys. The writer's Undo of
+// its typing-over, as one edit or as two, puts the stretch back beside
+// their copy, which it holds once; not where their text is none of the
+// stretch's, is in it twice, or the writer's keys changed otherwise.
+TEST(PutBackBeside, AnUndoOfATypingOverMeetsTheOthersPutBackOfKeysInsideItBesideTheKeys)
+{
+    using Edit = std::function<std::optional<PutBackBeside::Beside>(PutBackBeside &, qsizetype at)>;
+    const QString stretch = QStringLiteral("abcXYdef");
+    const auto undoAsOne = [](QString keys, QString text) -> Edit {
+        return [=](PutBackBeside &b, qsizetype at) { return b.localEdit(at, keys, text); };
+    };
+    const auto undoAsTwo = [](QString keys, QString text) -> Edit {
+        return [=](PutBackBeside &b, qsizetype at) {
+            EXPECT_FALSE(b.localEdit(at, keys, u""));
+            return b.localEdit(at, u"", text);
+        };
+    };
+    const struct {
+        const char *name;
+        QString typedOver;
+        std::vector<PutBackEdit> moreKeys; // after "Q" at 10
+        QString theirs;
+        bool theirsBefore;
+        Edit undo;
+        std::optional<qsizetype> theirsAt; // once the stretch is back
+    } cases[] = {
+        {"after the keys, one edit", stretch, {}, u"XY"_qs, false, undoAsOne(u"Q"_qs, stretch), 18},
+        {"before the keys, one edit", stretch, {}, u"XY"_qs, true, undoAsOne(u"Q"_qs, stretch), 10},
+        {"after the keys, two edits", stretch, {}, u"XY"_qs, false, undoAsTwo(u"Q"_qs, stretch), 18},
+        {"before the keys, two edits", stretch, {}, u"XY"_qs, true, undoAsTwo(u"Q"_qs, stretch), 10},
+        {"more keys typed", stretch, {{11, 0, u"R"_qs}}, u"XY"_qs, false, undoAsOne(u"QR"_qs, stretch), 18},
+        {"a key typed and taken out", stretch, {{11, 0, u"R"_qs}, {11, 1, {}}}, u"XY"_qs, false,
+         undoAsOne(u"Q"_qs, stretch), 18},
+        {"their text none of the stretch's", stretch, {}, u"ZZ"_qs, false, undoAsOne(u"Q"_qs, stretch), std::nullopt},
+        {"their text twice in it", u"XYaXY"_qs, {}, u"XY"_qs, false, undoAsOne(u"Q"_qs, u"XYaXY"_qs), std::nullopt},
+        {"not the stretch put back", stretch, {}, u"XY"_qs, false, undoAsOne(u"Q"_qs, u"abc"_qs), std::nullopt},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        PutBackBeside writer;
+        writer.localEdit(10, c.typedOver, u"Q");
+        qsizetype keys = 1;
+        for (const PutBackEdit &edit : c.moreKeys) {
+            writer.localEdit(edit.at, QString(edit.removed, u'R'), edit.inserted);
+            keys += edit.inserted.size() - edit.removed;
+        }
+        EXPECT_FALSE(writer.remoteEdit(c.theirsBefore ? 10 : 10 + keys, 0, c.theirs));
+        // Their text before the keys moved them on.
+        const std::optional<PutBackBeside::Beside> beside = c.undo(writer, c.theirsBefore ? 10 + c.theirs.size() : 10);
+        EXPECT_EQ(beside.has_value(), c.theirsAt.has_value());
+        if (beside && c.theirsAt) {
+            EXPECT_EQ(beside->at, *c.theirsAt);
+            EXPECT_EQ(beside->text, c.theirs);
+        }
+    }
+
+    // A key taken out elsewhere after the typing-over is followed as any.
+    PutBackBeside elsewhere;
+    elsewhere.localEdit(10, stretch, u"Q");
+    elsewhere.localEdit(5, u"x", u"");
+    elsewhere.localEdit(5, u"", u"x");
+    ASSERT_TRUE(elsewhere.putBack());
+    EXPECT_EQ(elsewhere.putBack()->text, u"x"_qs);
+    EXPECT_FALSE(elsewhere.putBack()->typingUndone);
+
+    // Their put-back heard after the writer's Undo went in beside it.
+    for (const bool theirsBefore : {true, false}) {
+        PutBackBeside writer;
+        writer.localEdit(10, stretch, u"Q");
+        writer.localEdit(10, u"Q", stretch);
+        ASSERT_TRUE(writer.putBack());
+        EXPECT_TRUE(writer.putBack()->typingUndone);
+        EXPECT_FALSE(writer.remoteEdit(theirsBefore ? 10 : 18, 0, u"ZZ"));
+        PutBackBeside again;
+        again.localEdit(10, stretch, u"Q");
+        again.localEdit(10, u"Q", stretch);
+        EXPECT_EQ(again.remoteEdit(theirsBefore ? 10 : 18, 0, u"XY"), std::optional<qsizetype>(theirsBefore ? 10 : 18));
+    }
+}
+
+// The writer's Undo of its typing-over holds the keys the other put back
+// beside it: its own keys go around the other's copy, whichever id is
+// higher, and nothing is done where the stretch does not hold them once.
+TEST(PutBackBeside, AfterAnUndoOfATypingOverTheWritersKeysGoAroundTheOthersCopyOfKeysInsideIt)
+{
+    const struct {
+        QString stretch, theirs, once;
+    } cases[] = {
+        {u"abcXYdef"_qs, u"XY"_qs, u"abcXYdef"_qs},
+        {u"XYdef"_qs, u"XY"_qs, u"XYdef"_qs},
+        {u"abcXY"_qs, u"XY"_qs, u"abcXY"_qs},
+        {u"XYaXY"_qs, u"XY"_qs, {}},
+        {u"XY"_qs, u"XY"_qs, {}},
+    };
+    for (const auto &c : cases) {
+        for (const bool theirsBefore : {true, false}) {
+            for (const bool higher : {true, false}) {
+                SCOPED_TRACE(c.stretch.toStdString() + (theirsBefore ? ", their copy first" : ", the writer's first")
+                             + (higher ? ", higher" : ", lower"));
+                PutBackBeside::Stretch mine{theirsBefore ? 3 + c.theirs.size() : 3, c.stretch, {}, {}};
+                mine.typingUndone = true;
+                const std::vector<PutBackEdit> edits = keepOnce(mine, c.theirs, theirsBefore, higher);
+                EXPECT_EQ(edits.empty(), c.once.isEmpty());
+                if (edits.empty())
+                    continue;
+                // Only the writer's own copy changes: the other's keys stay.
+                QString text = u"..."_qs + (theirsBefore ? c.theirs + c.stretch : c.stretch + c.theirs) + u"!!!"_qs;
+                const QString others(c.theirs.size(), u'o');
+                const QString own(c.stretch.size(), u'w');
+                QString owners = u"..."_qs + (theirsBefore ? others + own : own + others) + u"!!!"_qs;
+                for (const PutBackEdit &edit : edits) {
+                    text.replace(edit.at, edit.removed, edit.inserted);
+                    owners.replace(edit.at, edit.removed, QString(edit.inserted.size(), u'w'));
+                }
+                EXPECT_EQ(text, u"..."_qs + c.once + u"!!!"_qs);
+                EXPECT_EQ(owners.count(u'o'), c.theirs.size());
+            }
+        }
+    }
+}

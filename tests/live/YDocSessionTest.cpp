@@ -1560,3 +1560,74 @@ TEST(YDocSession, AKeyTypedInsideAStretchAnotherWriterTookOutGoesBackAmongItWhen
                     EXPECT_EQ(room.peerText(), withKey);
                 }
 }
+
+// Another writer types keys into the text and takes them out (Undo) while
+// this writer types over a stretch holding them, neither having heard the
+// other; the other puts them back (Redo), and this writer takes its
+// typing-over back with Undo, after hearing of that, before its session
+// did, or before the writer's window did. The keys are in the text once,
+// where they stood, whatever the ids, and the other copy agrees.
+TEST(YDocSession, KeysPutBackInsideAStretchThisWriterTypedOverAreInOnceAfterItsUndo)
+{
+    enum class Undo { afterHearing, beforeTheSessionHeard, beforeTheWindowHeard };
+    const std::pair<Undo, const char *> orders[] = {{Undo::afterHearing, "Undo after hearing"},
+                                                    {Undo::beforeTheSessionHeard, "Undo before the session heard"},
+                                                    {Undo::beforeTheWindowHeard, "Undo before the window heard"}};
+    const QString stretch = u"the light 渊渋amber. The key was "_qs;
+    const QString whole = u"gone "_qs + stretch + u"under"_qs;
+    for (const auto &[order, name] : orders)
+        for (const std::uint64_t otherID : {std::uint64_t(62), std::uint64_t(0xFFFFFFF0)}) {
+            SCOPED_TRACE(std::string(name) + ", other id " + std::to_string(otherID));
+            PlainSession plain;
+            ASSERT_TRUE(plain.start().ok());
+            const QString bare = u"gone the light amber. The key was under"_qs;
+            plain.session->applyLocalEdit(QString(), bare);
+            settle();
+            crdt::Doc other(otherID);
+            plain.pushMessage(YWireMessage::syncStep1(QByteArray()));
+            ASSERT_TRUE(other.applyUpdate(messageOf(plain.line->sent.back()).payload).ok());
+            plain.pushMessage(YWireMessage::syncStep2(*other.encodeStateAsUpdate(QByteArray())));
+            QByteArray heldBack;
+            const auto push = [&](const std::function<void()> &edit, bool hold = false) {
+                const QByteArray before = other.stateVector();
+                other.transact(edit);
+                const QByteArray update = *other.encodeStateAsUpdate(before);
+                if (hold)
+                    heldBack = update;
+                else
+                    plain.pushMessage(YWireMessage::update(update));
+            };
+            push([&] { other.text().insert(15, u"渊渋"); });
+            ASSERT_EQ(plain.session->currentText(), whole);
+            // This writer types over the stretch; the other, not knowing,
+            // takes its keys out and puts them back.
+            plain.session->applyLocalEdit(whole, u"gone Qunder"_qs);
+            settle();
+            const bool sessionHearsFirst = order != Undo::beforeTheSessionHeard;
+            push([&] { other.text().remove(15, 2); }, !sessionHearsFirst);
+            const QByteArray removal = heldBack;
+            push([&] { other.text().insert(15, u"渊渋"); }, !sessionHearsFirst);
+            const QString heard = plain.session->currentText();
+            if (order == Undo::afterHearing)
+                plain.session->applyLocalEdit(heard, QString(heard).replace(u"Q"_qs, stretch));
+            else
+                plain.session->applyLocalEdit(u"gone Qunder"_qs, u"gone "_qs + stretch + u"under"_qs);
+            settle();
+            if (!sessionHearsFirst) {
+                plain.pushMessage(YWireMessage::update(removal));
+                plain.pushMessage(YWireMessage::update(heldBack));
+            }
+            EXPECT_EQ(plain.session->currentText(), whole);
+            ASSERT_FALSE(plain.texts.empty());
+            EXPECT_EQ(plain.texts.back(), whole);
+            crdt::Doc peer(7);
+            for (const WebSocketFrame &frame : plain.line->sent) {
+                const YWireMessage message = messageOf(frame);
+                if (message.kind == YWireMessage::Kind::update || message.kind == YWireMessage::Kind::syncStep2) {
+                    ASSERT_TRUE(peer.applyUpdate(message.payload).ok());
+                }
+            }
+            ASSERT_TRUE(peer.applyUpdate(*other.encodeStateAsUpdate(QByteArray())).ok());
+            EXPECT_EQ(peer.text().toString(), whole);
+        }
+}

@@ -3681,6 +3681,60 @@ TEST_F(LiveWindowsTest, OverlappingStretchesAreBackOnceWhereAnotherHandsKeyWentI
     EXPECT_TRUE(second->conflicts.isEmpty());
 }
 
+// The second writer types keys before "amber", then, neither window
+// hearing the other, takes them out (Undo) and puts them back (Redo) while
+// the first writer types over a stretch holding them. The first writer's
+// Undo of that, made after hearing of the Redo or before, puts the stretch
+// back with the keys in it once, where they stood, in every editor.
+TEST_F(LiveWindowsTest, KeysPutBackInsideAStretchTheOtherTypedOverAreThereOnceAfterTheOthersUndo)
+{
+    SlowLine firstLine;
+    SlowLine secondLine;
+    ASSERT_NO_FATAL_FAILURE(openBothThrough(firstLine, secondLine));
+    CitationTextView &firstView = *first->view->panes().editor()->textView();
+    CitationTextView &secondView = *second->view->panes().editor()->textView();
+    const std::pair<bool, QString> rounds[] = {{false, QStringLiteral("渊渋")}, {true, QStringLiteral("侦侧")}};
+    QString amber = QStringLiteral("amber");
+    for (const auto &[afterHearing, keys] : rounds) {
+        SCOPED_TRACE(afterHearing ? "Undo after hearing of the Redo" : "Undo before hearing of it");
+        secondView.setFocus();
+        DocumentViews::of(*second->model).catchUp();
+        secondView.setSelectedRange(TextRange(secondView.editorText().indexOf(u"amber"), 0));
+        press(secondView, keys);
+        amber.insert(amber.size() - 5, keys);
+        const QString whole = QStringLiteral("the light had gone ") + amber + QStringLiteral(". The key was under");
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(whole); }, 10000))
+            << roomText().toStdString();
+
+        for (SlowLine *line : {&firstLine, &secondLine})
+            line->shut(true);
+        firstView.setFocus();
+        DocumentViews::of(*first->model).catchUp();
+        const qsizetype from = firstView.editorText().indexOf(u"the light");
+        firstView.setSelectedRange(TextRange(from, firstView.editorText().indexOf(u"under") - from));
+        press(firstView, QStringLiteral("Q"));
+        secondView.setFocus();
+        QTest::keyClick(&secondView, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(&secondView, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        const QString redone = QStringLiteral("Q") + keys + QStringLiteral("under");
+        ASSERT_TRUE(waitUntil([&] { return roomText().contains(redone); }, 10000)) << roomText().toStdString();
+        if (afterHearing) {
+            for (SlowLine *line : {&firstLine, &secondLine})
+                line->shut(false);
+            ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000)) << roomText().toStdString();
+        }
+        firstView.setFocus();
+        QTest::keyClick(&firstView, Qt::Key_Z, Qt::ControlModifier);
+        for (SlowLine *line : {&firstLine, &secondLine})
+            line->shut(false);
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(u"the light"); }, 10000))
+            << "first: " << first->text().toStdString() << "\nroom: " << roomText().toStdString();
+        expectEveryEditorHoldsOnce(whole, amber.chopped(5));
+    }
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty());
+}
+
 // A third writer types two keys into a word of their own before its last
 // letter while the second writer, neither window having heard the other,
 // takes that letter out and then types where it stood; the third writer
