@@ -51,8 +51,16 @@ std::optional<PutBackBeside::Beside> PutBackBeside::typedOverEdit(qsizetype at, 
         return std::nullopt;
     }
     if (keys != typedOver.text) {
-        typedOver.typed = keys; // more keys typed there, or some taken out
+        // More keys typed there, or some taken out: another's text heard
+        // right beside the keys stays beside them, the writer's Undo of
+        // them all meeting it yet.
+        const bool theirsAfter = putIn && putIn->at >= typedOver.at + typed.size();
+        typedOver.typed = keys;
         m_removal = std::move(typedOver);
+        if (putIn)
+            m_putInAtRemoval = PutInAtRemoval{*m_removal,
+                                              theirsAfter ? putIn->at + inserted.size() - removed.size() : putIn->at,
+                                              putIn->inserted};
         return std::nullopt;
     }
     typedOver.typed.clear();
