@@ -253,7 +253,16 @@ std::optional<qsizetype> PutBackBeside::remoteEdit(qsizetype at, qsizetype remov
         copy = at;
     if (m_putBack)
         follow(m_putBack, m_putBack->text.size(), at, removed, inserted, removedText);
-    follow(m_putInAtRemoval, at, removed, inserted);
+    // Their text put in where this writer's removal stood, replaced by them
+    // in one edit (their Redo of a typing-over whose Undo put it in there):
+    // what stands there now is theirs in its stead.
+    const bool replacesPutIn = m_putInAtRemoval && removed > 0 && !inserted.isEmpty()
+                               && at == m_putInAtRemoval->at && removed == m_putInAtRemoval->inserted.size()
+                               && (removedText.size() != removed || removedText == m_putInAtRemoval->inserted);
+    if (replacesPutIn)
+        m_putInAtRemoval->inserted = inserted.toString();
+    else
+        follow(m_putInAtRemoval, at, removed, inserted);
     // Text put in where this writer's removal stood (right before or after
     // its keys typed there): its Undo will land right beside it.
     const qsizetype typed = m_removal ? m_removal->typed.size() : 0;

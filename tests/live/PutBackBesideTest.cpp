@@ -423,6 +423,9 @@ TEST(PutBackBeside, AnUndoOfATypingOverMeetsTheOthersPutBackOfKeysInsideItBeside
         Edit undo;
         std::optional<qsizetype> theirsAt; // once the stretch is back
         std::vector<PutBackEdit> keysAfterHearing = {};
+        // Their text that stood there first, which their one edit replaced
+        // by `theirs` (their Redo of a typing-over whose Undo put it in).
+        QString replacedFirst = {};
     } cases[] = {
         {"after the keys, one edit", stretch, {}, u"XY"_qs, false, undoAsOne(u"Q"_qs, stretch), 18},
         {"before the keys, one edit", stretch, {}, u"XY"_qs, true, undoAsOne(u"Q"_qs, stretch), 10},
@@ -437,6 +440,12 @@ TEST(PutBackBeside, AnUndoOfATypingOverMeetsTheOthersPutBackOfKeysInsideItBeside
          undoAsOne(u"QR"_qs, stretch), 10, {{13, 0, u"R"_qs}}},
         {"a key typed after hearing and taken out", stretch, {}, u"XY"_qs, false, undoAsOne(u"Q"_qs, stretch), 18,
          {{11, 0, u"R"_qs}, {11, 1, {}}}},
+        {"their text there replaced by keys inside it", stretch, {}, u"XY"_qs, false, undoAsOne(u"Q"_qs, stretch), 18,
+         {}, u"gone"_qs},
+        {"their text there replaced by keys inside it, before the keys", stretch, {}, u"XY"_qs, true,
+         undoAsOne(u"Q"_qs, stretch), 10, {}, u"gone"_qs},
+        {"their text there replaced by text none of the stretch's", stretch, {}, u"ZZ"_qs, false,
+         undoAsOne(u"Q"_qs, stretch), std::nullopt, {}, u"gone"_qs},
         {"their text none of the stretch's", stretch, {}, u"ZZ"_qs, false, undoAsOne(u"Q"_qs, stretch), std::nullopt},
         {"their text twice in it", u"XYaXY"_qs, {}, u"XY"_qs, false, undoAsOne(u"Q"_qs, u"XYaXY"_qs), std::nullopt},
         {"not the stretch put back", stretch, {}, u"XY"_qs, false, undoAsOne(u"Q"_qs, u"abc"_qs), std::nullopt},
@@ -450,7 +459,13 @@ TEST(PutBackBeside, AnUndoOfATypingOverMeetsTheOthersPutBackOfKeysInsideItBeside
             writer.localEdit(edit.at, QString(edit.removed, u'R'), edit.inserted);
             keys += edit.inserted.size() - edit.removed;
         }
-        EXPECT_FALSE(writer.remoteEdit(c.theirsBefore ? 10 : 10 + keys, 0, c.theirs));
+        if (c.replacedFirst.isEmpty()) {
+            EXPECT_FALSE(writer.remoteEdit(c.theirsBefore ? 10 : 10 + keys, 0, c.theirs));
+        } else {
+            EXPECT_FALSE(writer.remoteEdit(c.theirsBefore ? 10 : 10 + keys, 0, c.replacedFirst));
+            EXPECT_FALSE(
+                writer.remoteEdit(c.theirsBefore ? 10 : 10 + keys, c.replacedFirst.size(), c.theirs, c.replacedFirst));
+        }
         for (const PutBackEdit &edit : c.keysAfterHearing)
             EXPECT_FALSE(writer.localEdit(edit.at, QString(edit.removed, u'R'), edit.inserted));
         // Their text before the keys moved them on.
