@@ -51,8 +51,16 @@ std::optional<PutBackBeside::Beside> PutBackBeside::typedOverEdit(qsizetype at, 
         return std::nullopt;
     }
     if (keys != typedOver.text) {
-        typedOver.typed = keys; // more keys typed there, or some taken out
+        // More keys typed there, or some taken out: another's text heard
+        // right beside the keys stays beside them, the writer's Undo of
+        // them all meeting it yet.
+        const bool theirsAfter = putIn && putIn->at >= typedOver.at + typed.size();
+        typedOver.typed = keys;
         m_removal = std::move(typedOver);
+        if (putIn)
+            m_putInAtRemoval = PutInAtRemoval{*m_removal,
+                                              theirsAfter ? putIn->at + inserted.size() - removed.size() : putIn->at,
+                                              putIn->inserted};
         return std::nullopt;
     }
     typedOver.typed.clear();
@@ -245,7 +253,16 @@ std::optional<qsizetype> PutBackBeside::remoteEdit(qsizetype at, qsizetype remov
         copy = at;
     if (m_putBack)
         follow(m_putBack, m_putBack->text.size(), at, removed, inserted, removedText);
-    follow(m_putInAtRemoval, at, removed, inserted);
+    // Their text put in where this writer's removal stood, replaced by them
+    // in one edit (their Redo of a typing-over whose Undo put it in there):
+    // what stands there now is theirs in its stead.
+    const bool replacesPutIn = m_putInAtRemoval && removed > 0 && !inserted.isEmpty()
+                               && at == m_putInAtRemoval->at && removed == m_putInAtRemoval->inserted.size()
+                               && (removedText.size() != removed || removedText == m_putInAtRemoval->inserted);
+    if (replacesPutIn)
+        m_putInAtRemoval->inserted = inserted.toString();
+    else
+        follow(m_putInAtRemoval, at, removed, inserted);
     // Text put in where this writer's removal stood (right before or after
     // its keys typed there): its Undo will land right beside it.
     const qsizetype typed = m_removal ? m_removal->typed.size() : 0;

@@ -395,8 +395,9 @@ TEST(PutBackBeside, WhereTheOthersRemovalTypedOverTheWritersSessionKeepsTheKeysO
 }
 
 // The writer typed "Q" over "abcXYdef" at 10, then more keys, or took some
-// out; another writer, not having heard of that, took out "XY" and put it
-// back, which lands right beside the writer's keys. The writer's Undo of
+// out (before hearing of the other's text or after); another writer, not
+// having heard of that, took out "XY" and put it back, which lands right
+// beside the writer's keys. The writer's Undo of
 // its typing-over, as one edit or as two, puts the stretch back beside
 // their copy, which it holds once; not where their text is none of the
 // stretch's, is in it twice, or the writer's keys changed otherwise.
@@ -421,6 +422,10 @@ TEST(PutBackBeside, AnUndoOfATypingOverMeetsTheOthersPutBackOfKeysInsideItBeside
         bool theirsBefore;
         Edit undo;
         std::optional<qsizetype> theirsAt; // once the stretch is back
+        std::vector<PutBackEdit> keysAfterHearing = {};
+        // Their text that stood there first, which their one edit replaced
+        // by `theirs` (their Redo of a typing-over whose Undo put it in).
+        QString replacedFirst = {};
     } cases[] = {
         {"after the keys, one edit", stretch, {}, u"XY"_qs, false, undoAsOne(u"Q"_qs, stretch), 18},
         {"before the keys, one edit", stretch, {}, u"XY"_qs, true, undoAsOne(u"Q"_qs, stretch), 10},
@@ -429,6 +434,18 @@ TEST(PutBackBeside, AnUndoOfATypingOverMeetsTheOthersPutBackOfKeysInsideItBeside
         {"more keys typed", stretch, {{11, 0, u"R"_qs}}, u"XY"_qs, false, undoAsOne(u"QR"_qs, stretch), 18},
         {"a key typed and taken out", stretch, {{11, 0, u"R"_qs}, {11, 1, {}}}, u"XY"_qs, false,
          undoAsOne(u"Q"_qs, stretch), 18},
+        {"more keys typed after hearing", stretch, {}, u"XY"_qs, false, undoAsOne(u"QR"_qs, stretch), 18,
+         {{11, 0, u"R"_qs}}},
+        {"more keys typed after hearing, their text before", stretch, {}, u"XY"_qs, true,
+         undoAsOne(u"QR"_qs, stretch), 10, {{13, 0, u"R"_qs}}},
+        {"a key typed after hearing and taken out", stretch, {}, u"XY"_qs, false, undoAsOne(u"Q"_qs, stretch), 18,
+         {{11, 0, u"R"_qs}, {11, 1, {}}}},
+        {"their text there replaced by keys inside it", stretch, {}, u"XY"_qs, false, undoAsOne(u"Q"_qs, stretch), 18,
+         {}, u"gone"_qs},
+        {"their text there replaced by keys inside it, before the keys", stretch, {}, u"XY"_qs, true,
+         undoAsOne(u"Q"_qs, stretch), 10, {}, u"gone"_qs},
+        {"their text there replaced by text none of the stretch's", stretch, {}, u"ZZ"_qs, false,
+         undoAsOne(u"Q"_qs, stretch), std::nullopt, {}, u"gone"_qs},
         {"their text none of the stretch's", stretch, {}, u"ZZ"_qs, false, undoAsOne(u"Q"_qs, stretch), std::nullopt},
         {"their text twice in it", u"XYaXY"_qs, {}, u"XY"_qs, false, undoAsOne(u"Q"_qs, u"XYaXY"_qs), std::nullopt},
         {"not the stretch put back", stretch, {}, u"XY"_qs, false, undoAsOne(u"Q"_qs, u"abc"_qs), std::nullopt},
@@ -442,7 +459,15 @@ TEST(PutBackBeside, AnUndoOfATypingOverMeetsTheOthersPutBackOfKeysInsideItBeside
             writer.localEdit(edit.at, QString(edit.removed, u'R'), edit.inserted);
             keys += edit.inserted.size() - edit.removed;
         }
-        EXPECT_FALSE(writer.remoteEdit(c.theirsBefore ? 10 : 10 + keys, 0, c.theirs));
+        if (c.replacedFirst.isEmpty()) {
+            EXPECT_FALSE(writer.remoteEdit(c.theirsBefore ? 10 : 10 + keys, 0, c.theirs));
+        } else {
+            EXPECT_FALSE(writer.remoteEdit(c.theirsBefore ? 10 : 10 + keys, 0, c.replacedFirst));
+            EXPECT_FALSE(
+                writer.remoteEdit(c.theirsBefore ? 10 : 10 + keys, c.replacedFirst.size(), c.theirs, c.replacedFirst));
+        }
+        for (const PutBackEdit &edit : c.keysAfterHearing)
+            EXPECT_FALSE(writer.localEdit(edit.at, QString(edit.removed, u'R'), edit.inserted));
         // Their text before the keys moved them on.
         const std::optional<PutBackBeside::Beside> beside = c.undo(writer, c.theirsBefore ? 10 + c.theirs.size() : 10);
         EXPECT_EQ(beside.has_value(), c.theirsAt.has_value());

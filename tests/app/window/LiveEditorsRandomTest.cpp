@@ -3681,10 +3681,11 @@ TEST_F(LiveWindowsTest, OverlappingStretchesAreBackOnceWhereAnotherHandsKeyWentI
     EXPECT_TRUE(second->conflicts.isEmpty());
 }
 
-// The second writer types keys before "amber", then, neither window
-// hearing the other, takes them out (Undo) and puts them back (Redo) while
-// the first writer types over a stretch holding them. The first writer's
-// Undo of that, made after hearing of the Redo or before, puts the stretch
+// The second writer types keys before "amber" (or over a word), then,
+// neither window hearing the other, takes them out (Undo) and puts them
+// back (Redo) while the first writer types over a stretch holding them.
+// The first writer's Undo of that, made after hearing of the Redo or
+// before, or after typing on from its keys once it heard, puts the stretch
 // back with the keys in it once, where they stood, in every editor.
 TEST_F(LiveWindowsTest, KeysPutBackInsideAStretchTheOtherTypedOverAreThereOnceAfterTheOthersUndo)
 {
@@ -3693,16 +3694,39 @@ TEST_F(LiveWindowsTest, KeysPutBackInsideAStretchTheOtherTypedOverAreThereOnceAf
     ASSERT_NO_FATAL_FAILURE(openBothThrough(firstLine, secondLine));
     CitationTextView &firstView = *first->view->panes().editor()->textView();
     CitationTextView &secondView = *second->view->panes().editor()->textView();
-    const std::pair<bool, QString> rounds[] = {{false, QStringLiteral("渊渋")}, {true, QStringLiteral("侦侧")}};
+    const struct {
+        bool afterHearing;
+        bool typedOn;
+        QString over; // the word the second writer's keys go over, if any
+        QString keys;
+        const char *name;
+    } rounds[] = {
+        {false, false, {}, QStringLiteral("渊渋"), "Undo before hearing of the Redo"},
+        {true, false, {}, QStringLiteral("侦侧"), "Undo after hearing of the Redo"},
+        {true, true, {}, QStringLiteral("侨侩"), "Undo after typing on once the Redo was heard"},
+        {true, false, QStringLiteral("gone"), QStringLiteral("侪侫"), "the other's keys typed over a word"},
+        {true, true, QStringLiteral("key"), QStringLiteral("侬侭"),
+         "the other's keys typed over a word, Undo after typing on once the Redo was heard"},
+    };
     QString amber = QStringLiteral("amber");
-    for (const auto &[afterHearing, keys] : rounds) {
-        SCOPED_TRACE(afterHearing ? "Undo after hearing of the Redo" : "Undo before hearing of it");
+    QString gone = QStringLiteral("gone");
+    QString key = QStringLiteral("key");
+    QString typedOverWords;
+    for (const auto &[afterHearing, typedOn, over, keys, name] : rounds) {
+        SCOPED_TRACE(name);
         secondView.setFocus();
         DocumentViews::of(*second->model).catchUp();
-        secondView.setSelectedRange(TextRange(secondView.editorText().indexOf(u"amber"), 0));
+        if (!over.isEmpty()) {
+            secondView.setSelectedRange(TextRange(secondView.editorText().indexOf(over), over.size()));
+            (over == u"gone" ? gone : key) = keys;
+            typedOverWords += keys;
+        } else {
+            secondView.setSelectedRange(TextRange(secondView.editorText().indexOf(u"amber"), 0));
+            amber.insert(amber.size() - 5, keys);
+        }
         press(secondView, keys);
-        amber.insert(amber.size() - 5, keys);
-        const QString whole = QStringLiteral("the light had gone ") + amber + QStringLiteral(". The key was under");
+        const QString whole = QStringLiteral("the light had ") + gone + u' ' + amber + QStringLiteral(". The ") + key
+                              + QStringLiteral(" was under");
         ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(whole); }, 10000))
             << roomText().toStdString();
 
@@ -3724,12 +3748,22 @@ TEST_F(LiveWindowsTest, KeysPutBackInsideAStretchTheOtherTypedOverAreThereOnceAf
             ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000)) << roomText().toStdString();
         }
         firstView.setFocus();
+        if (typedOn) {
+            // The caret stayed right after "Q", before the keys heard there:
+            // the key typed joins "Q", and one Undo takes both.
+            ASSERT_EQ(firstView.textCursor().position(), firstView.editorText().indexOf(redone) + 1);
+            press(firstView, QStringLiteral("R"));
+            const QString typedOnKeys = QStringLiteral("QR") + keys;
+            ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(typedOnKeys); }, 10000))
+                << roomText().toStdString();
+        }
         QTest::keyClick(&firstView, Qt::Key_Z, Qt::ControlModifier);
         for (SlowLine *line : {&firstLine, &secondLine})
             line->shut(false);
         ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(u"the light"); }, 10000))
             << "first: " << first->text().toStdString() << "\nroom: " << roomText().toStdString();
-        expectEveryEditorHoldsOnce(whole, amber.chopped(5));
+        expectEveryEditorHoldsOnce(whole, amber.chopped(5) + typedOverWords);
+        EXPECT_FALSE(first->text().contains(u'R')) << first->text().toStdString();
     }
     EXPECT_TRUE(first->conflicts.isEmpty());
     EXPECT_TRUE(second->conflicts.isEmpty());
