@@ -11,6 +11,7 @@ void PutBackWatch::localEdit(const crdt::Text &shared, const LocalTextEdit &edit
     const qsizetype at = qsizetype(edit.position);
     const QString removed = edit.removed > 0 ? shared.toString().mid(at, qsizetype(edit.removed)) : QString();
     m_beside.reset();
+    m_beforeMarks.localEdit();
     m_displaced.localEdit(at, qsizetype(edit.removed), edit.inserted);
     if (const std::optional<PutBackBeside::Beside> theirs =
             madeBeforeHearing ? m_putBack.localEditMadeBeforeHearing(at, removed, edit.inserted)
@@ -21,6 +22,7 @@ void PutBackWatch::localEdit(const crdt::Text &shared, const LocalTextEdit &edit
 
 void PutBackWatch::remoteEdits(const crdt::TextEdits &edits)
 {
+    m_beforeMarks.remoteEdits(edits);
     if (!edits) {
         m_putBack.forget();
         m_displaced.forget();
@@ -41,6 +43,11 @@ void PutBackWatch::remoteEdits(const crdt::TextEdits &edits)
 
 bool PutBackWatch::keepOnce(const crdt::Text &shared, const std::function<void(const LocalTextEdit &)> &applyOwn)
 {
+    if (const std::vector<PutBackEdit> out = m_beforeMarks.dueIn(shared); !out.empty()) {
+        for (const PutBackEdit &edit : out)
+            applyOwn(LocalTextEdit{std::uint64_t(edit.at), std::uint64_t(edit.removed), edit.inserted});
+        return true;
+    }
     if (putDisplacedKeysBack(shared, applyOwn))
         return true;
     const std::optional<SecondPutBack> beside = std::exchange(m_beside, std::nullopt);

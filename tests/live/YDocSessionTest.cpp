@@ -1631,3 +1631,76 @@ TEST(YDocSession, KeysPutBackInsideAStretchThisWriterTypedOverAreInOnceAfterItsU
             EXPECT_EQ(peer.text().toString(), whole);
         }
 }
+
+// This writer types keys right after "cottage" while another hand, not
+// having heard of them, turns the word into a deletion or a suggestion
+// with a remark. The two put text in at one place at once, and the ids
+// would order them: the other's the higher, their closing marks follow
+// the keys, which then read as struck through (an accept takes them).
+// The keys stand after the construct and its remark, once and whole, in
+// every copy, whichever id is the lower, also those the writer typed on
+// before their window heard of the marks. Typed there after hearing of
+// the marks, they stay where they were typed.
+TEST(YDocSession, KeysTypedAtAWordsEndAnotherHandStruckThroughAtOnceStandAfterItsRemark)
+{
+    const QString base = u"the cottage light.\n"_qs;
+    const QString keys = u"俕俖俗"_qs;
+    const struct {
+        const char *name;
+        const char *marked;
+    } cases[] = {
+        {"deleted", "the {--cottage--}{>>@Claude<<} light.\n"},
+        {"replaced", "the {~~cottage~>hut~~}{>>@Claude<<} light.\n"},
+    };
+    // How many keys the writer typed before the session heard of the marks.
+    const std::pair<qsizetype, const char *> hearings[] = {
+        {0, ", typed after hearing"}, {1, ", the rest typed on unheard of"}, {3, ", typed at once"}};
+    for (const auto &c : cases)
+        for (const std::uint64_t markerID : {std::uint64_t(5), std::uint64_t(1) << 40})
+            for (const auto &[heardAfter, hearing] : hearings) {
+                SCOPED_TRACE(std::string(c.name)
+                             + (markerID == 5 ? ", the other's id lower" : ", the other's id higher") + hearing);
+                const QString marked = QString::fromUtf8(c.marked);
+                SessionBesideAnother room(62);
+                ASSERT_TRUE(room.join(base));
+                PlainSession &plain = room.plain;
+                crdt::Doc marker(markerID);
+                ASSERT_TRUE(marker.applyUpdate(*room.other.encodeStateAsUpdate()).ok());
+                const QByteArray markerKnew = marker.stateVector();
+                const std::optional<LocalTextEdit> marking = LocalTextEdit::between(base, marked);
+                ASSERT_TRUE(marking);
+                marking->applyTo(marker, u"Bo"_qs);
+                // The writer's window shows the marks only when they came
+                // before the first key.
+                const QString typedOn = heardAfter == 0 ? marked : base;
+                const qsizetype at = typedOn.indexOf(u"cottage") + 7;
+                for (qsizetype k = 0; k <= keys.size(); ++k) {
+                    if (k == heardAfter)
+                        plain.pushMessage(YWireMessage::update(*marker.encodeStateAsUpdate(markerKnew)));
+                    if (k == keys.size())
+                        break;
+                    const QString before = QString(typedOn).insert(at, keys.left(k));
+                    plain.session->applyLocalEdit(before, QString(typedOn).insert(at, keys.left(k + 1)));
+                    settle();
+                }
+                // Something far off from the other hand: no key moves for it.
+                const QByteArray markerHeard = marker.stateVector();
+                marker.text().insert(0, u"踆"_qs);
+                plain.pushMessage(YWireMessage::update(*marker.encodeStateAsUpdate(markerHeard)));
+                const QString remark = u"{>>@Claude<<}"_qs;
+                const QString expected =
+                    u"踆"_qs
+                    + (heardAfter == 0 ? QString(marked).insert(at, keys)
+                                       : QString(marked).insert(marked.indexOf(remark) + remark.size(), keys));
+                EXPECT_EQ(plain.session->currentText(), expected);
+                EXPECT_EQ(plain.texts.back(), expected);
+                crdt::Doc peer(7);
+                for (const WebSocketFrame &frame : plain.line->sent) {
+                    const YWireMessage message = messageOf(frame);
+                    if (message.kind == YWireMessage::Kind::update || message.kind == YWireMessage::Kind::syncStep2)
+                        peer.applyUpdate(message.payload);
+                }
+                peer.applyUpdate(*marker.encodeStateAsUpdate(QByteArray()));
+                EXPECT_EQ(peer.text().toString(), expected);
+            }
+}

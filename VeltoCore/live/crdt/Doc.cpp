@@ -49,6 +49,11 @@ std::optional<std::uint64_t> Text::clientAt(std::uint64_t index) const
     return m_core->textClientAt(m_type, index);
 }
 
+std::uint64_t Text::ownPutInAtOnceBefore(std::uint64_t index) const
+{
+    return m_core->textOwnPutInAtOnceBefore(m_type, index);
+}
+
 std::vector<DeltaOp> Text::delta() const
 {
     return m_core->textDelta(m_type);

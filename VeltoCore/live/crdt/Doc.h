@@ -96,6 +96,12 @@ public:
     bool continuesAnothersRun(std::uint64_t index) const;
     // The client that put in the character at `index`.
     std::optional<std::uint64_t> clientAt(std::uint64_t index) const;
+    // How many characters right before `index` are this client's, put in
+    // at the very place another client's text starting at `index` was put
+    // in at once, neither knowing of the other (that text follows them
+    // only as the two ids ordered them); 0 when any text between that
+    // place and theirs is not this client's, or was put in knowing theirs.
+    std::uint64_t ownPutInAtOnceBefore(std::uint64_t index) const;
     std::vector<DeltaOp> delta() const;
     // Called after each transaction that changed this text (one text per
     // document is observed), with its edits and whether it was local.

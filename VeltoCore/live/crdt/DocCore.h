@@ -148,6 +148,7 @@ public:
     bool textFollowsOwnLatest(Type *type, std::uint64_t index);
     bool textContinuesAnothersRun(Type *type, std::uint64_t index);
     std::optional<std::uint64_t> textClientAt(Type *type, std::uint64_t index);
+    std::uint64_t textOwnPutInAtOnceBefore(Type *type, std::uint64_t index);
     QString textString(const Type *type) const;
     std::vector<DeltaOp> textDelta(const Type *type) const;
     std::optional<TextPosition> findPosition(Type *type, std::uint64_t index);

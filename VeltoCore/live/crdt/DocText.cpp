@@ -483,6 +483,39 @@ std::optional<std::uint64_t> DocCore::textClientAt(Type *type, std::uint64_t ind
     return clients[at.item->id.client].id;
 }
 
+std::uint64_t DocCore::textOwnPutInAtOnceBefore(Type *type, std::uint64_t index)
+{
+    if (index == 0 || index >= type->index.visibleLength())
+        return 0;
+    const ItemIndex::Hit at = type->index.locate(index + 1);
+    if (!at.item || at.offset != 1 || isOwn(clients[at.item->id.client].id))
+        return 0;
+    // Their text's first item: the marks of its attributes go in before it
+    // in the same insertion.
+    Item *theirs = at.item;
+    while (theirs->left && theirs->left->kind == Kind::Format && theirs->left->id.client == theirs->id.client
+           && theirs->left->id.clock + theirs->left->length == theirs->id.clock)
+        theirs = theirs->left;
+    if (!theirs->hasOrigin())
+        return 0;
+    const Id place = theirs->origin;
+    const auto knowsTheirs = [&](const Item *item) {
+        return item->hasRightOrigin() && item->rightOrigin.client == theirs->id.client
+               && theirs->id.clock <= item->rightOrigin.clock && item->rightOrigin.clock <= at.item->id.clock;
+    };
+    std::uint64_t own = 0;
+    const Item *first = nullptr;
+    for (const Item *item = theirs->left; item; item = item->left) {
+        if (item->lastId() == place)
+            return first && first->hasOrigin() && first->origin == place ? own : 0;
+        if (!isOwn(clients[item->id.client].id) || knowsTheirs(item))
+            return 0;
+        own += item->visibleLength();
+        first = item;
+    }
+    return 0;
+}
+
 QString DocCore::textString(const Type *type) const
 {
     QString out;

@@ -1248,6 +1248,11 @@ protected:
     // program suggests another word for "quay" in the first window's file.
     enum class NotYetHeard { keyByTheFilesSession, keyByTheFilesWindow, suggestionByTheEndpointsSession };
     void keyBeforeAWordWhileAProgramSuggestsAnotherForIt(NotYetHeard unheard);
+    // The other window's in-app endpoint makes "cold" a deletion with a
+    // remark while the typist, not having heard of it, types keys right
+    // after the word; the window that opened its session last has the
+    // higher id.
+    void keysAfterAWordTheOtherStruckThrough(Window &typist, Window &marker, bool markerOpenedLast);
     // With neither window hearing the room, another program changes the
     // first window's file as `inTheFile` makes it and a review import sets
     // the second window's chapter as `imported` makes it (the file's first,
@@ -4062,6 +4067,85 @@ TEST_F(LiveWindowsTest, AKeyTheEndpointPutBeforeAWordStaysBeforeASuggestionTheFi
 TEST_F(LiveWindowsTest, AKeyTheEndpointPutBeforeAWordUnheardOfASuggestionThereStaysBeforeIt)
 {
     keyBeforeAWordWhileAProgramSuggestsAnotherForIt(NotYetHeard::suggestionByTheEndpointsSession);
+}
+
+// The keys stand after the deletion and its remark, plain and whole, in
+// every copy and every editor, whichever window's id is the higher.
+void LiveWindowsTest::keysAfterAWordTheOtherStruckThrough(Window &typist, Window &marker, bool markerOpenedLast)
+{
+    // Each window has written into the room, so the one that opens its
+    // session again takes an id above the other's.
+    typeAfterBring(*first, *first->view->panes().editor(), QStringLiteral("\u4E59"));
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(u"bring\u4E59."); }, 10000));
+    typeAfterBring(*second, *second->view->panes().editor(), QStringLiteral("\u4E5A"));
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(u"bring\u4E59\u4E5A."); }, 10000));
+    SlowLine line;
+    line.openThrough(*typist.live, ownerLink(server, project));
+    ASSERT_NO_FATAL_FAILURE(backToTheChapter(typist));
+    SlowLine markersLine;
+    if (markerOpenedLast) {
+        typeAfterBring(typist, *typist.view->panes().editor(), QStringLiteral("\u4E5B"));
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(u"\u4E5A\u4E5B."); }, 10000))
+            << roomText().toStdString();
+        markersLine.openThrough(*marker.live, ownerLink(server, project));
+        ASSERT_NO_FATAL_FAILURE(backToTheChapter(marker));
+    }
+
+    line.shut(true);
+    const QString seed = marker.text();
+    const QString deletion = QStringLiteral("{--cold--}{>>@Claude<<}");
+    ASSERT_FALSE(LocalMCPProjects::applyLiveEdit(*marker.model, marker.chapter.id, seed,
+                                                 QString(seed).replace(QStringLiteral("cold"), deletion)));
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(deletion); }, 10000)) << roomText().toStdString();
+    const QString keys = QStringLiteral("\u4FD5\u4FD6\u4FD7");
+    CitationTextView &view = *typist.view->panes().editor()->textView();
+    view.setFocus();
+    DocumentViews::of(*typist.model).catchUp();
+    view.setSelectedRange(TextRange(view.editorText().indexOf(u"cold") + 4, 0));
+    press(view, keys);
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(keys); }, 10000)) << roomText().toStdString();
+    line.shut(false);
+
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(deletion + keys); }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+        << "\nroom: " << roomText().toStdString();
+    EXPECT_EQ(roomText(), QString(seed).replace(QStringLiteral("cold"), deletion + keys));
+    for (MarkdownEditor *editor : first->editors() + second->editors()) {
+        const QString inEditor = editor->textView()->editorText();
+        EXPECT_EQ(inEditor.count(keys), 1) << inEditor.toStdString();
+        EXPECT_TRUE(inEditor.contains(QStringLiteral("cold") + keys)) << inEditor.toStdString();
+    }
+    // The caret went with them: the writer's next key follows them.
+    press(view, QStringLiteral("\u4FD8"));
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(u"\u4FD8"); }, 10000))
+        << roomText().toStdString();
+    EXPECT_EQ(roomText(), QString(seed).replace(QStringLiteral("cold"), deletion + keys + QStringLiteral("\u4FD8")));
+    // The writer's Undo takes them out where they stand, and Redo puts them
+    // back there; the deletion stays as it is.
+    const auto undoOrRedoUntil = [&](bool undo, const std::function<bool()> &done) {
+        for (int i = 0; i < 4 && !done(); ++i) {
+            const QString before = roomText();
+            QTest::keyClick(&view, Qt::Key_Z, undo ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
+            ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText() != before; }, 10000))
+                << roomText().toStdString();
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(undoOrRedoUntil(true, [&] { return !roomText().contains(keys.front()); }));
+    EXPECT_EQ(roomText(), QString(seed).replace(QStringLiteral("cold"), deletion));
+    ASSERT_NO_FATAL_FAILURE(undoOrRedoUntil(false, [&] { return roomText().contains(u"\u4FD8"); }));
+    EXPECT_EQ(roomText(), QString(seed).replace(QStringLiteral("cold"), deletion + keys + QStringLiteral("\u4FD8")));
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
+TEST_F(LiveWindowsTest, KeysTypedAfterAWordTheOtherWindowStruckThroughAtOnceStandAfterItsRemark)
+{
+    keysAfterAWordTheOtherStruckThrough(*second, *first, true);
+}
+
+TEST_F(LiveWindowsTest, KeysTypedAfterAWordTheOtherWindowStruckThroughWithTheLowerIdStandAfterItsRemark)
+{
+    keysAfterAWordTheOtherStruckThrough(*first, *second, false);
 }
 
 TEST_F(LiveWindowsTest, KeysTypedInAHighlightTheOtherWindowMadeASuggestionOfStayInSight)
