@@ -858,6 +858,69 @@ bool holdsReviewMarks(QStringView text)
     return text.contains(u'{') || text.contains(u'}');
 }
 
+// The insertions and deletions `current` holds that neither `base` nor
+// `wanted` holds as written, each with the author's name after it, whose
+// every word `takenOut` tells this writer's change takes out; in order.
+QList<UnitRange> suggestionsEmptied(const QString &current, const QString &base, const QString &wanted,
+                                    const std::function<bool(qsizetype)> &takenOut)
+{
+    QList<UnitRange> emptied;
+    if (!current.contains(u'{'))
+        return emptied;
+    for (const UnitRange &construct : reviewConstructs(current, true)) {
+        const QChar kind = current.at(construct.first + 1);
+        const qsizetype from = construct.first + 3;
+        const qsizetype to = construct.second - 3;
+        if ((kind != u'+' && kind != u'-') || from >= to)
+            continue;
+        bool all = true;
+        for (qsizetype at = from; all && at < to; ++at)
+            all = takenOut(at);
+        if (!all)
+            continue;
+        const QStringView written = QStringView(current).mid(construct.first, construct.second - construct.first);
+        if (base.contains(written) || wanted.contains(written))
+            continue;
+        qsizetype end = construct.second;
+        if (QStringView(current).mid(end).startsWith(u"{>>@")) {
+            const qsizetype close = current.indexOf(u"<<}", end);
+            const qsizetype opens = current.indexOf(u'{', end + 1);
+            if (close >= 0 && (opens < 0 || opens > close))
+                end = close + 3;
+        }
+        if (!emptied.isEmpty() && emptied.back().second > construct.first)
+            continue;
+        emptied.append({construct.first, end});
+    }
+    return emptied;
+}
+
+bool isMarkUnit(QChar c)
+{
+    return QStringView(u"{}+-~=<>").contains(c);
+}
+
+// Whether the writer's edit rewrites a review construct's marks as other
+// marks (its editor made a replacement a deletion: "~~" became "--") where
+// the other writer's change took out some of those very marks: the
+// construct it rewrote is no longer there as written, and the new marks
+// put in beside theirs would be pieces of none.
+bool rewritesMarksTheyTookOut(const LocalTextEdit &piece, const QString &base, const QList<ChangedStretch> &theirs)
+{
+    if (piece.removed == 0 || !std::all_of(piece.inserted.cbegin(), piece.inserted.cend(), isMarkUnit))
+        return false;
+    const qsizetype start = qsizetype(piece.position);
+    const qsizetype end = start + qsizetype(piece.removed);
+    for (qsizetype at = start; at < end; ++at) {
+        if (!isMarkUnit(base.at(at)))
+            continue;
+        if (std::any_of(theirs.cbegin(), theirs.cend(),
+                        [at](const ChangedStretch &stretch) { return stretch.from <= at && at < stretch.to; }))
+            return true;
+    }
+    return false;
+}
+
 QString movedPast(const QString &base, const QString &wanted, const QString &current,
                   const std::function<bool(qsizetype)> &goesOnFromTheirLast,
                   const std::function<bool(qsizetype)> &goesOnFromOwnLast)
@@ -988,7 +1051,7 @@ QString movedPast(const QString &base, const QString &wanted, const QString &cur
         }
         if (from < end)
             steps.append({located(from, true), end - from, {}});
-        if (piece.inserted.isEmpty())
+        if (piece.inserted.isEmpty() || rewritesMarksTheyTookOut(piece, base, theirs))
             continue;
         // A passage both put back (each an Undo of a removal that took it
         // out, made before hearing of the other's) is put in once: what
@@ -1048,6 +1111,34 @@ QString movedPast(const QString &base, const QString &wanted, const QString &cur
             return a.removed > b.removed;
         return a.typedAt > b.typedAt;
     });
+    // A suggestion of theirs whose every word this writer took out (one
+    // the room put beside what they typed: its old words went with their
+    // change, its new ones with this writer's) leaves nothing to accept or
+    // reject: read without it, their change puts in no construct this
+    // writer's keys must keep clear of, and the keys stay in the order typed.
+    const bool takesOut = std::any_of(steps.cbegin(), steps.cend(), [](const Step &step) { return step.removed > 0; });
+    const QList<UnitRange> emptied =
+        !takesOut ? QList<UnitRange>{} : suggestionsEmptied(current, base, wanted, [&](qsizetype at) {
+            return std::any_of(steps.cbegin(), steps.cend(),
+                               [at](const Step &step) { return step.at <= at && at < step.at + step.removed; });
+        });
+    if (!emptied.isEmpty()) {
+        QString without = current;
+        for (auto range = emptied.crbegin(); range != emptied.crend(); ++range)
+            without.remove(range->first, range->second - range->first);
+        // A place in the text without them, in `current`.
+        const auto inCurrent = [emptied](qsizetype at) {
+            for (const UnitRange &range : emptied)
+                if (range.first <= at)
+                    at += range.second - range.first;
+            return at;
+        };
+        const auto asked = [&](const std::function<bool(qsizetype)> &in) {
+            return in ? std::function<bool(qsizetype)>([in, inCurrent](qsizetype at) { return in(inCurrent(at)); })
+                      : std::function<bool(qsizetype)>();
+        };
+        return movedPast(base, wanted, without, asked(goesOnFromTheirLast), asked(goesOnFromOwnLast));
+    }
     QString result = current;
     for (const Step &step : std::as_const(steps)) {
         const qsizetype at = std::clamp<qsizetype>(step.at, 0, result.size());

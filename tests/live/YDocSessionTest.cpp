@@ -1477,6 +1477,36 @@ TEST(LocalTextEdit, KeysTypedAfterAnEmptiedCommentKeepTheBaseLettersAfterIt)
     }
 }
 
+// The other writer typed over a passage holding suggestions another
+// program wrote into this writer's copy, not yet theirs when they typed:
+// the room holds each suggestion's new word beside what they typed, as an
+// insertion of its own. Meanwhile this writer took out those new words
+// (by Backspace, or typing on over it and the words after it: its editor
+// made each suggestion a deletion of its old word, rewriting the marks)
+// and typed keys in the passage. Rebased, the other's removal stands, the
+// keys are there once and whole in the order typed, and no mark of either
+// suggestion is left astray: of what each proposed, one writer took out
+// the old word and the other the new, so nothing of it is left.
+TEST(LocalTextEdit, SuggestionsRewrittenInAPassageTheOtherWriterTypedOverLeaveNoMarksAstray)
+{
+    const QString tag = u"{>>@Claude<<}"_qs;
+    const QString before = u"\u4E55\u4E56\u4E57"_qs; // typed before a word they took out
+    const QString between = u"\u4E4F\u4E50"_qs;       // between two words they took out
+    const QString opening = u"\u4E47\u4E48\u4E49"_qs; // at the start of a paragraph they took out
+    const QString over = u"\u4E58\u4E59\u4E5A"_qs;    // over a suggestion's new word and the words after it
+    const QString base = u"The {~~ferry~>\u8E02~~}"_qs + tag + u" left Orla with two {~~cases~>\u8E0A~~}"_qs + tag
+                         + u" and a box.\n\n{~~Nobody~>\u8E06~~}"_qs + tag
+                         + u" met her. She had expected that, and still the way cold water.\n"_qs;
+    const QString wanted = u"The {~~ferry~>\u8E02~~}"_qs + tag + u" "_qs + before + u"left Orla "_qs + between
+                           + u"with two {--cases--}"_qs + tag + u" and a box.\n\n"_qs + opening + u"{--Nobody--}"_qs
+                           + tag + over + u"way cold water.\n"_qs;
+    const QString theirs = u"\u6E2A\u6E2B"_qs;
+    const QString current = u"The "_qs + theirs + u"{++\u8E0A++}"_qs + tag + u"{++\u8E06++}"_qs + tag
+                            + u"met her. She had expected that, \u6E32and still the way cold water.\n"_qs;
+    EXPECT_EQ(LocalTextEdit::rebase(base, wanted, current),
+              u"The "_qs + theirs + before + between + opening + over + u"\u6E32way cold water.\n"_qs);
+}
+
 // This writer takes out a key of a run another writer is taking out too,
 // from the keys before it on; both take theirs back with Undo. The other's
 // Undo reaches the session before this writer's, made before hearing of

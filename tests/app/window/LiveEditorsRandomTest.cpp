@@ -2141,6 +2141,80 @@ TEST_F(LiveWindowsTest, ABurstTypedOverTheWordsAfterOneAReviewImportCommentedSta
     burstTypedWhereAReviewImportCommented(QStringLiteral(" and a box of seed packets"));
 }
 
+// Another program suggests another word for "Nobody" in the first
+// writer's file. The second writer, whose editor has not heard of it (its
+// session has), types over the passage from "ferry" to it, then types on
+// right before the suggested word: its editor writes the suggestion, its
+// old word gone, as the insertion of the new one. The first window's
+// session hears of that, its editor not yet: there the writer types keys
+// in the passage and takes out the suggested word (its editor makes the
+// suggestion a deletion of "Nobody"). Every copy holds the second
+// writer's keys where the passage was, the first writer's bursts after
+// them whole and in the order typed, and nothing of the suggestion: one
+// writer took out its old word, the other its new, and none of its marks
+// stands astray.
+TEST_F(LiveWindowsTest, KeysTypedWhereTheOtherTypedOverASuggestionWhoseWordTheWriterTookOutLeaveNoMarksAstray)
+{
+    const QString theirs = QStringLiteral("\u6E2A\u6E2B");
+    const QString before = QStringLiteral("\u4E55\u4E56\u4E57");
+    const QString opening = QStringLiteral("\u4E47\u4E48\u4E49");
+    const QString word = QStringLiteral("\u8E06");
+    ReportHolder secondReports;
+    ReportHolder reports;
+    secondReports.openThrough(*second->live, ownerLink(server, project));
+    reports.openThrough(*first->live, ownerLink(server, project));
+    for (Window *window : {first.get(), second.get()})
+        ASSERT_NO_FATAL_FAILURE(backToTheChapter(*window));
+
+    // The second window's session has the suggestion; its editor has not.
+    secondReports.hold();
+    writeTheFile(*first, [&](const QString &onDisk) {
+        return std::optional<QString>(suggested(onDisk, QStringLiteral("Nobody"), word));
+    });
+    ASSERT_TRUE(waitUntil([&] { return secondReports.holdsReportWith(u"{~~Nobody~>"); }, 10000))
+        << roomText().toStdString();
+    reports.hold();
+    const auto [firstWriter, secondWriter] = bothWriters();
+    turnTo(secondWriter);
+    CitationTextView &secondView = *secondWriter.second;
+    const QString shown = secondView.editorText();
+    ASSERT_FALSE(shown.contains(word));
+    const qsizetype from = shown.indexOf(u"ferry");
+    secondView.setSelectedRange(TextRange(from, shown.indexOf(u"met her") - from));
+    press(secondView, theirs);
+    ASSERT_TRUE(waitUntil([&] { return reports.holdsReportWith(theirs); }, 10000)) << roomText().toStdString();
+    secondReports.release();
+    ASSERT_TRUE(waitUntil([&] { return second->text() == roomText() && roomText().contains(word); }, 10000))
+        << roomText().toStdString();
+
+    // The second writer types on: its editor writes the suggestion, its
+    // old word gone, as the insertion of the new one.
+    const QString later = QStringLiteral("\u6E32");
+    turnTo(secondWriter);
+    secondView.setSelectedRange(TextRange(secondView.editorText().indexOf(word), 0));
+    press(secondView, later);
+    const QString inserted = later + QStringLiteral("{++") + word + QStringLiteral("++}");
+    ASSERT_TRUE(waitUntil([&] { return reports.holdsReportWith(inserted); }, 10000)) << roomText().toStdString();
+    turnTo(firstWriter);
+    CitationTextView &view = *firstWriter.second;
+    view.setSelectedRange(TextRange(view.editorText().indexOf(u"left"), 0));
+    press(view, before);
+    view.setSelectedRange(TextRange(view.editorText().indexOf(word) + 1, 0));
+    QTest::keyClick(&view, Qt::Key_Backspace);
+    ASSERT_FALSE(view.editorText().contains(word));
+    view.setSelectedRange(TextRange(view.editorText().indexOf(u"Nobody"), 0));
+    press(view, opening);
+    reports.release();
+
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(opening); }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+        << "\nroom: " << roomText().toStdString();
+    EXPECT_EQ(roomText(), u"The "_qs + theirs + later + before + opening + seedText.mid(seedText.indexOf(u"met her")));
+    expectEveryEditorHoldsOnce(theirs + later + before + opening, theirs + later + before + opening);
+    EXPECT_TRUE(first->conflicts.isEmpty()) << first->conflicts.value(0).toStdString();
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
 // The in-app endpoint of the first window comments on "left" while the
 // second writer, whose window has not yet heard of it, suggests deleting
 // "lef" with changes tracked. Every copy and every editor holds both side
