@@ -465,12 +465,20 @@ TEST_F(LiveRooms, EncryptedSessionsEditThroughARelayThatCannotRead)
         return false;
     }));
 
-    // The relay holds only sealed frames: no word of the text.
+    // The relay holds only sealed frames: no word of the text in what they
+    // carry. Read as bytes, not as their base64, which can hold any short
+    // word by chance.
     const QJsonArray log = call({{u"op"_qs, u"sealedLog"_qs}, {u"project"_qs, u"S1"_qs}, {u"path"_qs, u"Draft/b.md"_qs}})[u"log"].toArray();
     ASSERT_FALSE(log.isEmpty());
+    const QString prefix = u"e2eeb:v1:"_qs;
     for (const QJsonValue &frame : log) {
-        EXPECT_TRUE(frame[u"b"].toString().startsWith(u"e2eeb:v1:"));
-        EXPECT_FALSE(frame[u"b"].toString().contains(u"Ann"));
+        const QString sealed = frame[u"b"].toString();
+        ASSERT_TRUE(sealed.startsWith(prefix));
+        const QByteArray::FromBase64Result box =
+            QByteArray::fromBase64Encoding(sealed.mid(prefix.size()).toLatin1(), QByteArray::Base64UrlEncoding);
+        ASSERT_TRUE(box);
+        for (const QByteArray &words : {QByteArray("Sealed start"), QByteArray("Node here"), QByteArray("Ann too")})
+            EXPECT_FALSE(box.decoded.contains(words)) << words.constData();
     }
     // Asked for a snapshot, the writers answer; the log shrinks to it.
     call({{u"op"_qs, u"requestSnapshot"_qs}, {u"project"_qs, u"S1"_qs}, {u"path"_qs, u"Draft/b.md"_qs}});
