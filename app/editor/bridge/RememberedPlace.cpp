@@ -186,9 +186,13 @@ void RememberedPlace::move(const BufferEditList &edits, qint64 bufferLength)
                                            goesOn && !heldHere ? BufferEdits::Caret::follows
                                                                : BufferEdits::Caret::staysBefore);
         burst = BufferEdits::burstEnd(burst, edit);
-        // Their keys typed meanwhile went on from it.
+        // Their keys typed meanwhile went on from it; once their last key is
+        // taken out there is nothing to go on from, and their text put back
+        // there starts a run again.
         if (runEnd)
-            runEnd = BufferEdits::caret(*runEnd, edit);
+            runEnd = edit.removed > 0 && edit.at < *runEnd && edit.removedEnd() >= *runEnd
+                         ? std::nullopt
+                         : std::optional<qint64>(BufferEdits::caret(*runEnd, edit));
     }
     if (fits)
         m_selection = TextRange::fromBounds(std::min(moved.anchor, moved.position), std::max(moved.anchor, moved.position));

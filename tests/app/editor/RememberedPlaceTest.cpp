@@ -68,6 +68,7 @@ TEST(RememberedPlaceTest, ACaretLeftBeforeTextTakenOutAndPutBackStaysBeforeIt)
     } leaves[] = {
         {"right after the writer's last key, their run going on after it", leftAt + 3, leftAt},
         {"where the writer's keys went before their run", std::nullopt, std::nullopt},
+        {"before their run, their keys going on after it", leftAt + 3, std::nullopt},
     };
     for (const auto &l : leaves) {
         for (const auto &w : ways) {
