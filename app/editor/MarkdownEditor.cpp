@@ -521,7 +521,8 @@ void MarkdownEditor::applyInputs(const EditorInputs &inputs)
         if (c.currentDocID)
             m_leftAt.insert(*c.currentDocID,
                             RememberedPlace(view.selectedRange(), view.textCursor().position() < view.textCursor().anchor(),
-                                            view.verticalScrollBar()->value(), leftText, view.otherRunEnd()));
+                                            view.verticalScrollBar()->value(), leftText, view.otherRunEnd(),
+                                            view.burstEnd()));
         c.isMaterializingTracked = true;
         c.parent = inputs;
         state.outlineDocID = inputs.docID;

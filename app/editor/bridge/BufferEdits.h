@@ -49,7 +49,8 @@ namespace BufferEdits {
 // their text where their keys go on from their last ones (a caret put
 // there, by a click, a key that moves it, a document shown again, must not
 // cut their run in two), and so does a position kept away from the view (a
-// caret remembered for a document not shown, a selection Undo puts back).
+// selection Undo puts back; a caret remembered for a document not shown
+// moves as a caret shown there would, RememberedPlace).
 // It stays before it right after the writer's own last key, and where they
 // start a run of keys, whose next keys then go on after their own and
 // never race the writer's.

@@ -141,10 +141,13 @@ void apply(MarkdownEditor &editor, const Change &change, Hand hand, Pass pass)
             other && goesOn && !heldHere ? BufferEdits::Caret::follows : BufferEdits::Caret::staysBefore;
         selection = BufferEdits::selection(selection, done, caret);
         burst = BufferEdits::burstEnd(burst, done);
+        // Their last key taken out, nothing goes on from it: their text
+        // put back there (their Redo) starts a run again.
         if (other)
             runEnd = !done.inserted.isEmpty() ? std::optional<qint64>(done.insertedEnd())
-                     : runEnd                 ? std::optional<qint64>(BufferEdits::caret(*runEnd, done))
-                                              : std::nullopt;
+                     : runEnd && !(done.at < *runEnd && done.removedEnd() >= *runEnd)
+                         ? std::optional<qint64>(BufferEdits::caret(*runEnd, done))
+                         : std::nullopt;
         // The point stands before another hand's run of keys: it stays
         // there as their run goes on.
         if (typingPoint)

@@ -57,8 +57,9 @@ bool same(const QString &a, const QString &b)
 } // namespace
 
 RememberedPlace::RememberedPlace(TextRange selection, bool backwards, int scroll, const QString &text,
-                                 std::optional<qint64> otherRunEnd)
-    : m_selection(selection), m_backwards(backwards), m_scroll(scroll), m_otherRunEnd(otherRunEnd), m_text(text)
+                                 std::optional<qint64> otherRunEnd, std::optional<qint64> burstEnd)
+    : m_selection(selection), m_backwards(backwards), m_scroll(scroll), m_otherRunEnd(otherRunEnd),
+      m_burstEnd(selection.length == 0 && burstEnd == selection.location ? burstEnd : std::nullopt), m_text(text)
 {
     // What the buffer holds is found from the text once it is needed (a
     // change arriving, the document shown again changed): leaving a
@@ -166,17 +167,37 @@ void RememberedPlace::move(const BufferEditList &edits, qint64 bufferLength)
     // Moved as the selection it was, the way it was made: another hand's
     // text written inside it cuts it to the side of its moving end, where
     // the writer's caret and next keys are.
-    if (m_selection.end() <= bufferLength) {
-        const BufferEdits::Selection was = m_backwards
-                                               ? BufferEdits::Selection{m_selection.end(), m_selection.location}
+    const bool fits = m_selection.end() <= bufferLength;
+    BufferEdits::Selection moved = m_backwards ? BufferEdits::Selection{m_selection.end(), m_selection.location}
                                                : BufferEdits::Selection{m_selection.location, m_selection.end()};
-        const BufferEdits::Selection moved = BufferEdits::selection(was, edits);
-        m_selection = TextRange::fromBounds(std::min(moved.anchor, moved.position), std::max(moved.anchor, moved.position));
+    std::optional<qint64> runEnd = m_otherRunEnd && *m_otherRunEnd <= bufferLength ? m_otherRunEnd : std::nullopt;
+    std::optional<qint64> burst = m_burstEnd && *m_burstEnd <= bufferLength ? m_burstEnd : std::nullopt;
+    for (const BufferEdit &edit : edits) {
+        // A caret there moves as one shown there would (IncomingEdits): it
+        // follows text put in at it only where their keys go on from their
+        // last ones, and stays before it right after the writer's own last
+        // key and where a run starts. Text taken out and put back there
+        // while the writer was away (their Undo and Redo) then comes back
+        // after the caret, as it stood.
+        const bool heldHere = burst && moved.anchor == moved.position && moved.position == *burst && edit.at == *burst;
+        const bool goesOn = runEnd && edit.at == *runEnd && edit.removed == 0;
+        if (fits)
+            moved = BufferEdits::selection(moved, edit,
+                                           goesOn && !heldHere ? BufferEdits::Caret::follows
+                                                               : BufferEdits::Caret::staysBefore);
+        burst = BufferEdits::burstEnd(burst, edit);
+        // Their keys typed meanwhile went on from it; once their last key is
+        // taken out there is nothing to go on from, and their text put back
+        // there starts a run again.
+        if (runEnd)
+            runEnd = edit.removed > 0 && edit.at < *runEnd && edit.removedEnd() >= *runEnd
+                         ? std::nullopt
+                         : std::optional<qint64>(BufferEdits::caret(*runEnd, edit));
     }
-    // Their keys typed meanwhile went on from it.
-    m_otherRunEnd = m_otherRunEnd && *m_otherRunEnd <= bufferLength
-                        ? std::optional<qint64>(BufferEdits::caret(*m_otherRunEnd, edits))
-                        : std::nullopt;
+    if (fits)
+        m_selection = TextRange::fromBounds(std::min(moved.anchor, moved.position), std::max(moved.anchor, moved.position));
+    m_otherRunEnd = runEnd;
+    m_burstEnd = burst && moved.anchor == moved.position && moved.position == *burst ? burst : std::nullopt;
 }
 
 } // namespace velto

@@ -24,9 +24,10 @@ class RememberedPlace {
 public:
     RememberedPlace() = default;
     // `selection` in the positions of the editor's buffer for `text`, the
-    // document's text left.
+    // document's text left; `burstEnd` where the writer's last burst of
+    // keys ended (CitationTextView::burstEnd), if the caret is still there.
     RememberedPlace(TextRange selection, bool backwards, int scroll, const QString &text,
-                    std::optional<qint64> otherRunEnd);
+                    std::optional<qint64> otherRunEnd, std::optional<qint64> burstEnd = std::nullopt);
 
     // The edits that made one change, when they are known: each in the
     // document text the ones before it left, its inserted text `after`'s at
@@ -75,6 +76,8 @@ private:
     bool m_backwards = false;
     int m_scroll = 0;
     std::optional<qint64> m_otherRunEnd;
+    // Where the writer's last keys ended, while the caret is right there.
+    std::optional<qint64> m_burstEnd;
     // The document's text the place is in (shared with the document while
     // it stays unchanged).
     QString m_text;

@@ -1199,6 +1199,40 @@ TEST_F(DocumentViewsTest, ACaretPutWhereACollaboratorTypesFollowsTheirWholeRun)
     EXPECT_EQ(model->documentText(one.id).toStdString(), QString(start).insert(end, QStringLiteral("xyzWord")).toStdString());
 }
 
+// A caret right before a collaborator's run, whose keys go on after it:
+// they take the run out (their Undo) and put it back (their Redo), told
+// change by change, and the caret is before it again, shown or left in a
+// document no pane shows. Their last key gone, nothing went on from it.
+TEST_F(DocumentViewsTest, ACaretBeforeACollaboratorsRunTakenOutAndPutBackStaysBeforeIt)
+{
+    ProjectContentView &content = makeView();
+    model->selectItem(one.id);
+    QCoreApplication::processEvents();
+    MarkdownEditor *main = content.panes().editor();
+    const QString start = model->documentText(one.id); // "First chapter text.\n"
+    const QString with = QString(start).insert(19, QStringLiteral("XYZ"));
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "shown" : "left");
+        model->selectItem(one.id);
+        QCoreApplication::processEvents();
+        remoteKeys(*model, one.id, 19, QStringLiteral("XYZ"));
+        text(main).setSelectedRange(TextRange(19, 0));
+        if (!shown) {
+            model->selectItem(two.id);
+            QCoreApplication::processEvents();
+        }
+        remoteEdit(*model, one.id, start, {{19, 3, 0}});
+        remoteEdit(*model, one.id, with, {{19, 0, 3}});
+        if (shown) {
+            EXPECT_EQ(caret(main), 19);
+        }
+        model->selectItem(one.id);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(caret(main), 19);
+        remoteEdit(*model, one.id, start, {{19, 3, 0}});
+    }
+}
+
 // A collaborator selects a stretch and types over it; the room tells of the
 // first key as a replacement and of the next ones as keys of their own. A
 // caret at the stretch's end, put there or right after the writer's own key

@@ -2037,6 +2037,41 @@ TEST_F(LiveWindowsTest, KeysTypedOnAtABurstTheOtherWriterMovedGoOnAfterIt)
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
 }
 
+// The first writer types right before the second writer's burst and turns
+// to the notes; the second writer takes the burst out with Undo and puts it
+// back with Redo. Back in the chapter, the first writer's caret is after its
+// own keys, before the burst, as a caret shown there stays.
+TEST_F(LiveWindowsTest, ACaretLeftBeforeTheOthersBurstComesBackBeforeItAfterTheirUndoAndRedo)
+{
+    CitationTextView &secondView = *second->view->panes().editor()->textView();
+    secondView.setFocus();
+    secondView.setSelectedRange(TextRange(secondView.editorText().indexOf(u"Orla ") + 5, 0));
+    press(secondView, QStringLiteral("湀湁湂"));
+    CitationTextView &firstView = *first->view->panes().editor()->textView();
+    firstView.setFocus();
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && firstView.editorText().contains(u"Orla 湀湁湂on"); }, 10000));
+    firstView.setSelectedRange(TextRange(firstView.editorText().indexOf(u"湀"), 0));
+    press(firstView, QStringLiteral("乞也"));
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(u"Orla 乞也湀湁湂on"); }, 10000))
+        << roomText().toStdString();
+    const qint64 left = firstView.textCursor().position();
+    ASSERT_EQ(left, firstView.editorText().indexOf(u"湀"));
+
+    first->model->selectItem(first->notes.id);
+    QCoreApplication::processEvents();
+    for (const bool undo : {true, false}) {
+        turnTo(bothWriters()[1]);
+        QTest::keyClick(&secondView, Qt::Key_Z, undo ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
+        const QString want = undo ? QStringLiteral("Orla 乞也on") : QStringLiteral("Orla 乞也湀湁湂on");
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(want); }, 10000))
+            << roomText().toStdString();
+    }
+    first->model->selectItem(first->chapter.id);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(firstView.editorText().indexOf(u"湀"), left);
+    EXPECT_EQ(firstView.textCursor().position(), left) << firstView.editorText().toStdString();
+}
+
 // The second writer types on after their own keys while their window has
 // not yet heard that the first writer typed over a remarked word before
 // those keys and the in-app endpoint remarked on a word after them, with
