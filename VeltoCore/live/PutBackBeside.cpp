@@ -1,5 +1,6 @@
 #include "VeltoCore/live/PutBackBeside.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace velto {
@@ -87,8 +88,11 @@ std::optional<PutBackBeside::Beside> PutBackBeside::localEdit(qsizetype at, QStr
     if (!removed.isEmpty() && inserted.isEmpty()) {
         // Keys taken out one after the other (Backspace, Delete) are one
         // removal, as one Undo puts them back.
-        if (m_removal && at + removed.size() == m_removal->at && m_removal->takenBefore.isEmpty())
+        if (m_removal && at + removed.size() == m_removal->at && m_removal->takenBefore.isEmpty()) {
+            const QString textAfter = m_removal->textAfter;
             m_removal = Stretch{at, removed.toString() + m_removal->text, {}, m_removal->takenAfter};
+            m_removal->textAfter = textAfter;
+        }
         else if (m_removal && at == m_removal->at && m_removal->takenAfter.isEmpty()) {
             m_removal->text += removed;
             m_removal->typingUndone = false; // no longer what the keys stood for
@@ -100,6 +104,12 @@ std::optional<PutBackBeside::Beside> PutBackBeside::localEdit(qsizetype at, QStr
         // writer's keys standing at its place.
         m_removal = Stretch{at, removed.toString(), {}, {}};
         m_removal->typed = inserted.toString();
+    } else if (m_removal && !putsBack && at != m_removal->at) {
+        // Text put in away from the place (by the writer's in-app endpoint,
+        // which no Undo of the writer's takes back): the next Undo may put
+        // the removal back yet.
+        if (at < m_removal->at)
+            m_removal->at += inserted.size();
     } else {
         m_removal.reset();
     }
@@ -256,6 +266,22 @@ std::optional<qsizetype> PutBackBeside::remoteEdit(qsizetype at, qsizetype remov
     return copy;
 }
 
+void PutBackBeside::noteSurroundings(qsizetype at, qsizetype removed, QStringView before, QStringView after)
+{
+    if (!m_removal || removed == 0)
+        return;
+    // Keys taken out one after the other: what stood before the first of
+    // them goes on standing after the whole (Backspace), or what stood
+    // before it (Delete).
+    if (m_removal->at == at) {
+        m_removal->textBefore = before.toString();
+        if (m_removal->text.size() == removed)
+            m_removal->textAfter = after.toString();
+    } else {
+        m_removal->textAfter = after.toString();
+    }
+}
+
 void PutBackBeside::forget()
 {
     m_putInAtRemoval.reset();
@@ -342,6 +368,41 @@ std::vector<PutBackEdit> keepOnce(const PutBackBeside::Stretch &mine, QStringVie
     if (!theirsBefore)
         return {{p + n - k, k, {}}};
     return {{p, n, {}}, {p - m, 0, text.first(n - k).toString()}};
+}
+
+std::vector<PutBackEdit> keepPartOnce(const PutBackBeside::Stretch &mine, QStringView text,
+                                      const std::function<bool(qsizetype at, qsizetype size)> &othersAt)
+{
+    // A few characters of each side tell the place; a long put-back is
+    // left alone (every part of it is looked for).
+    constexpr qsizetype sideWidth = 4;
+    constexpr qsizetype longest = 32;
+    const QStringView keys(mine.text);
+    const qsizetype n = keys.size();
+    if (n < 2 || n > longest || mine.textBefore.isEmpty() || mine.textAfter.isEmpty())
+        return {};
+    const QString before = QStringView(mine.textBefore).last(std::min(sideWidth, mine.textBefore.size())).toString();
+    const QString after = QStringView(mine.textAfter).first(std::min(sideWidth, mine.textAfter.size())).toString();
+    const qsizetype p = mine.at;
+    for (qsizetype k = n - 1; k > 0; --k) {
+        for (qsizetype i = 0; i + k <= n; ++i) {
+            const QString pattern = before + keys.mid(i, k).toString() + after;
+            const qsizetype found = text.indexOf(pattern);
+            if (found < 0)
+                continue;
+            const qsizetype q = found + before.size();
+            if (text.indexOf(pattern, found + 1) >= 0 || (q < p + n && q + k > p) || !othersAt(q, k))
+                return {};
+            const qsizetype theirs = q > p ? q - n : q;
+            std::vector<PutBackEdit> edits{{p, n, {}}};
+            if (i + k < n)
+                edits.push_back({theirs + k, 0, keys.mid(i + k).toString()});
+            if (i > 0)
+                edits.push_back({theirs, 0, keys.first(i).toString()});
+            return edits;
+        }
+    }
+    return {};
 }
 
 } // namespace velto
