@@ -134,17 +134,52 @@ void PutBackBeside::follow(std::optional<Stretch> &stretch, qsizetype width, qsi
     }
     if (!typedAfter.isEmpty() && inserted.isEmpty() && at == end && removedText == typedAfter)
         return;
-    if (width == 0 && removed > 0 && !inserted.isEmpty() && told && typedBefore.isEmpty() && typedAfter.isEmpty()
-        && (at + removed == start || at == start)) {
+    // This writer's keys standing at the place, or the place alone.
+    const bool keysStand = !stretch->typed.isEmpty();
+    const bool atThePlace = width == 0 || keysStand;
+    // Their keys beside this writer's, typed on one after the other.
+    if (keysStand && removed == 0 && !inserted.isEmpty()) {
+        if (!typedBefore.isEmpty() && at == start) {
+            stretch->typedBefore = typedBefore + inserted.toString();
+            stretch->typedAfter = typedAfter;
+            stretch->at += inserted.size();
+            return;
+        }
+        if (!typedAfter.isEmpty() && at == end + typedAfter.size()) {
+            stretch->typedAfter = typedAfter + inserted.toString();
+            stretch->typedBefore = typedBefore;
+            return;
+        }
+    }
+    // Their keys beside it typed over by them again: what they put back
+    // with Undo next is the keys they replaced.
+    if (keysStand && told && !inserted.isEmpty() && !typedBefore.isEmpty() && at + removed == start
+        && removedText == typedBefore) {
+        stretch->typedBefore = inserted.toString();
+        stretch->typedOverBefore = removedText.toString();
+        stretch->at = at + inserted.size();
+        stretch->typedAfter = typedAfter;
+        return;
+    }
+    if (keysStand && told && !inserted.isEmpty() && !typedAfter.isEmpty() && at == end && removedText == typedAfter) {
+        stretch->typedAfter = inserted.toString();
+        stretch->typedOverAfter = removedText.toString();
+        stretch->typedBefore = typedBefore;
+        return;
+    }
+    if (atThePlace && removed > 0 && !inserted.isEmpty() && told && typedBefore.isEmpty() && typedAfter.isEmpty()
+        && (at + removed == start || at == end)) {
         // Another writer typed over text right beside the place (their
         // removal overlapped this one, which had taken out the rest): their
         // keys stand beside it, what they took out is noted.
-        if (at == start) {
+        if (at == end) {
             stretch->takenAfter += removedText;
             stretch->typedAfter = inserted.toString();
+            stretch->typedOverAfter = removedText.toString();
         } else {
             stretch->takenBefore.prepend(removedText);
             stretch->typedBefore = inserted.toString();
+            stretch->typedOverBefore = removedText.toString();
             stretch->at = at + inserted.size();
         }
         stretch->typedOver = true;
@@ -297,6 +332,18 @@ std::vector<PutBackEdit> keepOnce(const PutBackBeside::Stretch &mine, QStringVie
     const qsizetype m = theirs.size();
     const qsizetype p = mine.at;
     const std::vector<PutBackEdit> takeOutMine{{p, n, {}}};
+    // This writer's Undo of its typing-over, beside the other's Undo of
+    // theirs that brought back what this session saw them type over there
+    // and, unseen, the end of this writer's stretch (they had not heard of
+    // this writer's typing-over then): the rest of this writer's stretch
+    // goes right before their copy of its end.
+    const QString &seen = theirsBefore ? mine.typedOverBefore : mine.typedOverAfter;
+    const QStringView end = theirs.mid(std::min(seen.size(), m));
+    if (mine.typingUndone && !seen.isEmpty() && theirs.startsWith(seen) && !end.isEmpty() && end.size() < n
+        && text.endsWith(end)) {
+        const qsizetype theirsAt = theirsBefore ? p - m : p;
+        return {{p, n, {}}, {theirsAt + seen.size(), 0, text.first(n - end.size()).toString()}};
+    }
     if (mine.typingUndone && mine.takenBefore.isEmpty() && mine.takenAfter.isEmpty()) {
         // This writer's Undo of its typing-over put back keys the other took
         // out of the stretch and put back meanwhile: only this session knows

@@ -48,6 +48,12 @@ public:
         // took it out (a few characters of each side).
         QString textBefore = {};
         QString textAfter = {};
+        // What another writer's typing-over right before (after) it took
+        // out as this session saw it (their own keys typed there before,
+        // maybe): their Undo brings that back, with whatever of this
+        // writer's removal they took out too, unseen here.
+        QString typedOverBefore = {};
+        QString typedOverAfter = {};
     };
 
     struct Beside;

@@ -587,3 +587,70 @@ TEST(PutBackBeside, KeysOfAPutBackTheOthersPutBackHeldPartOfAwayFromItGoAroundTh
         }
     }
 }
+
+// The writer typed "k" over "abcXY" at 10; the other, not having heard of
+// it, typed over "vwxyz" right before it, then typed over their keys and
+// "XY" (gone here already), their keys coming whole or one at a time. The
+// writer's Undo puts "abcXY" back; theirs puts back their first keys and
+// "XY" right before it: that is found, and the writer's own copy of "XY"
+// goes, "abc" going right before theirs.
+TEST(PutBackBeside, TheOthersUndoOfATypingOverThatHeldTheEndOfTheWritersBringsItsKeysOnce)
+{
+    for (const bool oneAtATime : {false, true}) {
+        SCOPED_TRACE(oneAtATime ? "their keys one at a time" : "their keys whole");
+        PutBackBeside tracker;
+        tracker.localEdit(10, u"abcXY", u"k");
+        const auto typeOver = [&](qsizetype at, const QString &removed, const QString &keys) {
+            if (!oneAtATime) {
+                EXPECT_FALSE(tracker.remoteEdit(at, removed.size(), keys, removed));
+                return;
+            }
+            EXPECT_FALSE(tracker.remoteEdit(at, removed.size(), keys.first(1), removed));
+            EXPECT_FALSE(tracker.remoteEdit(at + 1, 0, keys.mid(1)));
+        };
+        typeOver(5, u"vwxyz"_qs, u"PQ"_qs);
+        typeOver(5, u"PQ"_qs, u"RS"_qs);
+        tracker.localEdit(7, u"k", u"abcXY");
+        ASSERT_TRUE(tracker.putBack());
+        EXPECT_EQ(tracker.remoteEdit(5, 2, u"PQXY", u"RS"), 5);
+        ASSERT_TRUE(tracker.putBack());
+        EXPECT_EQ(tracker.putBack()->typedOverBefore, u"PQ"_qs);
+    }
+    const struct {
+        QString theirs;
+        bool theirsBefore;
+        QString once; // none where the copies stay
+    } cases[] = {
+        {u"PQXY"_qs, true, u"PQabcXY"_qs},
+        {u"PQXY"_qs, false, u"PQabcXY"_qs},
+        {u"PQY"_qs, true, u"PQabcXY"_qs},
+        {u"PQZY"_qs, true, {}},
+        {u"PQabcXY"_qs, true, {}},
+        {u"PQ"_qs, true, {}},
+    };
+    for (const auto &c : cases) {
+        for (const bool higher : {true, false}) {
+            SCOPED_TRACE(c.theirs.toStdString() + (c.theirsBefore ? ", theirs first" : ", the writer's first")
+                         + (higher ? ", higher" : ", lower"));
+            PutBackBeside::Stretch mine{c.theirsBefore ? 3 + c.theirs.size() : 3, u"abcXY"_qs, {}, {}};
+            mine.typingUndone = true;
+            (c.theirsBefore ? mine.typedOverBefore : mine.typedOverAfter) = u"PQ"_qs;
+            const std::vector<PutBackEdit> edits = keepOnce(mine, c.theirs, c.theirsBefore, higher);
+            EXPECT_EQ(edits.empty(), c.once.isEmpty());
+            if (edits.empty())
+                continue;
+            QString text = u"..."_qs + (c.theirsBefore ? c.theirs + mine.text : mine.text + c.theirs) + u"!!!"_qs;
+            QString owners = u"..."_qs
+                             + (c.theirsBefore ? QString(c.theirs.size(), u'o') + u"wwwww"_qs
+                                               : u"wwwww"_qs + QString(c.theirs.size(), u'o'))
+                             + u"!!!"_qs;
+            for (const PutBackEdit &edit : edits) {
+                text.replace(edit.at, edit.removed, edit.inserted);
+                owners.replace(edit.at, edit.removed, QString(edit.inserted.size(), u'w'));
+            }
+            EXPECT_EQ(text, u"..."_qs + c.once + u"!!!"_qs);
+            // Only the writer's own copy changed: the other's keys stay.
+            EXPECT_EQ(owners.count(u'o'), c.theirs.size());
+        }
+    }
+}

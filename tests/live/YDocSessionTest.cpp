@@ -1712,3 +1712,69 @@ TEST(YDocSession, KeysPutBackOfWhichAStretchTheOtherPutBackHeldTheFirstAreInOnce
                 EXPECT_EQ(other.toString(), joined);
             }
 }
+
+// This writer types over a stretch; the other writer, not having heard of
+// it, types over a stretch holding its end and then one holding the rest of
+// it, and once both heard of each other, takes that last typing-over back
+// with Undo while this writer takes its own back, neither having heard of
+// the other's Undo. The words both put back are in the text once.
+TEST(YDocSession, WordsBothUndosOfTypingsOverPutBackAtTheEndOfBothAreInOnce)
+{
+    const QString whole = u"The ferry left Orla seed had her. She世丗 expected. The key was under."_qs;
+    const crdt::Attributes bo{{u"author"_qs, QJsonValue(u"Bo"_qs)}};
+    for (const std::uint64_t otherID : {std::uint64_t(62), std::uint64_t(0xFFFFFFF0)})
+        for (const crdt::Placement placement : {crdt::Placement::pastDeletedText, crdt::Placement::beforeDeletedText}) {
+            SCOPED_TRACE("other id " + std::to_string(otherID)
+                         + (placement == crdt::Placement::pastDeletedText ? ", past" : ", before"));
+            SessionBesideAnother room(otherID);
+            ASSERT_TRUE(room.join(whole));
+            PlainSession &plain = room.plain;
+            crdt::Text other = room.other.text();
+            const auto deliver = [&](std::size_t from, std::size_t to) {
+                for (std::size_t i = from; i < to; ++i) {
+                    const YWireMessage message = messageOf(plain.line->sent.at(i));
+                    if (message.kind == YWireMessage::Kind::update) {
+                        ASSERT_TRUE(room.other.applyUpdate(message.payload).ok());
+                    }
+                }
+            };
+            const auto typeOver = [&](const QString &from, const QString &keys) {
+                const QString text = other.toString();
+                const qsizetype at = text.indexOf(from);
+                ASSERT_GE(at, 0) << text.toStdString();
+                other.remove(std::uint64_t(at), std::uint64_t(from.size()));
+                other.insert(std::uint64_t(at), keys, bo, placement);
+            };
+            const std::size_t start = plain.line->sent.size();
+            const QString mine = u" seed had her. She世丗 expected. "_qs;
+            const QString typed = QString(whole).replace(mine, u"港渰"_qs);
+            plain.session->applyLocalEdit(whole, typed);
+            settle();
+            const std::size_t typedOver = plain.line->sent.size();
+            room.push([&] { typeOver(u" left Orla seed had her."_qs, u"乓乔"_qs); });
+            const QString theirs = u"乓乔 She世丗 expected. "_qs;
+            room.push([&] { typeOver(theirs, u"乞也"_qs); });
+            deliver(start, typedOver);
+            const QString heard = plain.session->currentText();
+            ASSERT_EQ(heard, other.toString());
+            // Their Undo, and this writer's, neither having heard of the other.
+            const QByteArray before = room.other.stateVector();
+            room.other.transact([&] { typeOver(u"乞也"_qs, theirs); });
+            const QByteArray undone = *room.other.encodeStateAsUpdate(before);
+            const std::size_t ownUndo = plain.line->sent.size();
+            const qsizetype keys = heard.indexOf(u"港渰");
+            ASSERT_GE(keys, 0) << heard.toStdString();
+            plain.session->applyLocalEdit(heard, QString(heard).replace(keys, 2, mine));
+            settle();
+            plain.pushMessage(YWireMessage::update(undone));
+            const QString joined = plain.session->currentText();
+            for (const QChar key : u"世丗乓乔"_qs)
+                EXPECT_EQ(joined.count(key), 1) << QString(key).toStdString() << " in " << joined.toStdString();
+            EXPECT_TRUE(joined.contains(u"seed had her."_qs)) << joined.toStdString();
+            ASSERT_FALSE(plain.texts.empty());
+            EXPECT_EQ(plain.texts.back(), joined);
+            deliver(ownUndo, plain.line->sent.size());
+            EXPECT_EQ(room.peerText(), joined);
+            EXPECT_EQ(other.toString(), joined);
+        }
+}

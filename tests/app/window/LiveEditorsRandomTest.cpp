@@ -3797,6 +3797,58 @@ TEST_F(LiveWindowsTest, KeysBothUndosPutBackWhereTheOthersStretchHeldTheFirstOfT
     EXPECT_TRUE(second->conflicts.isEmpty());
 }
 
+// The second writer types over a stretch while the first, neither window
+// having heard the other, types over one holding its start, then over its
+// keys there and the rest of the second writer's stretch. Once both heard
+// of each other, the first writer takes that last typing-over back with
+// Undo, and the second writer its own before hearing of it. The words both
+// put back are in every editor once, in their order.
+TEST_F(LiveWindowsTest, WordsBothUndosOfTypingsOverPutBackAtTheEndOfBothAreThereOnce)
+{
+    SlowLine firstLine;
+    SlowLine secondLine;
+    ASSERT_NO_FATAL_FAILURE(openBothThrough(firstLine, secondLine));
+    CitationTextView &firstView = *first->view->panes().editor()->textView();
+    CitationTextView &secondView = *second->view->panes().editor()->textView();
+    const auto typeOver = [](Window &window, CitationTextView &view, const QString &from, const QString &keys) {
+        view.setFocus();
+        DocumentViews::of(*window.model).catchUp();
+        const qsizetype at = view.editorText().indexOf(from);
+        ASSERT_GE(at, 0) << view.editorText().toStdString();
+        view.setSelectedRange(TextRange(at, from.size()));
+        press(view, keys);
+    };
+    for (SlowLine *line : {&firstLine, &secondLine})
+        line->shut(true);
+    ASSERT_NO_FATAL_FAILURE(typeOver(*second, secondView, QStringLiteral(" seed packets she had not meant"),
+                                     QStringLiteral("港渰")));
+    ASSERT_NO_FATAL_FAILURE(typeOver(*first, firstView,
+                                     QStringLiteral(" left Orla on the quay with two suitcases and a box of seed "
+                                                    "packets she had"),
+                                     QStringLiteral("乓乔")));
+    ASSERT_NO_FATAL_FAILURE(typeOver(*first, firstView, QStringLiteral("乓乔 not meant"), QStringLiteral("乞也")));
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"乞也港渰") || roomText().contains(u"港渰乞也"); }, 10000))
+        << roomText().toStdString();
+    for (SlowLine *line : {&firstLine, &secondLine})
+        line->shut(false);
+    ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000)) << roomText().toStdString();
+
+    secondLine.shut(true);
+    firstView.setFocus();
+    QTest::keyClick(&firstView, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"乓乔 not meant"); }, 10000)) << roomText().toStdString();
+    secondView.setFocus();
+    QTest::keyClick(&secondView, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(secondView.editorText().contains(u"seed packets")) << secondView.editorText().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"seed packets"); }, 10000)) << roomText().toStdString();
+    secondLine.shut(false);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().count(u"not meant") == 1; }, 10000))
+        << "first: " << first->text().toStdString() << "\nroom: " << roomText().toStdString();
+    expectEveryEditorHoldsOnce(QStringLiteral("乓乔 seed packets she had not meant to bring."), QStringLiteral("乓乔"));
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty());
+}
+
 // A third writer types two keys into a word of their own before its last
 // letter while the second writer, neither window having heard the other,
 // takes that letter out and then types where it stood; the third writer
