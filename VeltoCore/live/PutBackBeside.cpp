@@ -1,5 +1,6 @@
 #include "VeltoCore/live/PutBackBeside.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace velto {
@@ -95,8 +96,11 @@ std::optional<PutBackBeside::Beside> PutBackBeside::localEdit(qsizetype at, QStr
     if (!removed.isEmpty() && inserted.isEmpty()) {
         // Keys taken out one after the other (Backspace, Delete) are one
         // removal, as one Undo puts them back.
-        if (m_removal && at + removed.size() == m_removal->at && m_removal->takenBefore.isEmpty())
+        if (m_removal && at + removed.size() == m_removal->at && m_removal->takenBefore.isEmpty()) {
+            const QString textAfter = m_removal->textAfter;
             m_removal = Stretch{at, removed.toString() + m_removal->text, {}, m_removal->takenAfter};
+            m_removal->textAfter = textAfter;
+        }
         else if (m_removal && at == m_removal->at && m_removal->takenAfter.isEmpty()) {
             m_removal->text += removed;
             m_removal->typingUndone = false; // no longer what the keys stood for
@@ -108,6 +112,12 @@ std::optional<PutBackBeside::Beside> PutBackBeside::localEdit(qsizetype at, QStr
         // writer's keys standing at its place.
         m_removal = Stretch{at, removed.toString(), {}, {}};
         m_removal->typed = inserted.toString();
+    } else if (m_removal && !putsBack && at != m_removal->at) {
+        // Text put in away from the place (by the writer's in-app endpoint,
+        // which no Undo of the writer's takes back): the next Undo may put
+        // the removal back yet.
+        if (at < m_removal->at)
+            m_removal->at += inserted.size();
     } else {
         m_removal.reset();
     }
@@ -132,17 +142,52 @@ void PutBackBeside::follow(std::optional<Stretch> &stretch, qsizetype width, qsi
     }
     if (!typedAfter.isEmpty() && inserted.isEmpty() && at == end && removedText == typedAfter)
         return;
-    if (width == 0 && removed > 0 && !inserted.isEmpty() && told && typedBefore.isEmpty() && typedAfter.isEmpty()
-        && (at + removed == start || at == start)) {
+    // This writer's keys standing at the place, or the place alone.
+    const bool keysStand = !stretch->typed.isEmpty();
+    const bool atThePlace = width == 0 || keysStand;
+    // Their keys beside this writer's, typed on one after the other.
+    if (keysStand && removed == 0 && !inserted.isEmpty()) {
+        if (!typedBefore.isEmpty() && at == start) {
+            stretch->typedBefore = typedBefore + inserted.toString();
+            stretch->typedAfter = typedAfter;
+            stretch->at += inserted.size();
+            return;
+        }
+        if (!typedAfter.isEmpty() && at == end + typedAfter.size()) {
+            stretch->typedAfter = typedAfter + inserted.toString();
+            stretch->typedBefore = typedBefore;
+            return;
+        }
+    }
+    // Their keys beside it typed over by them again: what they put back
+    // with Undo next is the keys they replaced.
+    if (keysStand && told && !inserted.isEmpty() && !typedBefore.isEmpty() && at + removed == start
+        && removedText == typedBefore) {
+        stretch->typedBefore = inserted.toString();
+        stretch->typedOverBefore = removedText.toString();
+        stretch->at = at + inserted.size();
+        stretch->typedAfter = typedAfter;
+        return;
+    }
+    if (keysStand && told && !inserted.isEmpty() && !typedAfter.isEmpty() && at == end && removedText == typedAfter) {
+        stretch->typedAfter = inserted.toString();
+        stretch->typedOverAfter = removedText.toString();
+        stretch->typedBefore = typedBefore;
+        return;
+    }
+    if (atThePlace && removed > 0 && !inserted.isEmpty() && told && typedBefore.isEmpty() && typedAfter.isEmpty()
+        && (at + removed == start || at == end)) {
         // Another writer typed over text right beside the place (their
         // removal overlapped this one, which had taken out the rest): their
         // keys stand beside it, what they took out is noted.
-        if (at == start) {
+        if (at == end) {
             stretch->takenAfter += removedText;
             stretch->typedAfter = inserted.toString();
+            stretch->typedOverAfter = removedText.toString();
         } else {
             stretch->takenBefore.prepend(removedText);
             stretch->typedBefore = inserted.toString();
+            stretch->typedOverBefore = removedText.toString();
             stretch->at = at + inserted.size();
         }
         stretch->typedOver = true;
@@ -273,6 +318,22 @@ std::optional<qsizetype> PutBackBeside::remoteEdit(qsizetype at, qsizetype remov
     return copy;
 }
 
+void PutBackBeside::noteSurroundings(qsizetype at, qsizetype removed, QStringView before, QStringView after)
+{
+    if (!m_removal || removed == 0)
+        return;
+    // Keys taken out one after the other: what stood before the first of
+    // them goes on standing after the whole (Backspace), or what stood
+    // before it (Delete).
+    if (m_removal->at == at) {
+        m_removal->textBefore = before.toString();
+        if (m_removal->text.size() == removed)
+            m_removal->textAfter = after.toString();
+    } else {
+        m_removal->textAfter = after.toString();
+    }
+}
+
 void PutBackBeside::forget()
 {
     m_putInAtRemoval.reset();
@@ -288,6 +349,18 @@ std::vector<PutBackEdit> keepOnce(const PutBackBeside::Stretch &mine, QStringVie
     const qsizetype m = theirs.size();
     const qsizetype p = mine.at;
     const std::vector<PutBackEdit> takeOutMine{{p, n, {}}};
+    // This writer's Undo of its typing-over, beside the other's Undo of
+    // theirs that brought back what this session saw them type over there
+    // and, unseen, the end of this writer's stretch (they had not heard of
+    // this writer's typing-over then): the rest of this writer's stretch
+    // goes right before their copy of its end.
+    const QString &seen = theirsBefore ? mine.typedOverBefore : mine.typedOverAfter;
+    const QStringView end = theirs.mid(std::min(seen.size(), m));
+    if (mine.typingUndone && !seen.isEmpty() && theirs.startsWith(seen) && !end.isEmpty() && end.size() < n
+        && text.endsWith(end)) {
+        const qsizetype theirsAt = theirsBefore ? p - m : p;
+        return {{p, n, {}}, {theirsAt + seen.size(), 0, text.first(n - end.size()).toString()}};
+    }
     if (mine.typingUndone && mine.takenBefore.isEmpty() && mine.takenAfter.isEmpty()) {
         // This writer's Undo of its typing-over put back keys the other took
         // out of the stretch and put back meanwhile: only this session knows
@@ -359,6 +432,41 @@ std::vector<PutBackEdit> keepOnce(const PutBackBeside::Stretch &mine, QStringVie
     if (!theirsBefore)
         return {{p + n - k, k, {}}};
     return {{p, n, {}}, {p - m, 0, text.first(n - k).toString()}};
+}
+
+std::vector<PutBackEdit> keepPartOnce(const PutBackBeside::Stretch &mine, QStringView text,
+                                      const std::function<bool(qsizetype at, qsizetype size)> &othersAt)
+{
+    // A few characters of each side tell the place; a long put-back is
+    // left alone (every part of it is looked for).
+    constexpr qsizetype sideWidth = 4;
+    constexpr qsizetype longest = 32;
+    const QStringView keys(mine.text);
+    const qsizetype n = keys.size();
+    if (n < 2 || n > longest || mine.textBefore.isEmpty() || mine.textAfter.isEmpty())
+        return {};
+    const QString before = QStringView(mine.textBefore).last(std::min(sideWidth, mine.textBefore.size())).toString();
+    const QString after = QStringView(mine.textAfter).first(std::min(sideWidth, mine.textAfter.size())).toString();
+    const qsizetype p = mine.at;
+    for (qsizetype k = n - 1; k > 0; --k) {
+        for (qsizetype i = 0; i + k <= n; ++i) {
+            const QString pattern = before + keys.mid(i, k).toString() + after;
+            const qsizetype found = text.indexOf(pattern);
+            if (found < 0)
+                continue;
+            const qsizetype q = found + before.size();
+            if (text.indexOf(pattern, found + 1) >= 0 || (q < p + n && q + k > p) || !othersAt(q, k))
+                return {};
+            const qsizetype theirs = q > p ? q - n : q;
+            std::vector<PutBackEdit> edits{{p, n, {}}};
+            if (i + k < n)
+                edits.push_back({theirs + k, 0, keys.mid(i + k).toString()});
+            if (i > 0)
+                edits.push_back({theirs, 0, keys.first(i).toString()});
+            return edits;
+        }
+    }
+    return {};
 }
 
 } // namespace velto

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -43,6 +44,16 @@ public:
         // another writer took out of it and put back meanwhile went in
         // beside it, and only this session knows of the overlap.
         bool typingUndone = false;
+        // What stood right before and right after it when this writer
+        // took it out (a few characters of each side).
+        QString textBefore = {};
+        QString textAfter = {};
+        // What another writer's typing-over right before (after) it took
+        // out as this session saw it (their own keys typed there before,
+        // maybe): their Undo brings that back, with whatever of this
+        // writer's removal they took out too, unseen here.
+        QString typedOverBefore = {};
+        QString typedOverAfter = {};
     };
 
     struct Beside;
@@ -71,6 +82,9 @@ public:
         QString text;
     };
     std::optional<Beside> localEditMadeBeforeHearing(qsizetype at, QStringView removed, QStringView inserted);
+    // After localEdit of a removal of `removed` units at `at`: what stood
+    // right before and right after them.
+    void noteSurroundings(qsizetype at, qsizetype removed, QStringView before, QStringView after);
     // This writer's put-back where it stands now, if it is the last change
     // of its own it made and nobody changed it since.
     const std::optional<Stretch> &putBack() const { return m_putBack; }
@@ -126,5 +140,17 @@ struct PutBackEdit {
 // copy of them.
 std::vector<PutBackEdit> keepOnce(const PutBackBeside::Stretch &mine, QStringView theirs, bool theirsBefore,
                                   bool mineIsHigher);
+
+// Where `text` holds part of this writer's put-back `mine`, in another
+// writer's hand (`othersAt` tells of a stretch), between what stood right
+// before and right after `mine` when this writer took it out: the other's
+// removal held that part (they had heard of the rest going out first), and
+// their put-back brought it back among the text around it. The changes of
+// this writer's own copy that leave each of its keys once, in their order:
+// its other keys go around the other's copy of that part. None where that
+// part lies in more than one place, or the other's copy held all of `mine`
+// (their session keeps the keys once then).
+std::vector<PutBackEdit> keepPartOnce(const PutBackBeside::Stretch &mine, QStringView text,
+                                      const std::function<bool(qsizetype at, qsizetype size)> &othersAt);
 
 } // namespace velto

@@ -1,5 +1,6 @@
 #include "VeltoCore/live/PutBackWatch.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace velto {
@@ -9,7 +10,8 @@ void PutBackWatch::localEdit(const crdt::Text &shared, const LocalTextEdit &edit
     // The whole text is read only for a removal: a key typed needs none of
     // it, and building it walks the whole document.
     const qsizetype at = qsizetype(edit.position);
-    const QString removed = edit.removed > 0 ? shared.toString().mid(at, qsizetype(edit.removed)) : QString();
+    const QString text = edit.removed > 0 ? shared.toString() : QString();
+    const QString removed = text.mid(at, qsizetype(edit.removed));
     m_beside.reset();
     m_beforeMarks.localEdit();
     m_displaced.localEdit(at, qsizetype(edit.removed), edit.inserted);
@@ -18,6 +20,12 @@ void PutBackWatch::localEdit(const crdt::Text &shared, const LocalTextEdit &edit
                               : m_putBack.localEdit(at, removed, edit.inserted))
         m_beside = SecondPutBack{theirs->at != m_putBack.putBack()->at + m_putBack.putBack()->text.size(),
                                  theirs->text};
+    if (!removed.isEmpty()) {
+        constexpr qsizetype side = 16;
+        const qsizetype from = std::max(qsizetype(0), at - side);
+        m_putBack.noteSurroundings(at, removed.size(), QStringView(text).mid(from, at - from),
+                                   QStringView(text).mid(at + removed.size(), side));
+    }
 }
 
 void PutBackWatch::remoteEdits(const crdt::TextEdits &edits)
@@ -35,6 +43,12 @@ void PutBackWatch::remoteEdits(const crdt::TextEdits &edits)
         const std::optional<qsizetype> end =
             m_putBack.putBack() ? std::optional<qsizetype>(m_putBack.putBack()->at + m_putBack.putBack()->text.size())
                                 : std::nullopt;
+        // Text holding a key of this writer's put-back: maybe another's
+        // put-back of part of it, looked for once the update is in.
+        if (m_putBack.putBack()
+            && std::any_of(edit.inserted.cbegin(), edit.inserted.cend(),
+                           [&](QChar c) { return m_putBack.putBack()->text.contains(c); }))
+            m_othersPutIn = true;
         if (const std::optional<qsizetype> copy = m_putBack.remoteEdit(
                 qsizetype(edit.position), qsizetype(edit.removed), edit.inserted, edit.removedText))
             m_beside = SecondPutBack{end && *copy != *end, edit.inserted};
@@ -52,6 +66,8 @@ bool PutBackWatch::keepOnce(const crdt::Text &shared, const std::function<void(c
         return true;
     const std::optional<SecondPutBack> beside = std::exchange(m_beside, std::nullopt);
     const std::optional<PutBackBeside::Stretch> mine = m_putBack.putBack();
+    if (!beside && mine && std::exchange(m_othersPutIn, false))
+        return keepPartOnce(shared, *mine, applyOwn);
     if (!beside || !mine)
         return false;
     const qsizetype length = beside->text.size();
@@ -71,6 +87,34 @@ bool PutBackWatch::keepOnce(const crdt::Text &shared, const std::function<void(c
     // be keys typed there); both sessions decide the same, so one copy of
     // each key stays whichever of the two sees it first.
     const std::vector<PutBackEdit> edits = velto::keepOnce(*mine, beside->text, beside->before, *own > *other);
+    if (edits.empty())
+        return false;
+    for (const PutBackEdit &edit : edits)
+        applyOwn(LocalTextEdit{std::uint64_t(edit.at), std::uint64_t(edit.removed), edit.inserted});
+    forget();
+    return true;
+}
+
+bool PutBackWatch::keepPartOnce(const crdt::Text &shared, const PutBackBeside::Stretch &mine,
+                                const std::function<void(const LocalTextEdit &)> &applyOwn)
+{
+    const QString text = shared.toString();
+    const std::optional<std::uint64_t> own = shared.clientAt(std::uint64_t(mine.at));
+    if (!own || QStringView(text).mid(mine.at, mine.text.size()) != mine.text)
+        return false;
+    for (qsizetype i = 1; i < mine.text.size(); ++i)
+        if (shared.clientAt(std::uint64_t(mine.at + i)) != own)
+            return false;
+    const auto othersAt = [&](qsizetype at, qsizetype size) {
+        const std::optional<std::uint64_t> other = shared.clientAt(std::uint64_t(at));
+        if (!other || *other == *own)
+            return false;
+        for (qsizetype i = 1; i < size; ++i)
+            if (shared.clientAt(std::uint64_t(at + i)) != other)
+                return false;
+        return true;
+    };
+    const std::vector<PutBackEdit> edits = velto::keepPartOnce(mine, text, othersAt);
     if (edits.empty())
         return false;
     for (const PutBackEdit &edit : edits)
@@ -113,6 +157,7 @@ void PutBackWatch::forget()
     m_displaced.forget();
     m_putBack.forget();
     m_beside.reset();
+    m_othersPutIn = false;
 }
 
 } // namespace velto

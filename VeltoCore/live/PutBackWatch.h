@@ -50,6 +50,11 @@ private:
     // edge go back among it, as this writer's own change.
     bool putDisplacedKeysBack(const crdt::Text &shared, const std::function<void(const LocalTextEdit &)> &applyOwn);
 
+    // Part of this writer's put-back another writer's put-back brought back
+    // among the text around it, away from this one (keepPartOnce).
+    bool keepPartOnce(const crdt::Text &shared, const PutBackBeside::Stretch &mine,
+                      const std::function<void(const LocalTextEdit &)> &applyOwn);
+
     PutBackBeside m_putBack;
     DisplacedKeys m_displaced;
     KeysBeforeClosingMarks m_beforeMarks;
@@ -60,6 +65,9 @@ private:
         QString text;
     };
     std::optional<SecondPutBack> m_beside;
+    // Whether another writer put in text holding a key of this writer's
+    // put-back since it.
+    bool m_othersPutIn = false;
 };
 
 } // namespace velto

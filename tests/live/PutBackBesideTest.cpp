@@ -41,6 +41,12 @@ TEST(PutBackBeside, FindsACopyOfTheWritersPutBackRightBesideItAndNothingElse)
         {"the others wrote right where it was taken out",
          [](PutBackBeside &t) { EXPECT_FALSE(t.remoteEdit(10, 0, u"q")); }, 11, nothing, 13, QStringLiteral("XY"),
          std::nullopt, std::nullopt},
+        // The writer's in-app endpoint put a key in, which no Undo of the
+        // writer's takes back: the next puts the removal back yet.
+        {"a key of the writer's put in before it meanwhile", [](PutBackBeside &t) { t.localEdit(2, u"", u"k"); }, 11,
+         nothing, 13, QStringLiteral("XY"), 13, 11},
+        {"a key of the writer's put in after it meanwhile", [](PutBackBeside &t) { t.localEdit(14, u"", u"k"); }, 10,
+         nothing, 12, QStringLiteral("XY"), 12, 10},
     };
     for (const Case &c : cases) {
         PutBackBeside tracker;
@@ -538,6 +544,138 @@ TEST(PutBackBeside, AfterAnUndoOfATypingOverTheWritersKeysGoAroundTheOthersCopyO
                 EXPECT_EQ(text, u"..."_qs + c.once + u"!!!"_qs);
                 EXPECT_EQ(owners.count(u'o'), c.theirs.size());
             }
+        }
+    }
+}
+
+// The writer took out "XYZ" from between "..ab" and "cd..", Backspace by
+// Backspace, and put it back with Undo; another writer, having heard of some
+// of the keys going alone, took out a stretch holding the rest and put that
+// back away from the writer's copy. The writer's other keys go around the
+// other's copy of the part both held, and only the writer's own copy
+// changes; where the other's copy holds none of it, or all of it, or the
+// text around it is not what stood there, the writer's copy stays.
+TEST(PutBackBeside, KeysOfAPutBackTheOthersPutBackHeldPartOfAwayFromItGoAroundThatPart)
+{
+    const QString mineText = u"XYZ"_qs;
+    const struct {
+        const char *name;
+        QString theirs; // the other's copy, put in at 20
+        QString once;   // the text after the writer's changes; none where it stays
+    } cases[] = {
+        {"the first key", u"..abXcd.."_qs, u"..abXYZcd.."_qs},
+        {"the first two keys", u"..abXYcd.."_qs, u"..abXYZcd.."_qs},
+        {"the last key", u"..abZcd.."_qs, u"..abXYZcd.."_qs},
+        {"the middle key", u"..abYcd.."_qs, u"..abXYZcd.."_qs},
+        {"all of it", u"..abXYZcd.."_qs, {}},
+        {"none of it", u"..abcd.."_qs, {}},
+        {"other text before it", u"..qbXcd.."_qs, {}},
+        {"other text after it", u"..abXcq.."_qs, {}},
+        {"the part twice", u"..abXcd..abXcd"_qs, {}},
+    };
+    for (const auto &c : cases) {
+        for (const bool mineFirst : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (mineFirst ? ", the writer's copy first" : ", theirs first"));
+            PutBackBeside tracker;
+            tracker.localEdit(14, u"Z", u"");
+            tracker.noteSurroundings(14, 1, u"abXY", u"cd");
+            tracker.localEdit(13, u"Y", u"");
+            tracker.noteSurroundings(13, 1, u"abX", u"Zcd");
+            tracker.localEdit(12, u"X", u"");
+            tracker.noteSurroundings(12, 1, u"ab", u"YZcd");
+            tracker.localEdit(12, u"", mineText);
+            ASSERT_TRUE(tracker.putBack());
+            PutBackBeside::Stretch mine = *tracker.putBack();
+            EXPECT_EQ(mine.textBefore, u"ab"_qs);
+            EXPECT_EQ(mine.textAfter, u"cd"_qs);
+            // Twelve characters of the writer's, their copy 8 apart from it.
+            const QString lead(12, u'-');
+            const QString gap(5, u'-');
+            QString text = mineFirst ? lead + mineText + gap + c.theirs : lead + c.theirs + gap + mineText;
+            QString owners = mineFirst ? lead + u"www"_qs + gap + QString(c.theirs.size(), u'o')
+                                       : lead + QString(c.theirs.size(), u'o') + gap + u"www"_qs;
+            mine.at = text.indexOf(mineText, mineFirst ? 0 : 12 + c.theirs.size());
+            const auto othersAt = [&](qsizetype at, qsizetype size) {
+                return owners.mid(at, size) == QString(size, u'o');
+            };
+            const std::vector<PutBackEdit> edits = keepPartOnce(mine, text, othersAt);
+            EXPECT_EQ(edits.empty(), c.once.isEmpty());
+            if (edits.empty())
+                continue;
+            for (const PutBackEdit &edit : edits) {
+                text.replace(edit.at, edit.removed, edit.inserted);
+                owners.replace(edit.at, edit.removed, QString(edit.inserted.size(), u'w'));
+            }
+            EXPECT_EQ(text, mineFirst ? lead + gap + c.once : lead + c.once + gap);
+            // Only the writer's own copy changed: the other's keys stay.
+            EXPECT_EQ(owners.count(u'o'), c.theirs.size());
+        }
+    }
+}
+
+// The writer typed "k" over "abcXY" at 10; the other, not having heard of
+// it, typed over "vwxyz" right before it, then typed over their keys and
+// "XY" (gone here already), their keys coming whole or one at a time. The
+// writer's Undo puts "abcXY" back; theirs puts back their first keys and
+// "XY" right before it: that is found, and the writer's own copy of "XY"
+// goes, "abc" going right before theirs.
+TEST(PutBackBeside, TheOthersUndoOfATypingOverThatHeldTheEndOfTheWritersBringsItsKeysOnce)
+{
+    for (const bool oneAtATime : {false, true}) {
+        SCOPED_TRACE(oneAtATime ? "their keys one at a time" : "their keys whole");
+        PutBackBeside tracker;
+        tracker.localEdit(10, u"abcXY", u"k");
+        const auto typeOver = [&](qsizetype at, const QString &removed, const QString &keys) {
+            if (!oneAtATime) {
+                EXPECT_FALSE(tracker.remoteEdit(at, removed.size(), keys, removed));
+                return;
+            }
+            EXPECT_FALSE(tracker.remoteEdit(at, removed.size(), keys.first(1), removed));
+            EXPECT_FALSE(tracker.remoteEdit(at + 1, 0, keys.mid(1)));
+        };
+        typeOver(5, u"vwxyz"_qs, u"PQ"_qs);
+        typeOver(5, u"PQ"_qs, u"RS"_qs);
+        tracker.localEdit(7, u"k", u"abcXY");
+        ASSERT_TRUE(tracker.putBack());
+        EXPECT_EQ(tracker.remoteEdit(5, 2, u"PQXY", u"RS"), 5);
+        ASSERT_TRUE(tracker.putBack());
+        EXPECT_EQ(tracker.putBack()->typedOverBefore, u"PQ"_qs);
+    }
+    const struct {
+        QString theirs;
+        bool theirsBefore;
+        QString once; // none where the copies stay
+    } cases[] = {
+        {u"PQXY"_qs, true, u"PQabcXY"_qs},
+        {u"PQXY"_qs, false, u"PQabcXY"_qs},
+        {u"PQY"_qs, true, u"PQabcXY"_qs},
+        {u"PQZY"_qs, true, {}},
+        {u"PQabcXY"_qs, true, {}},
+        {u"PQ"_qs, true, {}},
+    };
+    for (const auto &c : cases) {
+        for (const bool higher : {true, false}) {
+            SCOPED_TRACE(c.theirs.toStdString() + (c.theirsBefore ? ", theirs first" : ", the writer's first")
+                         + (higher ? ", higher" : ", lower"));
+            PutBackBeside::Stretch mine{c.theirsBefore ? 3 + c.theirs.size() : 3, u"abcXY"_qs, {}, {}};
+            mine.typingUndone = true;
+            (c.theirsBefore ? mine.typedOverBefore : mine.typedOverAfter) = u"PQ"_qs;
+            const std::vector<PutBackEdit> edits = keepOnce(mine, c.theirs, c.theirsBefore, higher);
+            EXPECT_EQ(edits.empty(), c.once.isEmpty());
+            if (edits.empty())
+                continue;
+            QString text = u"..."_qs + (c.theirsBefore ? c.theirs + mine.text : mine.text + c.theirs) + u"!!!"_qs;
+            QString owners = u"..."_qs
+                             + (c.theirsBefore ? QString(c.theirs.size(), u'o') + u"wwwww"_qs
+                                               : u"wwwww"_qs + QString(c.theirs.size(), u'o'))
+                             + u"!!!"_qs;
+            for (const PutBackEdit &edit : edits) {
+                text.replace(edit.at, edit.removed, edit.inserted);
+                owners.replace(edit.at, edit.removed, QString(edit.inserted.size(), u'w'));
+            }
+            EXPECT_EQ(text, u"..."_qs + c.once + u"!!!"_qs);
+            // Only the writer's own copy changed: the other's keys stay.
+            EXPECT_EQ(owners.count(u'o'), c.theirs.size());
         }
     }
 }

@@ -1734,3 +1734,150 @@ TEST(YDocSession, KeysTypedAtAWordsEndAnotherHandStruckThroughAtOnceStandAfterIt
                 EXPECT_EQ(peer.text().toString(), expected);
             }
 }
+
+// This writer takes three of its keys out one Backspace at a time; the
+// other writer, having heard of the first two alone, types over a stretch
+// holding the third. Neither hearing of the other meanwhile, this writer's
+// in-app endpoint puts in a key inside that stretch, this writer puts its
+// three keys back with Undo, and the other puts its stretch back with Undo.
+// The third key is in the text once, the first two right after it, and the
+// other copy agrees, whatever the ids and wherever the other's copy puts the
+// stretch beside the deleted one.
+TEST(YDocSession, KeysPutBackOfWhichAStretchTheOtherPutBackHeldTheFirstAreInOnce)
+{
+    const QString whole = u"left Orla on the two suitcases she had渫測渭渮 not and still."_qs;
+    const crdt::Attributes bo{{u"author"_qs, QJsonValue(u"Bo"_qs)}};
+    for (const bool oneUpdate : {false, true})
+        for (const std::uint64_t otherID : {std::uint64_t(62), std::uint64_t(0xFFFFFFF0)})
+            for (const crdt::Placement placement : {crdt::Placement::pastDeletedText, crdt::Placement::beforeDeletedText}) {
+                SCOPED_TRACE(std::string(oneUpdate ? "one update" : "two updates") + ", other id "
+                             + std::to_string(otherID)
+                             + (placement == crdt::Placement::pastDeletedText ? ", past" : ", before"));
+                SessionBesideAnother room(otherID);
+                ASSERT_TRUE(room.join(whole));
+                PlainSession &plain = room.plain;
+                crdt::Text other = room.other.text();
+                const auto deliver = [&](std::size_t from, std::size_t to) {
+                    for (std::size_t i = from; i < to; ++i) {
+                        const YWireMessage message = messageOf(plain.line->sent.at(i));
+                        if (message.kind == YWireMessage::Kind::update) {
+                            ASSERT_TRUE(room.other.applyUpdate(message.payload).ok());
+                        }
+                    }
+                };
+                const auto edit = [&](const QString &from, const QString &to) {
+                    plain.session->applyLocalEdit(from, to);
+                    settle();
+                };
+                const std::size_t start = plain.line->sent.size();
+                edit(whole, u"left Orla on the two suitcases she had渫測渭 not and still."_qs);
+                edit(u"left Orla on the two suitcases she had渫測渭 not and still."_qs,
+                     u"left Orla on the two suitcases she had渫測 not and still."_qs);
+                const std::size_t twoHeard = plain.line->sent.size();
+                edit(u"left Orla on the two suitcases she had渫測 not and still."_qs,
+                     u"left Orla on the two suitcases she had渫 not and still."_qs);
+                deliver(start, twoHeard);
+                const QString stretch = u"on the two suitcases she had渫測 not and"_qs;
+                ASSERT_EQ(other.toString(), u"left Orla "_qs + stretch + u" still."_qs);
+                const auto held = [&](const std::function<void()> &body) {
+                    const QByteArray before = room.other.stateVector();
+                    room.other.transact(body);
+                    return *room.other.encodeStateAsUpdate(before);
+                };
+                const QByteArray before = room.other.stateVector();
+                const QByteArray typedOver = held([&] {
+                    other.remove(10, std::uint64_t(stretch.size()));
+                    other.insert(10, u"丼丽举", bo, placement);
+                });
+                const std::size_t ownLater = plain.line->sent.size();
+                edit(u"left Orla on the two suitcases she had渫 not and still."_qs,
+                     u"left Orla on the two踅  suitcases she had渫 not and still."_qs);
+                edit(u"left Orla on the two踅  suitcases she had渫 not and still."_qs,
+                     u"left Orla on the two踅  suitcases she had渫測渭渮 not and still."_qs);
+                const QByteArray undone = held([&] {
+                    other.remove(10, 3);
+                    other.insert(10, stretch, bo, placement);
+                });
+                if (oneUpdate)
+                    plain.pushMessage(YWireMessage::update(*room.other.encodeStateAsUpdate(before)));
+                else {
+                    plain.pushMessage(YWireMessage::update(typedOver));
+                    plain.pushMessage(YWireMessage::update(undone));
+                }
+                const QString joined = plain.session->currentText();
+                for (const QChar key : u"渫測渭渮踅"_qs)
+                    EXPECT_EQ(joined.count(key), 1) << QString(key).toStdString() << " in " << joined.toStdString();
+                EXPECT_TRUE(joined.contains(u"渫測渭渮 not and"_qs)) << joined.toStdString();
+                ASSERT_FALSE(plain.texts.empty());
+                EXPECT_EQ(plain.texts.back(), joined);
+                deliver(ownLater, plain.line->sent.size());
+                EXPECT_EQ(room.peerText(), joined);
+                EXPECT_EQ(other.toString(), joined);
+            }
+}
+
+// This writer types over a stretch; the other writer, not having heard of
+// it, types over a stretch holding its end and then one holding the rest of
+// it, and once both heard of each other, takes that last typing-over back
+// with Undo while this writer takes its own back, neither having heard of
+// the other's Undo. The words both put back are in the text once.
+TEST(YDocSession, WordsBothUndosOfTypingsOverPutBackAtTheEndOfBothAreInOnce)
+{
+    const QString whole = u"The ferry left Orla seed had her. She世丗 expected. The key was under."_qs;
+    const crdt::Attributes bo{{u"author"_qs, QJsonValue(u"Bo"_qs)}};
+    for (const std::uint64_t otherID : {std::uint64_t(62), std::uint64_t(0xFFFFFFF0)})
+        for (const crdt::Placement placement : {crdt::Placement::pastDeletedText, crdt::Placement::beforeDeletedText}) {
+            SCOPED_TRACE("other id " + std::to_string(otherID)
+                         + (placement == crdt::Placement::pastDeletedText ? ", past" : ", before"));
+            SessionBesideAnother room(otherID);
+            ASSERT_TRUE(room.join(whole));
+            PlainSession &plain = room.plain;
+            crdt::Text other = room.other.text();
+            const auto deliver = [&](std::size_t from, std::size_t to) {
+                for (std::size_t i = from; i < to; ++i) {
+                    const YWireMessage message = messageOf(plain.line->sent.at(i));
+                    if (message.kind == YWireMessage::Kind::update) {
+                        ASSERT_TRUE(room.other.applyUpdate(message.payload).ok());
+                    }
+                }
+            };
+            const auto typeOver = [&](const QString &from, const QString &keys) {
+                const QString text = other.toString();
+                const qsizetype at = text.indexOf(from);
+                ASSERT_GE(at, 0) << text.toStdString();
+                other.remove(std::uint64_t(at), std::uint64_t(from.size()));
+                other.insert(std::uint64_t(at), keys, bo, placement);
+            };
+            const std::size_t start = plain.line->sent.size();
+            const QString mine = u" seed had her. She世丗 expected. "_qs;
+            const QString typed = QString(whole).replace(mine, u"港渰"_qs);
+            plain.session->applyLocalEdit(whole, typed);
+            settle();
+            const std::size_t typedOver = plain.line->sent.size();
+            room.push([&] { typeOver(u" left Orla seed had her."_qs, u"乓乔"_qs); });
+            const QString theirs = u"乓乔 She世丗 expected. "_qs;
+            room.push([&] { typeOver(theirs, u"乞也"_qs); });
+            deliver(start, typedOver);
+            const QString heard = plain.session->currentText();
+            ASSERT_EQ(heard, other.toString());
+            // Their Undo, and this writer's, neither having heard of the other.
+            const QByteArray before = room.other.stateVector();
+            room.other.transact([&] { typeOver(u"乞也"_qs, theirs); });
+            const QByteArray undone = *room.other.encodeStateAsUpdate(before);
+            const std::size_t ownUndo = plain.line->sent.size();
+            const qsizetype keys = heard.indexOf(u"港渰");
+            ASSERT_GE(keys, 0) << heard.toStdString();
+            plain.session->applyLocalEdit(heard, QString(heard).replace(keys, 2, mine));
+            settle();
+            plain.pushMessage(YWireMessage::update(undone));
+            const QString joined = plain.session->currentText();
+            for (const QChar key : u"世丗乓乔"_qs)
+                EXPECT_EQ(joined.count(key), 1) << QString(key).toStdString() << " in " << joined.toStdString();
+            EXPECT_TRUE(joined.contains(u"seed had her."_qs)) << joined.toStdString();
+            ASSERT_FALSE(plain.texts.empty());
+            EXPECT_EQ(plain.texts.back(), joined);
+            deliver(ownUndo, plain.line->sent.size());
+            EXPECT_EQ(room.peerText(), joined);
+            EXPECT_EQ(other.toString(), joined);
+        }
+}

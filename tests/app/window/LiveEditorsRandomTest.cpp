@@ -3883,6 +3883,120 @@ TEST_F(LiveWindowsTest, KeysPutBackInsideAStretchTheOtherTypedOverAreThereOnceAf
     EXPECT_TRUE(second->conflicts.isEmpty());
 }
 
+// The second writer takes three of its keys out with Backspace, the first
+// window hearing of the first two alone before the first writer types over
+// a stretch holding the third; neither window hearing the other from then
+// on, the second window's in-app endpoint puts a key inside that stretch,
+// the second writer takes the Backspaces back with Undo and the first its
+// typing-over. Each key is in every editor once, the three together.
+TEST_F(LiveWindowsTest, KeysBothUndosPutBackWhereTheOthersStretchHeldTheFirstOfThemAreThereOnce)
+{
+    SlowLine firstLine;
+    SlowLine secondLine;
+    ASSERT_NO_FATAL_FAILURE(openBothThrough(firstLine, secondLine));
+    CitationTextView &firstView = *first->view->panes().editor()->textView();
+    CitationTextView &secondView = *second->view->panes().editor()->textView();
+    const QString keys = QStringLiteral("渪渫測渭渮");
+    secondView.setFocus();
+    DocumentViews::of(*second->model).catchUp();
+    secondView.setSelectedRange(TextRange(secondView.editorText().indexOf(u"had ") + 3, 0));
+    press(secondView, keys);
+    const QString whole = QStringLiteral("seed packets she had") + keys + QStringLiteral(" not");
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(whole); }, 10000))
+        << roomText().toStdString();
+
+    QTest::keyClick(&secondView, Qt::Key_Backspace);
+    QTest::keyClick(&secondView, Qt::Key_Backspace);
+    ASSERT_TRUE(waitUntil([&] { return first->text().contains(u"had渪渫測 not"); }, 10000))
+        << first->text().toStdString();
+    for (SlowLine *line : {&firstLine, &secondLine})
+        line->shut(true);
+    QTest::keyClick(&secondView, Qt::Key_Backspace);
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"had渪渫 not"); }, 10000)) << roomText().toStdString();
+
+    firstView.setFocus();
+    DocumentViews::of(*first->model).catchUp();
+    const qsizetype from = firstView.editorText().indexOf(u"on the quay");
+    firstView.setSelectedRange(TextRange(from, firstView.editorText().indexOf(u" meant") - from));
+    press(firstView, QStringLiteral("丼丽举"));
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"丼丽举"); }, 10000)) << roomText().toStdString();
+    const QString current = second->text();
+    QString withKey = current;
+    withKey.insert(current.indexOf(u"two ") + 3, QStringLiteral("踅 "));
+    ASSERT_FALSE(LocalMCPProjects::applyLiveEdit(*second->model, second->chapter.id, current, withKey));
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"踅"); }, 10000)) << roomText().toStdString();
+    secondView.setFocus();
+    QTest::keyClick(&secondView, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(secondView.editorText().contains(whole)) << secondView.editorText().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"測渭渮"); }, 10000)) << roomText().toStdString();
+    firstView.setFocus();
+    QTest::keyClick(&firstView, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_FALSE(firstView.editorText().contains(u"丼丽举")) << firstView.editorText().toStdString();
+    for (SlowLine *line : {&firstLine, &secondLine})
+        line->shut(false);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && !roomText().contains(u"丼丽举"); }, 10000))
+        << "first: " << first->text().toStdString() << "\nroom: " << roomText().toStdString();
+    // The first copy of the part both held settles once both sessions
+    // heard each other; then every editor holds each key once.
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().count(u'測') == 1; }, 10000))
+        << "first: " << first->text().toStdString() << "\nroom: " << roomText().toStdString();
+    expectEveryEditorHoldsOnce(whole, keys + QStringLiteral("踅"));
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty());
+}
+
+// The second writer types over a stretch while the first, neither window
+// having heard the other, types over one holding its start, then over its
+// keys there and the rest of the second writer's stretch. Once both heard
+// of each other, the first writer takes that last typing-over back with
+// Undo, and the second writer its own before hearing of it. The words both
+// put back are in every editor once, in their order.
+TEST_F(LiveWindowsTest, WordsBothUndosOfTypingsOverPutBackAtTheEndOfBothAreThereOnce)
+{
+    SlowLine firstLine;
+    SlowLine secondLine;
+    ASSERT_NO_FATAL_FAILURE(openBothThrough(firstLine, secondLine));
+    CitationTextView &firstView = *first->view->panes().editor()->textView();
+    CitationTextView &secondView = *second->view->panes().editor()->textView();
+    const auto typeOver = [](Window &window, CitationTextView &view, const QString &from, const QString &keys) {
+        view.setFocus();
+        DocumentViews::of(*window.model).catchUp();
+        const qsizetype at = view.editorText().indexOf(from);
+        ASSERT_GE(at, 0) << view.editorText().toStdString();
+        view.setSelectedRange(TextRange(at, from.size()));
+        press(view, keys);
+    };
+    for (SlowLine *line : {&firstLine, &secondLine})
+        line->shut(true);
+    ASSERT_NO_FATAL_FAILURE(typeOver(*second, secondView, QStringLiteral(" seed packets she had not meant"),
+                                     QStringLiteral("港渰")));
+    ASSERT_NO_FATAL_FAILURE(typeOver(*first, firstView,
+                                     QStringLiteral(" left Orla on the quay with two suitcases and a box of seed "
+                                                    "packets she had"),
+                                     QStringLiteral("乓乔")));
+    ASSERT_NO_FATAL_FAILURE(typeOver(*first, firstView, QStringLiteral("乓乔 not meant"), QStringLiteral("乞也")));
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"乞也港渰") || roomText().contains(u"港渰乞也"); }, 10000))
+        << roomText().toStdString();
+    for (SlowLine *line : {&firstLine, &secondLine})
+        line->shut(false);
+    ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000)) << roomText().toStdString();
+
+    secondLine.shut(true);
+    firstView.setFocus();
+    QTest::keyClick(&firstView, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"乓乔 not meant"); }, 10000)) << roomText().toStdString();
+    secondView.setFocus();
+    QTest::keyClick(&secondView, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(secondView.editorText().contains(u"seed packets")) << secondView.editorText().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"seed packets"); }, 10000)) << roomText().toStdString();
+    secondLine.shut(false);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().count(u"not meant") == 1; }, 10000))
+        << "first: " << first->text().toStdString() << "\nroom: " << roomText().toStdString();
+    expectEveryEditorHoldsOnce(QStringLiteral("乓乔 seed packets she had not meant to bring."), QStringLiteral("乓乔"));
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty());
+}
+
 // A third writer types two keys into a word of their own before its last
 // letter while the second writer, neither window having heard the other,
 // takes that letter out and then types where it stood; the third writer
