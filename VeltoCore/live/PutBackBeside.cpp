@@ -125,7 +125,7 @@ std::optional<PutBackBeside::Beside> PutBackBeside::localEdit(qsizetype at, QStr
 }
 
 void PutBackBeside::follow(std::optional<Stretch> &stretch, qsizetype width, qsizetype at, qsizetype removed,
-                           QStringView inserted, QStringView removedText)
+                           QStringView inserted, QStringView removedText, bool theirsReplaced)
 {
     if (!stretch)
         return;
@@ -180,12 +180,16 @@ void PutBackBeside::follow(std::optional<Stretch> &stretch, qsizetype width, qsi
         // Another writer typed over text right beside the place (their
         // removal overlapped this one, which had taken out the rest): their
         // keys stand beside it, what they took out is noted.
+        // Their own text put in there and replaced by them went out of no
+        // removal of this writer's.
         if (at == end) {
-            stretch->takenAfter += removedText;
+            if (!theirsReplaced)
+                stretch->takenAfter += removedText;
             stretch->typedAfter = inserted.toString();
             stretch->typedOverAfter = removedText.toString();
         } else {
-            stretch->takenBefore.prepend(removedText);
+            if (!theirsReplaced)
+                stretch->takenBefore.prepend(removedText);
             stretch->typedBefore = inserted.toString();
             stretch->typedOverBefore = removedText.toString();
             stretch->at = at + inserted.size();
@@ -314,7 +318,7 @@ std::optional<qsizetype> PutBackBeside::remoteEdit(qsizetype at, qsizetype remov
     if (m_removal && removed == 0 && !inserted.isEmpty()
         && (at == m_removal->at || (typed > 0 && at == m_removal->at + typed)))
         m_putInAtRemoval = PutInAtRemoval{*m_removal, at, inserted.toString()};
-    follow(m_removal, typed, at, removed, inserted, removedText);
+    follow(m_removal, typed, at, removed, inserted, removedText, replacesPutIn);
     return copy;
 }
 

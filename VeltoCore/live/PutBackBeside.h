@@ -95,8 +95,11 @@ private:
     std::optional<Beside> typedOverEdit(qsizetype at, QStringView removed, QStringView inserted);
     // Moves a stretch `width` units wide through an edit; gone when the
     // edit meets it.
+    // `theirsReplaced`: the edit replaces their own text put in right
+    // beside the keys (their Redo over what their Undo put there), which
+    // no removal of this writer's held.
     static void follow(std::optional<Stretch> &stretch, qsizetype width, qsizetype at, qsizetype removed,
-                       QStringView inserted, QStringView removedText);
+                       QStringView inserted, QStringView removedText, bool theirsReplaced = false);
     // What this writer last took out: where it stood, and its text.
     std::optional<Stretch> m_removal;
     // Another writer's text put in right where that removal stood (which
