@@ -58,8 +58,7 @@ void PutBackWatch::remoteEdits(const crdt::TextEdits &edits)
 bool PutBackWatch::keepOnce(const crdt::Text &shared, const std::function<void(const LocalTextEdit &)> &applyOwn)
 {
     if (const std::vector<PutBackEdit> out = m_beforeMarks.dueIn(shared); !out.empty()) {
-        for (const PutBackEdit &edit : out)
-            applyOwn(LocalTextEdit{std::uint64_t(edit.at), std::uint64_t(edit.removed), edit.inserted});
+        applyEachOwn(out, applyOwn);
         return true;
     }
     if (putDisplacedKeysBack(shared, applyOwn))
@@ -87,12 +86,7 @@ bool PutBackWatch::keepOnce(const crdt::Text &shared, const std::function<void(c
     // be keys typed there); both sessions decide the same, so one copy of
     // each key stays whichever of the two sees it first.
     const std::vector<PutBackEdit> edits = velto::keepOnce(*mine, beside->text, beside->before, *own > *other);
-    if (edits.empty())
-        return false;
-    for (const PutBackEdit &edit : edits)
-        applyOwn(LocalTextEdit{std::uint64_t(edit.at), std::uint64_t(edit.removed), edit.inserted});
-    forget();
-    return true;
+    return applyOwnAndForget(edits, applyOwn);
 }
 
 bool PutBackWatch::keepPartOnce(const crdt::Text &shared, const PutBackBeside::Stretch &mine,
@@ -115,12 +109,7 @@ bool PutBackWatch::keepPartOnce(const crdt::Text &shared, const PutBackBeside::S
         return true;
     };
     const std::vector<PutBackEdit> edits = velto::keepPartOnce(mine, text, othersAt);
-    if (edits.empty())
-        return false;
-    for (const PutBackEdit &edit : edits)
-        applyOwn(LocalTextEdit{std::uint64_t(edit.at), std::uint64_t(edit.removed), edit.inserted});
-    forget();
-    return true;
+    return applyOwnAndForget(edits, applyOwn);
 }
 
 bool PutBackWatch::putDisplacedKeysBack(const crdt::Text &shared,
@@ -139,10 +128,7 @@ bool PutBackWatch::putDisplacedKeysBack(const crdt::Text &shared,
         if (shared.clientAt(std::uint64_t(out.at + i)) != shared.clientAt(std::uint64_t(out.at)))
             return false;
     }
-    for (const PutBackEdit &edit : due)
-        applyOwn(LocalTextEdit{std::uint64_t(edit.at), std::uint64_t(edit.removed), edit.inserted});
-    forget();
-    return true;
+    return applyOwnAndForget(due, applyOwn);
 }
 
 void PutBackWatch::joinedMadeBeforeHearing(const QString &base, const QString &wanted, const QString &current,
@@ -150,6 +136,23 @@ void PutBackWatch::joinedMadeBeforeHearing(const QString &base, const QString &w
 {
     if (std::optional<DisplacedKeys::Keys> keys = keysTypedInsideARemoval(base, wanted, current, joined))
         m_displaced.displaced(std::move(*keys));
+}
+
+void PutBackWatch::applyEachOwn(const std::vector<PutBackEdit> &edits,
+                                const std::function<void(const LocalTextEdit &)> &applyOwn)
+{
+    for (const PutBackEdit &edit : edits)
+        applyOwn(LocalTextEdit{std::uint64_t(edit.at), std::uint64_t(edit.removed), edit.inserted});
+}
+
+bool PutBackWatch::applyOwnAndForget(const std::vector<PutBackEdit> &edits,
+                                     const std::function<void(const LocalTextEdit &)> &applyOwn)
+{
+    if (edits.empty())
+        return false;
+    applyEachOwn(edits, applyOwn);
+    forget();
+    return true;
 }
 
 void PutBackWatch::forget()

@@ -46,6 +46,12 @@ public:
     void forget();
 
 private:
+    // This writer's own edits of its copy, sent as its own.
+    static void applyEachOwn(const std::vector<PutBackEdit> &edits,
+                             const std::function<void(const LocalTextEdit &)> &applyOwn);
+    // The same, the watch then done with what it followed; false for none.
+    bool applyOwnAndForget(const std::vector<PutBackEdit> &edits,
+                           const std::function<void(const LocalTextEdit &)> &applyOwn);
     // Keys of this writer's that another writer's put-back left at its
     // edge go back among it, as this writer's own change.
     bool putDisplacedKeysBack(const crdt::Text &shared, const std::function<void(const LocalTextEdit &)> &applyOwn);
