@@ -86,6 +86,16 @@ struct SessionBesideAnother {
         other.transact(edit);
         plain.pushMessage(YWireMessage::update(*other.encodeStateAsUpdate(before)));
     }
+    // The session's updates sent from `from` to `to`, heard by the other.
+    bool deliver(std::size_t from, std::size_t to)
+    {
+        for (std::size_t i = from; i < to; ++i) {
+            const YWireMessage message = messageOf(plain.line->sent.at(i));
+            if (message.kind == YWireMessage::Kind::update && !other.applyUpdate(message.payload).ok())
+                return false;
+        }
+        return true;
+    }
     // What a third copy reads from all the session sent and the other's
     // document.
     QString peerText()
@@ -1757,14 +1767,6 @@ TEST(YDocSession, KeysPutBackOfWhichAStretchTheOtherPutBackHeldTheFirstAreInOnce
                 ASSERT_TRUE(room.join(whole));
                 PlainSession &plain = room.plain;
                 crdt::Text other = room.other.text();
-                const auto deliver = [&](std::size_t from, std::size_t to) {
-                    for (std::size_t i = from; i < to; ++i) {
-                        const YWireMessage message = messageOf(plain.line->sent.at(i));
-                        if (message.kind == YWireMessage::Kind::update) {
-                            ASSERT_TRUE(room.other.applyUpdate(message.payload).ok());
-                        }
-                    }
-                };
                 const auto edit = [&](const QString &from, const QString &to) {
                     plain.session->applyLocalEdit(from, to);
                     settle();
@@ -1776,7 +1778,7 @@ TEST(YDocSession, KeysPutBackOfWhichAStretchTheOtherPutBackHeldTheFirstAreInOnce
                 const std::size_t twoHeard = plain.line->sent.size();
                 edit(u"left Orla on the two suitcases she had渫測 not and still."_qs,
                      u"left Orla on the two suitcases she had渫 not and still."_qs);
-                deliver(start, twoHeard);
+                ASSERT_TRUE(room.deliver(start, twoHeard));
                 const QString stretch = u"on the two suitcases she had渫測 not and"_qs;
                 ASSERT_EQ(other.toString(), u"left Orla "_qs + stretch + u" still."_qs);
                 const auto held = [&](const std::function<void()> &body) {
@@ -1810,7 +1812,7 @@ TEST(YDocSession, KeysPutBackOfWhichAStretchTheOtherPutBackHeldTheFirstAreInOnce
                 EXPECT_TRUE(joined.contains(u"渫測渭渮 not and"_qs)) << joined.toStdString();
                 ASSERT_FALSE(plain.texts.empty());
                 EXPECT_EQ(plain.texts.back(), joined);
-                deliver(ownLater, plain.line->sent.size());
+                ASSERT_TRUE(room.deliver(ownLater, plain.line->sent.size()));
                 EXPECT_EQ(room.peerText(), joined);
                 EXPECT_EQ(other.toString(), joined);
             }
@@ -1833,14 +1835,6 @@ TEST(YDocSession, WordsBothUndosOfTypingsOverPutBackAtTheEndOfBothAreInOnce)
             ASSERT_TRUE(room.join(whole));
             PlainSession &plain = room.plain;
             crdt::Text other = room.other.text();
-            const auto deliver = [&](std::size_t from, std::size_t to) {
-                for (std::size_t i = from; i < to; ++i) {
-                    const YWireMessage message = messageOf(plain.line->sent.at(i));
-                    if (message.kind == YWireMessage::Kind::update) {
-                        ASSERT_TRUE(room.other.applyUpdate(message.payload).ok());
-                    }
-                }
-            };
             const auto typeOver = [&](const QString &from, const QString &keys) {
                 const QString text = other.toString();
                 const qsizetype at = text.indexOf(from);
@@ -1857,7 +1851,7 @@ TEST(YDocSession, WordsBothUndosOfTypingsOverPutBackAtTheEndOfBothAreInOnce)
             room.push([&] { typeOver(u" left Orla seed had her."_qs, u"乓乔"_qs); });
             const QString theirs = u"乓乔 She世丗 expected. "_qs;
             room.push([&] { typeOver(theirs, u"乞也"_qs); });
-            deliver(start, typedOver);
+            ASSERT_TRUE(room.deliver(start, typedOver));
             const QString heard = plain.session->currentText();
             ASSERT_EQ(heard, other.toString());
             // Their Undo, and this writer's, neither having heard of the other.
@@ -1876,7 +1870,7 @@ TEST(YDocSession, WordsBothUndosOfTypingsOverPutBackAtTheEndOfBothAreInOnce)
             EXPECT_TRUE(joined.contains(u"seed had her."_qs)) << joined.toStdString();
             ASSERT_FALSE(plain.texts.empty());
             EXPECT_EQ(plain.texts.back(), joined);
-            deliver(ownUndo, plain.line->sent.size());
+            ASSERT_TRUE(room.deliver(ownUndo, plain.line->sent.size()));
             EXPECT_EQ(room.peerText(), joined);
             EXPECT_EQ(other.toString(), joined);
         }
