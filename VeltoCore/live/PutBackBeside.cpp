@@ -64,10 +64,21 @@ std::optional<PutBackBeside::Beside> PutBackBeside::typedOverEdit(qsizetype at, 
                                               putIn->inserted};
         return std::nullopt;
     }
+    const qsizetype keysEnd = typedOver.at + typed.size();
     typedOver.typed.clear();
     typedOver.typingUndone = true;
     m_putBack = std::move(typedOver);
-    if (!putIn || !standsOnceInside(m_putBack->text, putIn->inserted))
+    if (putIn && !standsOnceInside(m_putBack->text, putIn->inserted)) {
+        // Their keys right beside this writer's: their Undo of a typing-over
+        // inside the stretch puts what they typed over back in their stead.
+        // (Keys noted as typed over beside it already hold them.)
+        if (putIn->at + putIn->inserted.size() == m_putBack->at && m_putBack->typedBefore.isEmpty())
+            m_putBack->typedBefore = putIn->inserted;
+        else if (putIn->at == keysEnd && m_putBack->typedAfter.isEmpty())
+            m_putBack->typedAfter = putIn->inserted;
+        return std::nullopt;
+    }
+    if (!putIn)
         return std::nullopt;
     // Their text stood right before this writer's keys, or right after.
     const qsizetype theirs = putIn->at < m_putBack->at ? putIn->at : m_putBack->at + m_putBack->text.size();
@@ -145,8 +156,9 @@ void PutBackBeside::follow(std::optional<Stretch> &stretch, qsizetype width, qsi
     // This writer's keys standing at the place, or the place alone.
     const bool keysStand = !stretch->typed.isEmpty();
     const bool atThePlace = width == 0 || keysStand;
-    // Their keys beside this writer's, typed on one after the other.
-    if (keysStand && removed == 0 && !inserted.isEmpty()) {
+    // Their keys beside this writer's (or beside its Undo of its typing-over),
+    // typed on one after the other.
+    if ((keysStand || (width > 0 && stretch->typingUndone)) && removed == 0 && !inserted.isEmpty()) {
         if (!typedBefore.isEmpty() && at == start) {
             stretch->typedBefore = typedBefore + inserted.toString();
             stretch->typedAfter = typedAfter;
@@ -276,7 +288,11 @@ void PutBackBeside::follow(std::optional<PutInAtRemoval> &putIn, qsizetype at, q
         putIn->at += inserted.size() - removed;
         return;
     }
-    putIn.reset(); // the edit meets it, or puts text in right beside it
+    if (at == end && removed == 0) {
+        putIn->inserted += inserted; // their keys typed on from it, one at a time
+        return;
+    }
+    putIn.reset(); // the edit meets it, or puts text in right before it
 }
 
 std::optional<qsizetype> PutBackBeside::remoteEdit(qsizetype at, qsizetype removed, QStringView inserted,
@@ -300,8 +316,21 @@ std::optional<qsizetype> PutBackBeside::remoteEdit(qsizetype at, qsizetype remov
         && (at == m_putBack->at || at == m_putBack->at + m_putBack->text.size())
         && standsOnceInside(m_putBack->text, inserted))
         copy = at;
+    const bool besideUndoneTyping = m_putBack && m_putBack->typingUndone && removed == 0 && !inserted.isEmpty()
+                                    && !copy && m_putBack->typedBefore.isEmpty() && m_putBack->typedAfter.isEmpty();
+    const bool before = m_putBack && at == m_putBack->at;
+    const bool after = m_putBack && at == m_putBack->at + m_putBack->text.size();
     if (m_putBack)
         follow(m_putBack, m_putBack->text.size(), at, removed, inserted, removedText);
+    // Their keys right beside this writer's Undo of its typing-over: their
+    // Undo of a typing-over inside the stretch puts back what they typed
+    // over in their stead.
+    if (besideUndoneTyping && m_putBack && (before || after)) {
+        if (before)
+            m_putBack->typedBefore = inserted.toString();
+        else
+            m_putBack->typedAfter = inserted.toString();
+    }
     // Their text put in where this writer's removal stood, replaced by them
     // in one edit (their Redo of a typing-over whose Undo put it in there):
     // what stands there now is theirs in its stead.
@@ -365,6 +394,12 @@ std::vector<PutBackEdit> keepOnce(const PutBackBeside::Stretch &mine, QStringVie
         const qsizetype theirsAt = theirsBefore ? p - m : p;
         return {{p, n, {}}, {theirsAt + seen.size(), 0, text.first(n - end.size()).toString()}};
     }
+    // The other's Undo of their typing-over holds all of this writer's put-back
+    // inside it: their session, whose Undo that is, keeps the keys once (its
+    // own keys go around this copy).
+    if (!seen.isEmpty() && (theirsBefore ? theirs.startsWith(seen) : theirs.endsWith(seen))
+        && standsOnceInside(theirs, text))
+        return {};
     if (mine.typingUndone && mine.takenBefore.isEmpty() && mine.takenAfter.isEmpty()) {
         // This writer's Undo of its typing-over put back keys the other took
         // out of the stretch and put back meanwhile: only this session knows

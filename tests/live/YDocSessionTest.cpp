@@ -1875,3 +1875,104 @@ TEST(YDocSession, WordsBothUndosOfTypingsOverPutBackAtTheEndOfBothAreInOnce)
             EXPECT_EQ(other.toString(), joined);
         }
 }
+
+// This writer types over a stretch; the other writer, not having heard of
+// it, types over a piece of it and takes that back with Undo, and this
+// writer takes its typing-over back with Undo, having heard nothing of the
+// other's, or their typing-over alone (its session, or its window too), or
+// both. Both Undos put the piece back: this writer's session, whose Undo
+// holds the other's copy of it, keeps the piece once, whatever the ids, and
+// the other copy agrees. Where this writer typed over the piece and the
+// other the stretch, its session leaves its copy alone: the other's does it.
+TEST(YDocSession, APieceOfAStretchBothTypedOverAndPutBackIsInOnceAfterBothUndos)
+{
+    const QString whole = u"The ferry quay with two 渋渌suitcases and a box of渓渔渕 met her. She had expected it. The key was under."_qs;
+    const QString stretch = u"quay with two 渋渌suitcases and a box of渓渔渕 met her. She had expected it. The key was"_qs;
+    const QString piece = u" and a box of渓渔渕 met her. She had expected"_qs;
+    const crdt::Attributes bo{{u"author"_qs, QJsonValue(u"Bo"_qs)}};
+    enum class Heard { nothingInOneUpdate, nothing, typingOverBySession, typingOverByWindow, both };
+    const std::pair<Heard, const char *> heards[] = {{Heard::nothingInOneUpdate, "nothing heard, one update"},
+                                                     {Heard::nothing, "nothing heard"},
+                                                     {Heard::typingOverBySession, "their typing-over heard by the session"},
+                                                     {Heard::typingOverByWindow, "their typing-over heard by the window"},
+                                                     {Heard::both, "both heard"}};
+    for (const bool mineTheStretch : {true, false})
+        for (const auto &[heard, name] : heards)
+            for (const std::uint64_t otherID : {std::uint64_t(62), std::uint64_t(0xFFFFFFF0)})
+                for (const crdt::Placement placement :
+                     {crdt::Placement::pastDeletedText, crdt::Placement::beforeDeletedText}) {
+                    SCOPED_TRACE(std::string(mineTheStretch ? "the stretch mine" : "the piece mine") + ", " + name
+                                 + ", other id " + std::to_string(otherID)
+                                 + (placement == crdt::Placement::pastDeletedText ? ", past" : ", before"));
+                    SessionBesideAnother room(otherID);
+                    ASSERT_TRUE(room.join(whole));
+                    PlainSession &plain = room.plain;
+                    crdt::Text other = room.other.text();
+                    const QString mine = mineTheStretch ? stretch : piece;
+                    const QString theirs = mineTheStretch ? piece : stretch;
+                    const auto typeOver = [&](const QString &from, const QString &keys) {
+                        const QByteArray before = room.other.stateVector();
+                        room.other.transact([&] {
+                            const qsizetype at = other.toString().indexOf(from);
+                            other.remove(std::uint64_t(at), std::uint64_t(from.size()));
+                            other.insert(std::uint64_t(at), keys, bo, placement);
+                        });
+                        return *room.other.encodeStateAsUpdate(before);
+                    };
+                    const std::size_t start = plain.line->sent.size();
+                    const QString typed = QString(whole).replace(mine, u"渤渥"_qs);
+                    plain.session->applyLocalEdit(whole, typed);
+                    settle();
+                    const QByteArray unheard = room.other.stateVector();
+                    // Their keys one at a time, each in an update of its own.
+                    const QByteArray typedOver = typeOver(theirs, u"丸"_qs);
+                    const QByteArray before = room.other.stateVector();
+                    room.other.transact([&] { other.insert(std::uint64_t(whole.indexOf(theirs) + 1), u"丹", bo, placement); });
+                    const QByteArray typedOn = *room.other.encodeStateAsUpdate(before);
+                    const QByteArray undone = typeOver(u"丸丹"_qs, theirs);
+                    // The writer's Undo, on the text its window shows.
+                    const auto undo = [&](const QString &shown) {
+                        plain.session->applyLocalEdit(shown, QString(shown).replace(shown.indexOf(u"渤渥"), 2, mine));
+                        settle();
+                    };
+                    const auto hear = [&](const QByteArray &update) {
+                        plain.pushMessage(YWireMessage::update(update));
+                        if (update == typedOver)
+                            plain.pushMessage(YWireMessage::update(typedOn));
+                    };
+                    switch (heard) {
+                    case Heard::nothingInOneUpdate:
+                        undo(typed);
+                        hear(*room.other.encodeStateAsUpdate(unheard));
+                        break;
+                    case Heard::nothing:
+                        undo(typed);
+                        hear(typedOver);
+                        hear(undone);
+                        break;
+                    case Heard::typingOverBySession:
+                    case Heard::typingOverByWindow:
+                        hear(typedOver);
+                        undo(heard == Heard::typingOverBySession ? typed : plain.session->currentText());
+                        hear(undone);
+                        break;
+                    case Heard::both:
+                        hear(typedOver);
+                        hear(undone);
+                        undo(plain.session->currentText());
+                        break;
+                    }
+                    const QString joined = plain.session->currentText();
+                    if (mineTheStretch) {
+                        EXPECT_EQ(joined, whole);
+                        ASSERT_FALSE(plain.texts.empty());
+                        EXPECT_EQ(plain.texts.back(), joined);
+                    } else {
+                        EXPECT_TRUE(joined.contains(stretch)) << joined.toStdString();
+                        EXPECT_EQ(joined.count(piece), 2) << joined.toStdString();
+                    }
+                    ASSERT_TRUE(room.deliver(start, plain.line->sent.size()));
+                    EXPECT_EQ(room.peerText(), joined);
+                    EXPECT_EQ(other.toString(), joined);
+                }
+}

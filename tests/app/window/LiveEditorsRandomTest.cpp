@@ -3997,6 +3997,69 @@ TEST_F(LiveWindowsTest, WordsBothUndosOfTypingsOverPutBackAtTheEndOfBothAreThere
     EXPECT_TRUE(second->conflicts.isEmpty());
 }
 
+// The second writer types over a stretch; the first, not having heard of
+// it, types over a piece of it and takes that back with Undo; the second
+// writer takes its typing-over back with Undo, having heard nothing of the
+// first's, or its window their typing-over alone (the parameter). The
+// piece is in every editor once, the stretch whole.
+class LiveWindowsBothUndosTest : public LiveWindowsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LiveWindowsBothUndosTest, APieceOfAStretchBothTypedOverIsThereOnce)
+{
+    const bool secondHeardTheTypingOver = GetParam();
+    SlowLine firstLine;
+    SlowLine secondLine;
+    ASSERT_NO_FATAL_FAILURE(openBothThrough(firstLine, secondLine));
+    CitationTextView &firstView = *first->view->panes().editor()->textView();
+    CitationTextView &secondView = *second->view->panes().editor()->textView();
+    const auto typeOver = [](Window &window, CitationTextView &view, const QString &from, const QString &keys) {
+        view.setFocus();
+        DocumentViews::of(*window.model).catchUp();
+        const qsizetype at = view.editorText().indexOf(from);
+        ASSERT_GE(at, 0) << view.editorText().toStdString();
+        view.setSelectedRange(TextRange(at, from.size()));
+        press(view, keys);
+    };
+    const QString whole =
+        QStringLiteral("on the quay with two suitcases and a box of seed packets she had not meant to bring.");
+    for (SlowLine *line : {&firstLine, &secondLine})
+        line->shut(true);
+    ASSERT_NO_FATAL_FAILURE(typeOver(*second, secondView,
+                                     QStringLiteral("quay with two suitcases and a box of seed packets she had not meant"),
+                                     QStringLiteral("渤渥")));
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"渤渥"); }, 10000)) << roomText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(
+        typeOver(*first, firstView, QStringLiteral(" and a box of seed packets she had"), QStringLiteral("丸丹")));
+    if (secondHeardTheTypingOver) {
+        secondLine.shut(false);
+        ASSERT_TRUE(waitUntil([&] { return secondView.editorText().contains(u"丸丹"); }, 10000))
+            << secondView.editorText().toStdString();
+        secondLine.shut(true);
+    } else {
+        ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"丸丹"); }, 10000)) << roomText().toStdString();
+    }
+    firstView.setFocus();
+    QTest::keyClick(&firstView, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(firstView.editorText().contains(whole)) << firstView.editorText().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return !roomText().contains(u"丸丹"); }, 10000)) << roomText().toStdString();
+    secondView.setFocus();
+    QTest::keyClick(&secondView, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_FALSE(secondView.editorText().contains(u"渤渥")) << secondView.editorText().toStdString();
+    for (SlowLine *line : {&firstLine, &secondLine})
+        line->shut(false);
+    ASSERT_TRUE(waitUntil(
+        [&] { return allAgree() && !roomText().contains(u"渤渥") && roomText().count(u"box of seed") == 1; }, 10000))
+        << "first: " << first->text().toStdString() << "\nroom: " << roomText().toStdString();
+    expectEveryEditorHoldsOnce(whole, QString());
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Hearing, LiveWindowsBothUndosTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool> &info) {
+                             return info.param ? "TheSecondWindowHeardTheTypingOver" : "NothingHeard";
+                         });
+
 // A third writer types two keys into a word of their own before its last
 // letter while the second writer, neither window having heard the other,
 // takes that letter out and then types where it stood; the third writer
