@@ -156,9 +156,9 @@ void PutBackBeside::follow(std::optional<Stretch> &stretch, qsizetype width, qsi
     // This writer's keys standing at the place, or the place alone.
     const bool keysStand = !stretch->typed.isEmpty();
     const bool atThePlace = width == 0 || keysStand;
-    // Their keys beside this writer's (or beside its Undo of its typing-over),
+    // Their keys beside this writer's (or beside its place or its put-back),
     // typed on one after the other.
-    if ((keysStand || (width > 0 && stretch->typingUndone)) && removed == 0 && !inserted.isEmpty()) {
+    if (removed == 0 && !inserted.isEmpty()) {
         if (!typedBefore.isEmpty() && at == start) {
             stretch->typedBefore = typedBefore + inserted.toString();
             stretch->typedAfter = typedAfter;
@@ -187,8 +187,11 @@ void PutBackBeside::follow(std::optional<Stretch> &stretch, qsizetype width, qsi
         stretch->typedBefore = typedBefore;
         return;
     }
-    if (atThePlace && removed > 0 && !inserted.isEmpty() && told && typedBefore.isEmpty() && typedAfter.isEmpty()
-        && (at + removed == start || at == end)) {
+    // Right after a put-back too, where nothing went from before it: their
+    // removal ran on from inside this one (which they had not heard of).
+    const bool afterPutBack = width > 0 && at == end && stretch->takenBefore.isEmpty();
+    if ((atThePlace || afterPutBack) && removed > 0 && !inserted.isEmpty() && told && typedBefore.isEmpty()
+        && typedAfter.isEmpty() && (at + removed == start || at == end)) {
         // Another writer typed over text right beside the place (their
         // removal overlapped this one, which had taken out the rest): their
         // keys stand beside it, what they took out is noted.
@@ -316,12 +319,25 @@ std::optional<qsizetype> PutBackBeside::remoteEdit(qsizetype at, qsizetype remov
         && (at == m_putBack->at || at == m_putBack->at + m_putBack->text.size())
         && standsOnceInside(m_putBack->text, inserted))
         copy = at;
+    // Their removal that ran on from inside this writer's put-back, and their
+    // put-back of it, heard at once: right after this one, what they took
+    // out there gives way to the end of this one and that text again.
+    // Whether they typed over it is not told: the ids tell who keeps the
+    // keys once.
+    const bool overlapPutBack = m_putBack && removed > 0 && removedText.size() == removed
+                                && inserted.size() > removed && at == m_putBack->at + m_putBack->text.size()
+                                && inserted.endsWith(removedText)
+                                && m_putBack->text.endsWith(inserted.first(inserted.size() - removed));
+    if (overlapPutBack)
+        copy = at;
     const bool besideUndoneTyping = m_putBack && m_putBack->typingUndone && removed == 0 && !inserted.isEmpty()
                                     && !copy && m_putBack->typedBefore.isEmpty() && m_putBack->typedAfter.isEmpty();
     const bool before = m_putBack && at == m_putBack->at;
     const bool after = m_putBack && at == m_putBack->at + m_putBack->text.size();
     if (m_putBack)
         follow(m_putBack, m_putBack->text.size(), at, removed, inserted, removedText);
+    if (overlapPutBack && m_putBack)
+        m_putBack->typedOver = false;
     // Their keys right beside this writer's Undo of its typing-over: their
     // Undo of a typing-over inside the stretch puts back what they typed
     // over in their stead.
@@ -453,6 +469,11 @@ std::vector<PutBackEdit> keepOnce(const PutBackBeside::Stretch &mine, QStringVie
                 {sharedAt + k, 0, text.mid(inside + k).toString()},
                 {sharedAt, 0, text.first(inside).toString()}};
     }
+    // This writer typed over what it took out and the other's removal,
+    // which ran on into it, took theirs out alone: their session keeps the
+    // keys once, having seen this writer's typing-over beside theirs.
+    if (mine.typingUndone && !mine.typedOver && theirsBefore)
+        return {};
     if (!mineIsHigher && !mine.typedOver)
         return {};
     if (!before.isEmpty()) {

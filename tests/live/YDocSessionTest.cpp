@@ -1976,3 +1976,93 @@ TEST(YDocSession, APieceOfAStretchBothTypedOverAndPutBackIsInOnceAfterBothUndos)
                     EXPECT_EQ(other.toString(), joined);
                 }
 }
+
+// This writer takes a stretch out while the other, not having heard of it,
+// types over one that begins inside it, or the other way round; both take
+// theirs back with Undo, neither having heard of the other's, or this
+// session having heard the other's first change. The words both held are
+// in the text once, in every copy: the session of the writer who took its
+// stretch out alone keeps them once, whatever the ids where it saw the
+// other's typing-over and its Undo apart (heard at once, the ids tell: that
+// session cannot tell it from a plain removal), and the one who typed over
+// its stretch leaves its copy alone. The other writer's keys come one at a
+// time, placed as this program places them.
+TEST(YDocSession, WordsOfOverlappingStretchesOneTookOutAndTheOtherTypedOverAreInOnceAfterBothUndos)
+{
+    const QString whole = u"She left Orla 丼丽 on the two suitcases she had 渫測渭 not and still."_qs;
+    const QString earlier = u"left Orla 丼丽 on the two"_qs;
+    const QString later = u" on the two suitcases she"_qs;
+    const QString both = u" on the two"_qs;
+    const crdt::Attributes bo{{u"author"_qs, QJsonValue(u"Bo"_qs)}};
+    enum class Heard { nothingInOneUpdate, nothing, theirFirstChange };
+    const std::pair<Heard, const char *> heards[] = {{Heard::nothingInOneUpdate, "nothing heard, one update"},
+                                                     {Heard::nothing, "nothing heard"},
+                                                     {Heard::theirFirstChange, "their first change heard"}};
+    for (const bool mineTakenOut : {true, false})
+        for (const auto &[heard, name] : heards)
+            for (const std::uint64_t otherID : {std::uint64_t(62), std::uint64_t(0xFFFFFFF0)}) {
+                SCOPED_TRACE(std::string(mineTakenOut ? "the earlier stretch taken out" : "the later typed over")
+                             + ", " + name + ", other id " + std::to_string(otherID));
+                SessionBesideAnother room(otherID);
+                ASSERT_TRUE(room.join(whole));
+                PlainSession &plain = room.plain;
+                crdt::Text other = room.other.text();
+                const QString mine = mineTakenOut ? earlier : later;
+                const QString theirs = mineTakenOut ? later : earlier;
+                const qsizetype theirAt = whole.indexOf(theirs);
+                const auto held = [&](const std::function<void()> &body) {
+                    const QByteArray before = room.other.stateVector();
+                    room.other.transact(body);
+                    return *room.other.encodeStateAsUpdate(before);
+                };
+                const crdt::Placement placement = crdt::Placement::beforeDeletedText;
+                const std::size_t start = plain.line->sent.size();
+                const QString typed =
+                    QString(whole).replace(whole.indexOf(mine), mine.size(), mineTakenOut ? u""_qs : u"渤渥"_qs);
+                plain.session->applyLocalEdit(whole, typed);
+                settle();
+                const QByteArray unheard = room.other.stateVector();
+                // Their change: the stretch out, or typed over one key at a time.
+                std::vector<QByteArray> changed{held([&] {
+                    other.remove(std::uint64_t(theirAt), std::uint64_t(theirs.size()));
+                    if (mineTakenOut)
+                        other.insert(std::uint64_t(theirAt), u"丸", bo, placement);
+                })};
+                if (mineTakenOut)
+                    changed.push_back(held([&] { other.insert(std::uint64_t(theirAt + 1), u"丹", bo, placement); }));
+                const QByteArray undone = held([&] {
+                    if (mineTakenOut)
+                        other.remove(std::uint64_t(theirAt), 2);
+                    other.insert(std::uint64_t(theirAt), theirs, bo, placement);
+                });
+                const auto undo = [&] {
+                    plain.session->applyLocalEdit(typed, whole);
+                    settle();
+                };
+                const auto hear = [&](const QByteArray &update) { plain.pushMessage(YWireMessage::update(update)); };
+                if (heard == Heard::theirFirstChange)
+                    for (const QByteArray &update : changed)
+                        hear(update);
+                undo();
+                if (heard == Heard::nothingInOneUpdate)
+                    hear(*room.other.encodeStateAsUpdate(unheard));
+                if (heard == Heard::nothing)
+                    for (const QByteArray &update : changed)
+                        hear(update);
+                if (heard != Heard::nothingInOneUpdate)
+                    hear(undone);
+                const QString joined = plain.session->currentText();
+                const bool mineIsHigher = otherID == 62;
+                if (mineTakenOut && (heard != Heard::nothingInOneUpdate || mineIsHigher)) {
+                    EXPECT_EQ(joined, whole);
+                } else {
+                    // Both copies stand here: the other's session decides.
+                    EXPECT_TRUE(joined.contains(mine)) << joined.toStdString();
+                    EXPECT_TRUE(joined.contains(theirs)) << joined.toStdString();
+                    EXPECT_EQ(joined.count(both), 2) << joined.toStdString();
+                }
+                ASSERT_TRUE(room.deliver(start, plain.line->sent.size()));
+                EXPECT_EQ(room.peerText(), joined);
+                EXPECT_EQ(other.toString(), joined);
+            }
+}

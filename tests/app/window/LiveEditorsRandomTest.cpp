@@ -4060,6 +4060,51 @@ INSTANTIATE_TEST_SUITE_P(Hearing, LiveWindowsBothUndosTest, ::testing::Bool(),
                              return info.param ? "TheSecondWindowHeardTheTypingOver" : "NothingHeard";
                          });
 
+// The first writer takes a stretch out and the second, neither window
+// having heard the other, types over one that begins inside it; both take
+// theirs back with Undo before hearing of the other's. The words both
+// stretches held are in every editor once, in their order.
+TEST_F(LiveWindowsTest, WordsOfOverlappingStretchesOneTookOutAndTheOtherTypedOverAreThereOnceAfterBothUndos)
+{
+    SlowLine firstLine;
+    SlowLine secondLine;
+    ASSERT_NO_FATAL_FAILURE(openBothThrough(firstLine, secondLine));
+    CitationTextView &firstView = *first->view->panes().editor()->textView();
+    CitationTextView &secondView = *second->view->panes().editor()->textView();
+    const auto select = [](Window &window, CitationTextView &view, const QString &from) {
+        view.setFocus();
+        DocumentViews::of(*window.model).catchUp();
+        const qsizetype at = view.editorText().indexOf(from);
+        ASSERT_GE(at, 0) << view.editorText().toStdString();
+        view.setSelectedRange(TextRange(at, from.size()));
+    };
+    const QString whole =
+        QStringLiteral("on the quay with two suitcases and a box of seed packets she had not meant to bring.");
+    for (SlowLine *line : {&firstLine, &secondLine})
+        line->shut(true);
+    ASSERT_NO_FATAL_FAILURE(select(*first, firstView, QStringLiteral(" quay with two suitcases and a box")));
+    QTest::keyClick(&firstView, Qt::Key_Backspace);
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"the of seed"); }, 10000)) << roomText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(select(*second, secondView, QStringLiteral("suitcases and a box of seed packets")));
+    press(secondView, QStringLiteral("渣渤"));
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"渣渤"); }, 10000)) << roomText().toStdString();
+    firstView.setFocus();
+    QTest::keyClick(&firstView, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(firstView.editorText().contains(whole)) << firstView.editorText().toStdString();
+    secondView.setFocus();
+    QTest::keyClick(&secondView, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(secondView.editorText().contains(whole)) << secondView.editorText().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return !roomText().contains(u"渣渤") && roomText().count(u"suitcases") >= 1; }, 10000))
+        << roomText().toStdString();
+    for (SlowLine *line : {&firstLine, &secondLine})
+        line->shut(false);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().count(u"suitcases") == 1; }, 10000))
+        << "first: " << first->text().toStdString() << "\nroom: " << roomText().toStdString();
+    expectEveryEditorHoldsOnce(whole, QString());
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty());
+}
+
 // A third writer types two keys into a word of their own before its last
 // letter while the second writer, neither window having heard the other,
 // takes that letter out and then types where it stood; the third writer
