@@ -65,15 +65,15 @@ void DisplacedKeys::remoteEdit(qsizetype at, qsizetype removed, QStringView inse
     m_keys.reset(); // the edit meets them, or puts text in right beside them
 }
 
-std::vector<PutBackEdit> DisplacedKeys::dueIn(QStringView text) const
+std::optional<qsizetype> DisplacedKeys::whereTheyGo(QStringView text) const
 {
     if (!m_keys || !m_keys->displaced() || (!m_keys->changedBefore && !m_keys->changedAfter))
-        return {};
+        return std::nullopt;
     const Keys &keys = *m_keys;
     const qsizetype at = keys.at;
     const qsizetype length = keys.before.size() + keys.after.size();
     if (at < 0 || at + keys.text.size() > text.size() || text.mid(at, keys.text.size()) != keys.text)
-        return {};
+        return std::nullopt;
     const auto isTheStretch = [&](qsizetype from) {
         return from >= 0 && from + length <= text.size() && text.mid(from, keys.before.size()) == keys.before
                && text.mid(from + keys.before.size(), keys.after.size()) == keys.after;
@@ -82,10 +82,28 @@ std::vector<PutBackEdit> DisplacedKeys::dueIn(QStringView text) const
     // they go where they were typed, between what stood before them and
     // after them.
     if (isTheStretch(at - length))
-        return {{at, keys.text.size(), {}}, {at - length + keys.before.size(), 0, keys.text}};
+        return at - length + keys.before.size();
     if (isTheStretch(at + keys.text.size()))
-        return {{at, keys.text.size(), {}}, {at + keys.before.size(), 0, keys.text}};
-    return {};
+        return at + keys.before.size();
+    return std::nullopt;
+}
+
+std::vector<PutBackEdit> DisplacedKeys::dueIn(QStringView text) const
+{
+    // Typed at the stretch's edge, they stand there already and nothing is
+    // due: taken out and written again in place, they would reach the other
+    // writer as keys gone and back, and set that writer's session writing
+    // its own stretch out and in again the same way.
+    const std::optional<qsizetype> to = whereTheyGo(text);
+    if (!to || *to == m_keys->at)
+        return {};
+    return {{m_keys->at, m_keys->text.size(), {}}, {*to, 0, m_keys->text}};
+}
+
+bool DisplacedKeys::standWhereTyped(QStringView text) const
+{
+    const std::optional<qsizetype> to = whereTheyGo(text);
+    return to && *to == m_keys->at;
 }
 
 void DisplacedKeys::forget()

@@ -44,10 +44,17 @@ public:
     // typing-over there): the changes of this writer's own copy that put
     // the keys back among it.
     std::vector<PutBackEdit> dueIn(QStringView text) const;
+    // Whether `text` holds that stretch put back beside them where they
+    // stand already, as typed at its edge: nothing is due, and they are
+    // done with.
+    bool standWhereTyped(QStringView text) const;
     const std::optional<Keys> &keys() const { return m_keys; }
     void forget();
 
 private:
+    // Where the keys go in `text`, once the stretch stands right beside them.
+    std::optional<qsizetype> whereTheyGo(QStringView text) const;
+
     std::optional<Keys> m_keys;
 };
 

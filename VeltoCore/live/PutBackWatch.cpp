@@ -118,7 +118,14 @@ bool PutBackWatch::putDisplacedKeysBack(const crdt::Text &shared,
     const std::optional<DisplacedKeys::Keys> &displaced = m_displaced.keys();
     if (!displaced || !displaced->displaced() || (!displaced->changedBefore && !displaced->changedAfter))
         return false;
-    const std::vector<PutBackEdit> due = m_displaced.dueIn(shared.toString());
+    const QString text = shared.toString();
+    // Back where they were typed as the stretch came back: the watch is done
+    // with them, as once it put them back.
+    if (m_displaced.standWhereTyped(text)) {
+        forget();
+        return false;
+    }
+    const std::vector<PutBackEdit> due = m_displaced.dueIn(text);
     if (due.size() != 2)
         return false;
     // Still this writer's keys, in one writer's hand.

@@ -90,6 +90,40 @@ TEST(DisplacedKeys, TheKeysGoBackAmongTheStretchPutBackBesideThemAndOnlyThere)
     EXPECT_TRUE(typedOn.dueIn(u"not "_qs + stretch + u"KL"_qs).empty());
 }
 
+// "not K meant": this writer types "K"; another writer takes out the
+// stretch right after it (or right before it) and puts it back there with
+// their Redo. The key stands where it was typed: nothing of this writer's
+// copy is due, as a key taken out and written again at its place would
+// reach the other writer as their stretch taken out and put back again.
+TEST(DisplacedKeys, KeysTypedAtTheEdgeOfAStretchPutBackThereStayAsTheyStand)
+{
+    const struct {
+        const char *name;
+        QString text;  // before the other writer's removal
+        qsizetype key; // where "K" stands in it
+        qsizetype from;
+        QString stretch;
+    } cases[] = {
+        {"the stretch after the key", u"not K meant"_qs, 4, 5, u" meant"_qs},
+        {"the stretch before the key", u"not meant K"_qs, 10, 3, u" meant "_qs},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        DisplacedKeys keys;
+        keys.localEdit(c.key, 0, u"K");
+        QString text = c.text;
+        keys.remoteEdit(c.from, c.stretch.size(), {}, QStringView(text).mid(c.from, c.stretch.size()));
+        text.remove(c.from, c.stretch.size());
+        ASSERT_TRUE(keys.keys() && keys.keys()->displaced());
+        keys.remoteEdit(c.from, 0, c.stretch, {});
+        text.insert(c.from, c.stretch);
+        ASSERT_EQ(text, c.text);
+        const std::vector<PutBackEdit> due = keys.dueIn(text);
+        EXPECT_TRUE(due.empty()) << due.size() << " edits, making " << applied(text, due).toStdString();
+        EXPECT_TRUE(keys.standWhereTyped(text));
+    }
+}
+
 // Keys typed inside a stretch the other text no longer holds, joined where
 // it was; not keys typed at its edge, or a change that is no typing.
 TEST(DisplacedKeys, KeysTypedInsideARemovalAreToldFromTheJoin)

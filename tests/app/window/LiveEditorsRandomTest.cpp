@@ -2072,6 +2072,64 @@ TEST_F(LiveWindowsTest, ACaretLeftBeforeTheOthersBurstComesBackBeforeItAfterThei
     EXPECT_EQ(firstView.textCursor().position(), left) << firstView.editorText().toStdString();
 }
 
+// The first writer types right before the second writer's burst; the
+// second writer takes the burst out with Undo and puts it back with Redo.
+// Each window is told of each change once: neither writer's keys go out
+// and come back again afterwards, in either window (a caret after them
+// would be moved before them by that).
+TEST_F(LiveWindowsTest, TheOthersUndoAndRedoOfABurstRightAfterTheWritersKeysReachEachWindowOnce)
+{
+    CitationTextView &secondView = *second->view->panes().editor()->textView();
+    secondView.setFocus();
+    secondView.setSelectedRange(TextRange(secondView.editorText().indexOf(u"Orla ") + 5, 0));
+    press(secondView, QStringLiteral("湀湁湂"));
+    CitationTextView &firstView = *first->view->panes().editor()->textView();
+    firstView.setFocus();
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && firstView.editorText().contains(u"Orla 湀湁湂on"); }, 10000));
+    firstView.setSelectedRange(TextRange(firstView.editorText().indexOf(u"湀"), 0));
+    press(firstView, QStringLiteral("乞也"));
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(u"Orla 乞也湀湁湂on"); }, 10000))
+        << roomText().toStdString();
+
+    turnTo(bothWriters()[1]);
+    QTest::keyClick(&secondView, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(u"Orla 乞也on"); }, 10000))
+        << roomText().toStdString();
+    // Every text each window's chapter takes from the Redo on.
+    QStringList firstTook, secondTook;
+    for (auto [window, took] : {std::pair{first.get(), &firstTook}, std::pair{second.get(), &secondTook}}) {
+        QObject::connect(&DocumentTextEvents::of(*window->model), &DocumentTextEvents::textChanged, window->model.get(),
+                [window, took](const QUuid &id) {
+                    if (id == window->chapter.id)
+                        took->append(window->model->documentText(id));
+                });
+    }
+    QTest::keyClick(&secondView, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(u"Orla 乞也湀湁湂on"); }, 10000))
+        << roomText().toStdString();
+    // A key from each writer in turn, each waited for in the other window:
+    // whatever either window sent on hearing the other has arrived by then.
+    for (const Writer &writer : bothWriters()) {
+        turnTo(writer);
+        CitationTextView &view = *writer.second;
+        view.setSelectedRange(TextRange(view.editorText().indexOf(u"stone") + 5, 0));
+        const QString key = writer.first == first.get() ? QStringLiteral("乡") : QStringLiteral("乢");
+        press(view, key);
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(key); }, 10000))
+            << roomText().toStdString();
+    }
+    ASSERT_FALSE(firstTook.isEmpty());
+    for (const QStringList *took : {&firstTook, &secondTook}) {
+        bool redone = false;
+        for (qsizetype i = 0; i < took->size(); ++i) {
+            const bool holdsBoth = took->at(i).contains(u"Orla 乞也湀湁湂on");
+            EXPECT_TRUE(holdsBoth || !redone) << (took == &firstTook ? "first" : "second") << " window, change " << i
+                                              << ": " << took->at(i).toStdString();
+            redone = redone || holdsBoth;
+        }
+    }
+}
+
 // The second writer types on after their own keys while their window has
 // not yet heard that the first writer typed over a remarked word before
 // those keys and the in-app endpoint remarked on a word after them, with
