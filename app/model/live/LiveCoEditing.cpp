@@ -20,6 +20,7 @@
 #include "app/model/sync/ServerPaths.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QLoggingCategory>
 #include <QTimer>
 #include <QJsonValue>
@@ -293,6 +294,31 @@ bool allWholeIn(const QStringList &constructs, const QString &text)
                        [&](const QString &construct) { return text.contains(construct); });
 }
 
+// Whether `joined`, read with every change accepted, holds a character more
+// often than each text it joins. Two constructs put side by side over one
+// word may both show it where one of them strikes it through (a
+// suggestion's old words beside a comment), but never both read it: where
+// another writer's Undo of their accept put an insertion's marks back
+// around words a comment took in meanwhile, the highlight would keep the
+// words and the insertion hold a second copy.
+bool readsACharacterTwice(const QString &joined, const QString &mine, const QString &shared)
+{
+    const auto counted = [](const QString &text) {
+        QHash<char16_t, qsizetype> counts;
+        for (const QChar c : CriticMarkup::accept(text))
+            ++counts[c.unicode()];
+        return counts;
+    };
+    const QHash<char16_t, qsizetype> ours = counted(mine);
+    const QHash<char16_t, qsizetype> room = counted(shared);
+    const QHash<char16_t, qsizetype> both = counted(joined);
+    for (auto each = both.cbegin(); each != both.cend(); ++each) {
+        if (each.value() > std::max(ours.value(each.key()), room.value(each.key())))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 std::optional<QString> constructsPutBesideAgain(const QString &base, const QString &mine, const QString &shared)
@@ -336,7 +362,7 @@ std::optional<QString> constructsPutBesideAgain(const QString &base, const QStri
     // The writer's own may stand beside theirs in another form (a new word
     // put in after theirs took the word out), theirs as they wrote them.
     if (!joined || MarkupMerge::strayDelimiters(*joined) > MarkupMerge::strayDelimiters(base)
-        || !allWholeIn(theirs, *joined))
+        || !allWholeIn(theirs, *joined) || readsACharacterTwice(*joined, mine, shared))
         return std::nullopt;
     // Of the two, only one writes: the one whose own the join puts in
     // another form, else the one whose keys the room put first.

@@ -1266,6 +1266,10 @@ protected:
     // once, over `over` after it.
     void burstTypedWhereAReviewImportCommented(const QString &over);
     void commentAndSuggestionForOneWordSentAtOnce(bool fileFirst, bool fileComments);
+    // The second writer accepts an insertion, a comment then takes in its
+    // words (from the first window's file or by an import there), and the
+    // second writer's Undo puts the insertion's marks back.
+    void acceptUndoneAfterACommentTookInItsWords(bool fromTheFile);
     // Both windows' sessions of the chapter opened again through lines
     // that can hold the room's messages back, the first window's split
     // pane closed meanwhile (it keeps the session open) and open again.
@@ -4694,6 +4698,75 @@ TEST_F(LiveWindowsTest, ASuggestionInTheFileAndACommentImportedForOneWordTheFile
 TEST_F(LiveWindowsTest, ASuggestionInTheFileAndACommentImportedForOneWordTheImportsFirstSentAtOnceStandWhole)
 {
     commentAndSuggestionForOneWordSentAtOnce(false, false);
+}
+
+// The room's text then holds the insertion inside the comment's highlight.
+// Neither window makes the comment again beside it: that would leave the
+// key in the highlight and a copy in the insertion. Every copy and every
+// editor holds the key once, the remark once.
+void LiveWindowsTest::acceptUndoneAfterACommentTookInItsWords(bool fromTheFile)
+{
+    const QString inserted = QStringLiteral("{++踃++}{>>@Claude<<}");
+    {
+        const QString current = first->text();
+        const DocumentTextEvents::OutsideEdit outside(*first->model);
+        const QString changed = QString(current).replace(QStringLiteral("ferry"), QStringLiteral("渆") + inserted);
+        first->model->setDocumentText(changed, first->chapter.id);
+    }
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && second->text().contains(inserted); }, 10000))
+        << second->text().toStdString();
+
+    CitationTextView &view = *second->view->panes().editor()->textView();
+    view.setFocus();
+    DocumentViews::of(*second->model).catchUp();
+    view.setSelectedRange(TextRange(view.editorText().indexOf(u"渆") + 1, 0));
+    EditorCommands &commands = second->view->panes().editor()->commands();
+    ASSERT_TRUE(commands.selectAdjacentChange(true));
+    ASSERT_TRUE(commands.acceptChangeAtCaret());
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(u"The 渆踃 left"); }, 10000))
+        << first->text().toStdString();
+
+    if (fromTheFile) {
+        commentInTheFile(*first, QStringLiteral("ferry"));
+        if (HasFatalFailure())
+            return;
+    } else {
+        const QString current = first->text();
+        const std::optional<QString> imported =
+            WorkspaceServices::insertComment(current, TextRange(current.indexOf(u"渆"), 2), QStringLiteral("Claude"),
+                                             first->clock.now(), QStringLiteral("Why?"));
+        ASSERT_TRUE(imported);
+        const DocumentTextEvents::OutsideEdit outside(*first->model);
+        first->model->setDocumentText(*imported, first->chapter.id);
+    }
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(u"Why?"); }, 10000))
+        << roomText().toStdString();
+    ASSERT_TRUE(first->text().contains(u"{==渆踃==}")) << first->text().toStdString();
+
+    view.setFocus();
+    DocumentViews::of(*second->model).catchUp();
+    QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier);
+    // The first window joins the Undo and whatever it makes of it at once.
+    ASSERT_TRUE(waitUntil([&] { return first->text().contains(u"{++踃++}") && allAgree(); }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+        << "\nroom: " << roomText().toStdString();
+    const QString text = first->text();
+    EXPECT_EQ(text.count(u"踃"), 1) << text.toStdString();
+    EXPECT_EQ(text.count(u"Why?"), 1) << text.toStdString();
+    for (MarkdownEditor *editor : first->editors() + second->editors())
+        EXPECT_EQ(editor->textView()->editorText().count(u"踃"), 1) << editor->textView()->editorText().toStdString();
+    EXPECT_TRUE(first->conflicts.isEmpty()) << first->conflicts.value(0).toStdString();
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
+TEST_F(LiveWindowsTest, AnUndoOfAnAcceptWhoseWordsACommentInTheUnsavedFileTookInLeavesTheKeyOnce)
+{
+    acceptUndoneAfterACommentTookInItsWords(true);
+}
+
+TEST_F(LiveWindowsTest, AnUndoOfAnAcceptWhoseWordsAnImportedCommentTookInLeavesTheKeyOnce)
+{
+    acceptUndoneAfterACommentTookInItsWords(false);
 }
 
 // The first writer takes out "quay with two" (not saved) as another program

@@ -1000,3 +1000,34 @@ TEST(LiveJoin, ASuggestionTheRoomHoldsWholeOrTookOutIsNotMadeAgain)
     for (const QString &text : shared)
         EXPECT_EQ(constructsPutBesideAgain(base, mine, text), std::nullopt) << text.toStdString();
 }
+
+// Another writer's Undo of their accept puts an insertion's marks back
+// around its words after a comment took those words in: the room's text
+// holds the insertion inside the highlight. Made again beside it, the
+// comment would keep the words and the insertion hold a copy of its own:
+// nothing is made again, and every word stays once.
+TEST(LiveJoin, ACommentIsNotMadeAgainBesideAnInsertionPutBackAroundItsWords)
+{
+    const QString remark = QStringLiteral("{>>Claude (2024-05-06 12:00): Why?<<}");
+    const QString inserted = QStringLiteral("{++\u8E03++}{>>@Claude<<}");
+    const struct {
+        const char *name;
+        QString words; // what the comment holds, the inserted key among it
+        QString shared; // the same with the insertion's marks back around the key
+    } cases[] = {
+        {"at the highlight's end", QStringLiteral("\u6E06\u8E03"), QStringLiteral("\u6E06") + inserted},
+        {"in its middle", QStringLiteral("\u6E06\u8E03\u6E07"),
+         QStringLiteral("\u6E06") + inserted + QStringLiteral("\u6E07")},
+        {"two keys at its end", QStringLiteral("\u6E06\u8E03\u8E04"),
+         QStringLiteral("\u6E06{++\u8E03\u8E04++}{>>@Claude<<}")},
+    };
+    for (const auto &each : cases) {
+        const QString base = QStringLiteral("The ") + each.words + QStringLiteral("gone amber.\n");
+        const QString mine = QStringLiteral("The {==") + each.words + QStringLiteral("==}") + remark
+                             + QStringLiteral("gone amber.\n");
+        const QString shared = QStringLiteral("The {==") + each.shared + QStringLiteral("==}") + remark
+                               + QStringLiteral("gone amber.\n");
+        const std::optional<QString> again = constructsPutBesideAgain(base, mine, shared);
+        EXPECT_EQ(again, std::nullopt) << each.name << ": " << again.value_or(QString()).toStdString();
+    }
+}
