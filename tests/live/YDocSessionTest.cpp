@@ -80,12 +80,15 @@ struct SessionBesideAnother {
         plain.pushMessage(YWireMessage::syncStep2(*other.encodeStateAsUpdate(QByteArray())));
         return plain.session->currentText() == text;
     }
-    void push(const std::function<void()> &edit)
+    // The other's edit, made in its document and held back from the
+    // session: the update that carries it.
+    QByteArray held(const std::function<void()> &edit)
     {
         const QByteArray before = other.stateVector();
         other.transact(edit);
-        plain.pushMessage(YWireMessage::update(*other.encodeStateAsUpdate(before)));
+        return *other.encodeStateAsUpdate(before);
     }
+    void push(const std::function<void()> &edit) { plain.pushMessage(YWireMessage::update(held(edit))); }
     // The session's updates sent from `from` to `to`, heard by the other.
     bool deliver(std::size_t from, std::size_t to)
     {
@@ -1781,13 +1784,8 @@ TEST(YDocSession, KeysPutBackOfWhichAStretchTheOtherPutBackHeldTheFirstAreInOnce
                 ASSERT_TRUE(room.deliver(start, twoHeard));
                 const QString stretch = u"on the two suitcases she had渫測 not and"_qs;
                 ASSERT_EQ(other.toString(), u"left Orla "_qs + stretch + u" still."_qs);
-                const auto held = [&](const std::function<void()> &body) {
-                    const QByteArray before = room.other.stateVector();
-                    room.other.transact(body);
-                    return *room.other.encodeStateAsUpdate(before);
-                };
                 const QByteArray before = room.other.stateVector();
-                const QByteArray typedOver = held([&] {
+                const QByteArray typedOver = room.held([&] {
                     other.remove(10, std::uint64_t(stretch.size()));
                     other.insert(10, u"丼丽举", bo, placement);
                 });
@@ -1796,7 +1794,7 @@ TEST(YDocSession, KeysPutBackOfWhichAStretchTheOtherPutBackHeldTheFirstAreInOnce
                      u"left Orla on the two踅  suitcases she had渫 not and still."_qs);
                 edit(u"left Orla on the two踅  suitcases she had渫 not and still."_qs,
                      u"left Orla on the two踅  suitcases she had渫測渭渮 not and still."_qs);
-                const QByteArray undone = held([&] {
+                const QByteArray undone = room.held([&] {
                     other.remove(10, 3);
                     other.insert(10, stretch, bo, placement);
                 });
@@ -2010,11 +2008,6 @@ TEST(YDocSession, WordsOfOverlappingStretchesOneTookOutAndTheOtherTypedOverAreIn
                 const QString mine = mineTakenOut ? earlier : later;
                 const QString theirs = mineTakenOut ? later : earlier;
                 const qsizetype theirAt = whole.indexOf(theirs);
-                const auto held = [&](const std::function<void()> &body) {
-                    const QByteArray before = room.other.stateVector();
-                    room.other.transact(body);
-                    return *room.other.encodeStateAsUpdate(before);
-                };
                 const crdt::Placement placement = crdt::Placement::beforeDeletedText;
                 const std::size_t start = plain.line->sent.size();
                 const QString typed =
@@ -2023,14 +2016,14 @@ TEST(YDocSession, WordsOfOverlappingStretchesOneTookOutAndTheOtherTypedOverAreIn
                 settle();
                 const QByteArray unheard = room.other.stateVector();
                 // Their change: the stretch out, or typed over one key at a time.
-                std::vector<QByteArray> changed{held([&] {
+                std::vector<QByteArray> changed{room.held([&] {
                     other.remove(std::uint64_t(theirAt), std::uint64_t(theirs.size()));
                     if (mineTakenOut)
                         other.insert(std::uint64_t(theirAt), u"丸", bo, placement);
                 })};
                 if (mineTakenOut)
-                    changed.push_back(held([&] { other.insert(std::uint64_t(theirAt + 1), u"丹", bo, placement); }));
-                const QByteArray undone = held([&] {
+                    changed.push_back(room.held([&] { other.insert(std::uint64_t(theirAt + 1), u"丹", bo, placement); }));
+                const QByteArray undone = room.held([&] {
                     if (mineTakenOut)
                         other.remove(std::uint64_t(theirAt), 2);
                     other.insert(std::uint64_t(theirAt), theirs, bo, placement);

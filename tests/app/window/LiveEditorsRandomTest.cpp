@@ -1144,6 +1144,21 @@ protected:
                  {second.get(), second->view->panes().editor()->textView()}}};
     }
     // The writer turns to their pane, which shows what it had yet to.
+    // The second writer types a burst after "Orla "; the first, having
+    // heard it, types right before it, so its caret stands between its own
+    // keys and the burst: "Orla 乞也湀湁湂on" in every copy.
+    bool typeRightBeforeTheOthersBurst(CitationTextView &firstView, CitationTextView &secondView)
+    {
+        secondView.setFocus();
+        secondView.setSelectedRange(TextRange(secondView.editorText().indexOf(u"Orla ") + 5, 0));
+        press(secondView, QStringLiteral("湀湁湂"));
+        firstView.setFocus();
+        if (!waitUntil([&] { return allAgree() && firstView.editorText().contains(u"Orla 湀湁湂on"); }, 10000))
+            return false;
+        firstView.setSelectedRange(TextRange(firstView.editorText().indexOf(u"湀"), 0));
+        press(firstView, QStringLiteral("乞也"));
+        return waitUntil([&] { return allAgree() && first->text().contains(u"Orla 乞也湀湁湂on"); }, 10000);
+    }
     static void turnTo(const Writer &writer)
     {
         writer.second->setFocus();
@@ -2048,16 +2063,8 @@ TEST_F(LiveWindowsTest, KeysTypedOnAtABurstTheOtherWriterMovedGoOnAfterIt)
 TEST_F(LiveWindowsTest, ACaretLeftBeforeTheOthersBurstComesBackBeforeItAfterTheirUndoAndRedo)
 {
     CitationTextView &secondView = *second->view->panes().editor()->textView();
-    secondView.setFocus();
-    secondView.setSelectedRange(TextRange(secondView.editorText().indexOf(u"Orla ") + 5, 0));
-    press(secondView, QStringLiteral("湀湁湂"));
     CitationTextView &firstView = *first->view->panes().editor()->textView();
-    firstView.setFocus();
-    ASSERT_TRUE(waitUntil([&] { return allAgree() && firstView.editorText().contains(u"Orla 湀湁湂on"); }, 10000));
-    firstView.setSelectedRange(TextRange(firstView.editorText().indexOf(u"湀"), 0));
-    press(firstView, QStringLiteral("乞也"));
-    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(u"Orla 乞也湀湁湂on"); }, 10000))
-        << roomText().toStdString();
+    ASSERT_TRUE(typeRightBeforeTheOthersBurst(firstView, secondView)) << roomText().toStdString();
     const qint64 left = firstView.textCursor().position();
     ASSERT_EQ(left, firstView.editorText().indexOf(u"湀"));
 
@@ -2084,16 +2091,8 @@ TEST_F(LiveWindowsTest, ACaretLeftBeforeTheOthersBurstComesBackBeforeItAfterThei
 TEST_F(LiveWindowsTest, TheOthersUndoAndRedoOfABurstRightAfterTheWritersKeysReachEachWindowOnce)
 {
     CitationTextView &secondView = *second->view->panes().editor()->textView();
-    secondView.setFocus();
-    secondView.setSelectedRange(TextRange(secondView.editorText().indexOf(u"Orla ") + 5, 0));
-    press(secondView, QStringLiteral("湀湁湂"));
     CitationTextView &firstView = *first->view->panes().editor()->textView();
-    firstView.setFocus();
-    ASSERT_TRUE(waitUntil([&] { return allAgree() && firstView.editorText().contains(u"Orla 湀湁湂on"); }, 10000));
-    firstView.setSelectedRange(TextRange(firstView.editorText().indexOf(u"湀"), 0));
-    press(firstView, QStringLiteral("乞也"));
-    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(u"Orla 乞也湀湁湂on"); }, 10000))
-        << roomText().toStdString();
+    ASSERT_TRUE(typeRightBeforeTheOthersBurst(firstView, secondView)) << roomText().toStdString();
 
     turnTo(bothWriters()[1]);
     QTest::keyClick(&secondView, Qt::Key_Z, Qt::ControlModifier);
