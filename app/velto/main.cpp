@@ -11,6 +11,7 @@
 #include "app/shell/StandardWindowParts.h"
 #include "app/shell/TerminationSignals.h"
 #include "app/shell/TextFieldDrops.h"
+#include "app/shell/TextFieldPastes.h"
 #include "app/shell/VeltoApplication.h"
 #include "app/shell/capture/QuickCaptureTray.h"
 #include "VeltoCore/foundation/ProcessMemory.h"
@@ -48,6 +49,7 @@ int runApplication()
     velto::IconThemeFollower iconTheme;
     // No text field takes an item's identifier or takes text away from where it was dragged.
     velto::TextFieldDropGuard textFieldDrops;
+    velto::TextFieldPasteGuard textFieldPastes;
     // The preview's web engine starts once the first window is up and the
     // writer pauses, so the first opening of the preview does not wait for it.
     velto::PreviewEngineWarmup previewEngineWarmup;

@@ -1154,6 +1154,10 @@ bool CitationTextView::canInsertFromMimeData(const QMimeData *source) const
 
 void CitationTextView::insertFromMimeData(const QMimeData *source)
 {
+    // A clipboard nobody holds has no formats at all, and Qt's own reading
+    // of such data crashes: nothing to put in.
+    if (!source || source->formats().isEmpty())
+        return;
     if (source->hasFormat(ItemDragFormat::binderRows()))
         return;
     if (m_mimeHandler && m_mimeHandler(*source, m_dropping))

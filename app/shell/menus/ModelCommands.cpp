@@ -26,6 +26,7 @@
 #include "app/model/targets/SprintController.h"
 #include "app/model/templates/LuaFilters.h"
 #include "app/model/templates/ProjectTemplates.h"
+#include "app/widgets/ClipboardOffer.h"
 #include "app/widgets/KeyboardOwner.h"
 #include "app/shell/FilePanels.h"
 #include "app/shell/KeyedWindows.h"
@@ -100,7 +101,7 @@ bool hasSelectionToTake(const QObject *widget)
 // what it means there (a text field, the editor, the binder's rename field).
 // Cut and Copy need something selected.
 void registerFocusAction(CommandController &commands, CommandId id, const char *slot, QWidget *window,
-                         bool takesSelection = false)
+                         bool takesSelection = false, bool (*acts)() = nullptr)
 {
     const QByteArray signature = QByteArray(slot) + "()";
     const auto target = [signature, weakWindow = QPointer<QWidget>(window)]() -> QObject * {
@@ -112,13 +113,13 @@ void registerFocusAction(CommandController &commands, CommandId id, const char *
     };
     commands.registerHandler(
         id,
-        [target, slot] {
-            if (QObject *widget = target())
+        [target, slot, acts] {
+            if (QObject *widget = target(); widget && (!acts || acts()))
                 QMetaObject::invokeMethod(widget, slot);
         },
-        [target, takesSelection] {
+        [target, takesSelection, acts] {
             const QObject *widget = target();
-            return widget && (!takesSelection || hasSelectionToTake(widget));
+            return widget && (!takesSelection || hasSelectionToTake(widget)) && (!acts || acts());
         });
 }
 
@@ -376,7 +377,9 @@ void registerEditCommands(CommandController &commands, ProjectModel &model, cons
     registerUndo(commands, C::Redo, context.window, stack);
     registerFocusAction(commands, C::Cut, "cut", context.window, true);
     registerFocusAction(commands, C::Copy, "copy", context.window, true);
-    registerFocusAction(commands, C::Paste, "paste", context.window);
+    // Paste acts only on a clipboard that holds something (an empty one
+    // would crash a text field).
+    registerFocusAction(commands, C::Paste, "paste", context.window, false, [] { return clipboardOffersData(); });
     registerFocusAction(commands, C::SelectAll, "selectAll", context.window);
     registerSheet(commands, C::ReplaceInProject, model, context.sheets, ProjectSheet::FindReplace);
     commands.registerHandler(C::SaveCurrentSearch, [weak] {

@@ -14,6 +14,7 @@
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QClipboard>
+#include <QMimeData>
 #include <QMenu>
 #include <QMenuBar>
 #include <QWindow>
@@ -163,6 +164,7 @@ TEST_F(KeyboardStaysWindowTest, AMenuOpenedFromTheKeyboardActsOnTheEditorThatHad
     selectText(editor, ferry, 0);
     QTest::keyClicks(editor->textView(), QStringLiteral("x"));
     selectText(editor, ferry + 1, 5);
+    QApplication::clipboard()->setText(QStringLiteral("gulls"));
 
     // Alt+O opens Format: the menu bar holds the keyboard meanwhile.
     QTest::keyClick(editor->textView(), Qt::Key_O, Qt::AltModifier);
@@ -194,8 +196,17 @@ TEST_F(KeyboardStaysWindowTest, EditCutCopyPasteAndSelectAllActOnTheEditor)
     const int ferry = int(textOf(editor).indexOf(QStringLiteral("ferry")));
     // Cut and Copy have nothing to take without a selection, and follow it
     // as it comes and goes, menus closed.
+    // Paste has something to put in only from a clipboard that holds it.
+    QApplication::clipboard()->setMimeData(new QMimeData);
     selectText(editor, ferry, 0);
     QCoreApplication::processEvents();
+    commands().refresh();
+    EXPECT_FALSE(commands().action(C::Paste)->isEnabled());
+    const QString unpasted = textOf(editor);
+    (void)commands().trigger(C::Paste);
+    EXPECT_EQ(textOf(editor), unpasted);
+    QApplication::clipboard()->setText(QStringLiteral("gulls"));
+    commands().refresh();
     EXPECT_FALSE(commands().action(C::Cut)->isEnabled());
     EXPECT_FALSE(commands().action(C::Copy)->isEnabled());
     EXPECT_TRUE(commands().action(C::Paste)->isEnabled());
