@@ -1144,6 +1144,17 @@ protected:
                  {second.get(), second->view->panes().editor()->textView()}}};
     }
     // The writer turns to their pane, which shows what it had yet to.
+    // The writer of `view` selects the first `from` its window shows, all
+    // heard so far taken in, and types `keys` over it.
+    static void typeOver(Window &window, CitationTextView &view, const QString &from, const QString &keys)
+    {
+        view.setFocus();
+        DocumentViews::of(*window.model).catchUp();
+        const qsizetype at = view.editorText().indexOf(from);
+        ASSERT_GE(at, 0) << view.editorText().toStdString();
+        view.setSelectedRange(TextRange(at, from.size()));
+        press(view, keys);
+    }
     // The second writer types a burst after "Orla "; the first, having
     // heard it, types right before it, so its caret stands between its own
     // keys and the burst: "Orla 乞也湀湁湂on" in every copy.
@@ -4019,14 +4030,6 @@ TEST_F(LiveWindowsTest, WordsBothUndosOfTypingsOverPutBackAtTheEndOfBothAreThere
     ASSERT_NO_FATAL_FAILURE(openBothThrough(firstLine, secondLine));
     CitationTextView &firstView = *first->view->panes().editor()->textView();
     CitationTextView &secondView = *second->view->panes().editor()->textView();
-    const auto typeOver = [](Window &window, CitationTextView &view, const QString &from, const QString &keys) {
-        view.setFocus();
-        DocumentViews::of(*window.model).catchUp();
-        const qsizetype at = view.editorText().indexOf(from);
-        ASSERT_GE(at, 0) << view.editorText().toStdString();
-        view.setSelectedRange(TextRange(at, from.size()));
-        press(view, keys);
-    };
     for (SlowLine *line : {&firstLine, &secondLine})
         line->shut(true);
     ASSERT_NO_FATAL_FAILURE(typeOver(*second, secondView, QStringLiteral(" seed packets she had not meant"),
@@ -4073,14 +4076,6 @@ TEST_P(LiveWindowsBothUndosTest, APieceOfAStretchBothTypedOverIsThereOnce)
     ASSERT_NO_FATAL_FAILURE(openBothThrough(firstLine, secondLine));
     CitationTextView &firstView = *first->view->panes().editor()->textView();
     CitationTextView &secondView = *second->view->panes().editor()->textView();
-    const auto typeOver = [](Window &window, CitationTextView &view, const QString &from, const QString &keys) {
-        view.setFocus();
-        DocumentViews::of(*window.model).catchUp();
-        const qsizetype at = view.editorText().indexOf(from);
-        ASSERT_GE(at, 0) << view.editorText().toStdString();
-        view.setSelectedRange(TextRange(at, from.size()));
-        press(view, keys);
-    };
     const QString whole =
         QStringLiteral("on the quay with two suitcases and a box of seed packets she had not meant to bring.");
     for (SlowLine *line : {&firstLine, &secondLine})
