@@ -138,6 +138,35 @@ public:
         });
         return lines.join(u'\n');
     }
+    // What the window manager wrote: with its focus decisions (it runs with
+    // their log on), to tell why the keyboard went where it went.
+    QString windowManagerLog() const { return QString::fromLocal8Bit(readFile(logPath(QStringLiteral("openbox.log")))); }
+
+    // All the X server knows of a window, to name the client that made it:
+    // its properties and attributes, and whether it is the window
+    // manager's own (the one it gives the keyboard when it focuses nothing).
+    QString describeWindow(const QString &windowId) const
+    {
+        const QString own = run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                                .value_or(QString());
+        bool ok = false;
+        const qulonglong id = windowId.toULongLong(&ok, 0);
+        static const QRegularExpression hex(QStringLiteral("0x[0-9a-fA-F]+"));
+        const QRegularExpressionMatch ownId = hex.match(own);
+        QString description;
+        if (ok && ownId.hasMatch() && ownId.captured().toULongLong(nullptr, 16) == id)
+            description = QStringLiteral("the window manager's own window, focused when it focuses no window\n");
+        description += run(QStringLiteral("xprop"), {QStringLiteral("-id"), windowId}).value_or(QStringLiteral("(xprop: gone)\n"));
+        description += run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), windowId, QStringLiteral("-all")})
+                           .value_or(QStringLiteral("(xwininfo: gone)\n"));
+        return description;
+    }
+    // Every window on the screen, as a tree.
+    QString windowTree() const
+    {
+        return run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")}).value_or(QString());
+    }
+
     // The program's home; its XDG folders and runtime folder are inside.
     QString home() const { return m_home.path(); }
 
@@ -567,7 +596,8 @@ private:
         environment.insert(QStringLiteral("HOME"), home());
         m_windowManager.setProcessEnvironment(environment);
         m_windowManager.setProgram(QStringLiteral("openbox"));
-        m_windowManager.setArguments({QStringLiteral("--sm-disable"), QStringLiteral("--config-file"), config});
+        m_windowManager.setArguments({QStringLiteral("--sm-disable"), QStringLiteral("--debug-focus"),
+                                      QStringLiteral("--config-file"), config});
         m_windowManager.setProcessChannelMode(QProcess::MergedChannels);
         m_windowManager.setStandardOutputFile(logPath(QStringLiteral("openbox.log")));
         m_windowManager.start();
