@@ -25,12 +25,15 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <iostream>
+#include <memory>
 #include <thread>
 #include <tuple>
 #include <vector>
@@ -58,6 +61,15 @@ qsizetype keysIn(const QString &text, const QString &start, const QString &keys)
 // document never held them) apart from keys its document held and lost.
 // Counted, not read in order: the editor closes a pair ("$" for "$") ahead
 // of the caret until the closing key is typed over it.
+//
+// The window manager gives the keyboard to a window of its own when it
+// focuses no window, and on a starved desktop it was seen holding it there
+// for 2 s while a writer typed: the keys typed meanwhile reach no program. So the keys go out in
+// chunks, each only once the keyboard is back on the program's window, and
+// the keys of a chunk during which the window manager was seen holding the
+// keyboard are not counted against the program: the text may lack them
+// (never hold more), and everything else is counted as before. A key the
+// program held and lost afterwards still fails, in any chunk.
 struct TypingWatch {
     TypingWatch() = default;
     TypingWatch(QString typed, QString startText) : keys(std::move(typed)), start(std::move(startText)) {}
@@ -67,41 +79,87 @@ struct TypingWatch {
     qsizetype mostHeld = 0;
     QStringList otherFocus;
     QMap<QString, QString> focusedWindows;
+    // The window manager's own window (decimal, as xdotool names windows).
+    QString managerWindow;
+    // Whether the window manager held the keyboard since the chunk began
+    // (set here and by the writer's typist, which runs on a thread of its
+    // own).
+    std::shared_ptr<std::atomic<bool>> managerHeldKeyboard = std::make_shared<std::atomic<bool>>(false);
+    // The chunks of keys typed while it did: [from, to).
+    QList<std::pair<qsizetype, qsizetype>> uncounted;
+
+    void findManagerWindow(const Writer &writer)
+    {
+        static const QRegularExpression hex(QStringLiteral("0x[0-9a-fA-F]+"));
+        const QRegularExpressionMatch id =
+            hex.match(writer.session.run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                          .value_or(QString()));
+        if (id.hasMatch())
+            managerWindow = QString::number(id.captured().toULongLong(nullptr, 16));
+    }
+
+    // The keys not counted against the program.
+    QString uncountedKeys() const
+    {
+        QString all;
+        for (const auto &[from, to] : uncounted)
+            all += keys.mid(from, to - from);
+        return all;
+    }
+    bool counted(qsizetype from, qsizetype to) const
+    {
+        return std::none_of(uncounted.cbegin(), uncounted.cend(),
+                            [&](const auto &chunk) { return chunk.first < to && from < chunk.second; });
+    }
 
     void sample(const Writer &writer, qint64 elapsedMs)
     {
         mostHeld = std::max(mostHeld, keysIn(writer.heldText(), start, keys));
+        lookAtKeyboard(writer, elapsedMs);
+    }
+    // Whether the keyboard is on the writer's window; where it is noted
+    // when it is not.
+    bool lookAtKeyboard(const Writer &writer, qint64 elapsedMs)
+    {
         const std::optional<QString> focus = writer.session.run(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")});
         const QString focused = focus ? focus->trimmed() : QStringLiteral("none");
         if (!writer.window || focused == *writer.window)
-            return;
+            return true;
+        if (!managerWindow.isEmpty() && focused == managerWindow)
+            *managerHeldKeyboard = true;
         if (otherFocus.size() < 20)
             otherFocus.append(QStringLiteral("%1 at %2 s").arg(focused).arg(double(elapsedMs) / 1000.0, 0, 'f', 1));
-        // Which window it is, asked once while it still exists.
+        // Which window it is, asked once while it still exists, and what
+        // else was on the screen then.
         bool ok = false;
         if (!focusedWindows.contains(focused) && focusedWindows.size() < 5 && focused.toULong(&ok) && ok) {
-            const std::optional<QString> props = writer.session.run(
-                QStringLiteral("xprop"), {QStringLiteral("-id"), focused, QStringLiteral("WM_NAME"), QStringLiteral("WM_CLASS"),
-                                          QStringLiteral("_NET_WM_WINDOW_TYPE"), QStringLiteral("WM_TRANSIENT_FOR")});
-            focusedWindows.insert(focused, props ? props->simplified() : QStringLiteral("(gone)"));
+            focusedWindows.insert(focused, QStringLiteral("0x%1: ").arg(focused.toULong(), 0, 16)
+                                               + writer.session.describeWindow(focused));
+            if (screen.isEmpty())
+                screen = writer.session.windowTree();
         }
+        return false;
     }
+    QString screen;
     // Why an agreed text does not hold the keys once each, as far as it can
     // be told.
     std::string diagnosis(const QString &agreed) const
     {
         const qsizetype held = keysIn(agreed, start, keys);
-        if (held == keys.size())
+        const qsizetype spared = uncountedKeys().size();
+        // A pair the editor closed ahead of the caret counts one more.
+        const bool lostHeld = mostHeld > held + 1;
+        if (held == keys.size() || (held <= keys.size() && held >= keys.size() - spared && !lostHeld))
             return {};
-        QString why = QStringLiteral("the agreed text holds %1 of the %2 keys typed; the writer's own document held "
-                                     "%3 at most")
+        QString why = QStringLiteral("the agreed text holds %1 of the %2 keys typed (%4 typed while the window "
+                                     "manager held the keyboard); the writer's own document held %3 at most")
                           .arg(held)
                           .arg(keys.size())
-                          .arg(mostHeld);
-        // A pair the editor closed ahead of the caret counts one more.
+                          .arg(mostHeld)
+                          .arg(spared);
         if (held > keys.size())
             why += QStringLiteral(": keys came twice");
-        else if (mostHeld > held + 1)
+        else if (lostHeld)
             why += QStringLiteral(": keys it held were lost afterwards");
         else
             why += QStringLiteral(": the missing keys never came to its document (as far as seen every tenth of a "
@@ -109,7 +167,9 @@ struct TypingWatch {
         if (!otherFocus.isEmpty())
             why += QStringLiteral("; the keyboard was elsewhere: ") + otherFocus.join(QStringLiteral(", "));
         for (auto window = focusedWindows.cbegin(); window != focusedWindows.cend(); ++window)
-            why += QStringLiteral("; window %1 is %2").arg(window.key(), window.value());
+            why += QStringLiteral("\nwindow %1 is %2").arg(window.key(), window.value());
+        if (!screen.isEmpty())
+            why += QStringLiteral("\nthe screen then:\n") + screen;
         return why.toStdString();
     }
 };
@@ -155,6 +215,8 @@ protected:
                 // An X server starved of time drops input it cannot queue,
                 // and says so here.
                 std::cerr << "The X server's log:\n" << writer->session.serverLog().right(4000).toStdString() << std::endl;
+                std::cerr << "The window manager's log:\n" << writer->session.windowManagerLog().right(6000).toStdString()
+                          << std::endl;
             }
         }
     }
@@ -186,46 +248,123 @@ protected:
     }
 
     // Types both writers' keys at once: the first at the chapter's start,
-    // the second at its end. `midway` runs while they type.
+    // the second at its end, each in chunks (TypingWatch) by a typist of its
+    // own. `midway` runs while they type.
     bool typeTogether(const QString &firstKeys, const QString &secondKeys, const std::function<void()> &midway = {})
     {
         firstWatch = TypingWatch(firstKeys, first.chapterText());
         secondWatch = TypingWatch(secondKeys, second.chapterText());
+        firstWatch.findManagerWindow(first);
+        secondWatch.findManagerWindow(second);
         if (!first.session.pressKeys(*first.window, QStringLiteral("ctrl+Home"))
             || !second.session.pressKeys(*second.window, QStringLiteral("ctrl+End")))
             return false;
-        std::vector<std::unique_ptr<QProcess>> typists;
         typing.start();
-        for (const auto &[writer, keys] : {std::pair{&first, firstKeys}, std::pair{&second, secondKeys}}) {
-            auto typist = std::make_unique<QProcess>();
-            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-            environment.insert(QStringLiteral("DISPLAY"), writer->session.display());
-            typist->setProcessEnvironment(environment);
-            typist->start(QStringLiteral("xdotool"),
-                          {QStringLiteral("type"), QStringLiteral("--delay"), QString::number(typingDelayMs),
-                           QStringLiteral("--"), keys});
-            if (!typist->waitForStarted(5000))
-                return false;
-            typists.push_back(std::move(typist));
-        }
+        std::array<Typist, 2> typists{Typist(first, firstWatch), Typist(second, secondWatch)};
+        for (Typist &typist : typists)
+            typist.thread = std::thread([&typist] { typist.typeAll(); });
+        const auto stop = [&] {
+            for (Typist &typist : typists) {
+                typist.stop = true;
+                typist.thread.join();
+            }
+        };
         if (midway)
             midway();
-        for (const auto &typist : typists) {
-            // What the programs hold is looked at while the keys go in; the
-            // look decides nothing, it only tells a failure's cause.
-            while (typist->state() != QProcess::NotRunning && !typing.hasExpired(90000)) {
-                firstWatch.sample(first, typing.elapsed());
-                secondWatch.sample(second, typing.elapsed());
-                typist->waitForFinished(100);
+        // What the programs hold is looked at while the keys go in; the
+        // look decides nothing, it only tells a failure's cause.
+        WorkDeadline deadline(120000);
+        while (!std::all_of(typists.cbegin(), typists.cend(), [](const Typist &typist) { return typist.done.load(); })) {
+            if (deadline.hasExpired()) {
+                stop();
+                return false;
             }
-            if (typist->state() != QProcess::NotRunning)
-                return false;
-            if (typist->exitStatus() != QProcess::NormalExit || typist->exitCode() != 0)
-                return false;
+            firstWatch.sample(first, typing.elapsed());
+            secondWatch.sample(second, typing.elapsed());
+            QThread::msleep(100);
         }
+        stop();
+        if (std::any_of(typists.cbegin(), typists.cend(), [](const Typist &typist) { return typist.failed.load(); }))
+            return false;
         std::cerr << "typed for " << typing.elapsed() / 1000.0 << " s" << std::endl;
         return true;
     }
+
+    // Types one writer's keys, a chunk at a time, each once the keyboard is
+    // on its window: when it is not, it is given back as a writer would, by
+    // activating the window, once it has not come back by itself for 2 s.
+    // Its own processes only, waited for on the wall clock: it runs beside
+    // the test's thread.
+    struct Typist {
+        Typist(Writer &w, TypingWatch &t) : display(w.session.display()), window(*w.window), watch(&t) {}
+
+        void typeAll()
+        {
+            for (qsizetype from = 0; from < watch->keys.size() && !stop; from += chunkKeys) {
+                QElapsedTimer away;
+                while (!stop && !keyboardHere()) {
+                    if (!away.isValid())
+                        away.start();
+                    if (away.hasExpired(2000)) {
+                        std::cerr << "the keyboard of " << display.toStdString() << " is given back to the program's window"
+                                  << std::endl;
+                        xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
+                        away.invalidate();
+                    }
+                    QThread::msleep(50);
+                }
+                *watch->managerHeldKeyboard = false;
+                const QString chunk = watch->keys.mid(from, chunkKeys);
+                if (!xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QString::number(typingDelayMs),
+                              QStringLiteral("--"), chunk})) {
+                    failed = true;
+                    break;
+                }
+                // Its keys were all taken in by the X server when it ended.
+                keyboardHere();
+                if (*watch->managerHeldKeyboard) {
+                    watch->uncounted.append({from, from + chunk.size()});
+                    std::cerr << "the window manager held the keyboard of " << display.toStdString() << " while keys "
+                              << from << " to " << from + chunk.size() << " went out; they are not counted" << std::endl;
+                }
+            }
+            done = true;
+        }
+
+        bool keyboardHere()
+        {
+            const QString focused = xdotool({QStringLiteral("getwindowfocus")}).value_or(QString()).trimmed();
+            if (!watch->managerWindow.isEmpty() && focused == watch->managerWindow)
+                *watch->managerHeldKeyboard = true;
+            return focused == window;
+        }
+
+        std::optional<QString> xdotool(const QStringList &arguments) const
+        {
+            QProcess process;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("DISPLAY"), display);
+            process.setProcessEnvironment(environment);
+            process.start(QStringLiteral("xdotool"), arguments);
+            if (!process.waitForFinished(120000)) {
+                process.kill();
+                process.waitForFinished();
+                return std::nullopt;
+            }
+            if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+                return std::nullopt;
+            return QString::fromLocal8Bit(process.readAllStandardOutput());
+        }
+
+        const QString display;
+        const QString window;
+        TypingWatch *watch;
+        std::thread thread;
+        std::atomic<bool> stop = false;
+        std::atomic<bool> done = false;
+        std::atomic<bool> failed = false;
+    };
+    static constexpr qsizetype chunkKeys = 200;
 
     // Waits `ms` while the keys go in, looking at both writers as the
     // typists' loop does: what happens midway (the server stopped) is seen
@@ -278,26 +417,45 @@ protected:
         return met;
     }
 
-    // Both working copies and the server hold one text, with every key once.
+    // Both working copies and the server hold one text, with every key once
+    // (but those typed while the window manager held the keyboard, which it
+    // may lack).
     void expectOneText(const QString &start, const QString &firstKeys, const QString &secondKeys,
                        const std::function<QString()> &serverText)
     {
         const qsizetype wanted = start.size() + firstKeys.size() + secondKeys.size();
-        const bool met = waitForOneText([&](const QString &text) { return text.size() == wanted; }, serverText);
+        const QString uncounted = firstWatch.uncountedKeys() + secondWatch.uncountedKeys();
+        // Without a size to wait for, the copies are waited for until they
+        // rest.
+        const bool met = waitForOneText(
+            [&](const QString &text) { return uncounted.isEmpty() && text.size() == wanted; }, serverText);
         const QString text = first.chapterText();
-        EXPECT_TRUE(met) << "first: " << text.size() << " second: " << second.chapterText().size()
-                         << " server: " << serverText().size() << " wanted: "
-                         << start.size() + firstKeys.size() + secondKeys.size();
+        const bool agreed = second.chapterText() == text && serverText() == text;
+        EXPECT_TRUE(met || (!uncounted.isEmpty() && agreed && text.size() <= wanted
+                            && text.size() >= wanted - uncounted.size()))
+            << "first: " << text.size() << " second: " << second.chapterText().size() << " server: " << serverText().size()
+            << " wanted: " << wanted << " (" << uncounted.size() << " not counted)";
         for (const auto &[name, watch] : {std::pair{"first", &firstWatch}, std::pair{"second", &secondWatch}}) {
             if (const std::string why = watch->diagnosis(text); !why.empty())
                 ADD_FAILURE() << "The " << name << " writer's keys: " << why;
         }
         for (const QString &keys : {firstKeys, secondKeys}) {
-            for (const QChar key : QSet<QChar>(keys.cbegin(), keys.cend()))
-                EXPECT_EQ(text.count(key), start.count(key) + keys.count(key)) << "key " << qPrintable(QString(key));
+            for (const QChar key : QSet<QChar>(keys.cbegin(), keys.cend())) {
+                const qsizetype typed = start.count(key) + keys.count(key);
+                if (uncounted.isEmpty()) {
+                    EXPECT_EQ(text.count(key), typed) << "key " << qPrintable(QString(key));
+                } else {
+                    EXPECT_LE(text.count(key), typed) << "key " << qPrintable(QString(key));
+                    EXPECT_GE(text.count(key), typed - uncounted.count(key)) << "key " << qPrintable(QString(key));
+                }
+            }
         }
-        EXPECT_TRUE(text.startsWith(firstKeys.left(20))) << qPrintable(text.left(80));
-        EXPECT_TRUE(text.endsWith(secondKeys.right(20))) << qPrintable(text.right(80));
+        if (firstWatch.counted(0, 20)) {
+            EXPECT_TRUE(text.startsWith(firstKeys.left(20))) << qPrintable(text.left(80));
+        }
+        if (secondWatch.counted(secondKeys.size() - 20, secondKeys.size())) {
+            EXPECT_TRUE(text.endsWith(secondKeys.right(20))) << qPrintable(text.right(80));
+        }
     }
 
     QString storedText(const ServerProjectLink &link)
@@ -365,6 +523,30 @@ TEST_F(LiveCoEditingEndToEndTest, TwoWritersTypeIntoOneEncryptedChapterAtOnce)
         const Result<QString> opened = E2EE::openString(stored, *key);
         return !stored.contains(QStringLiteral("@#$")) && opened ? *opened : QString();
     });
+}
+
+// The first writer's window manager takes the keyboard for a moment while
+// both type, as it does when it focuses no window: the keys typed meanwhile
+// reach no program, and only they may be missing; every other key of both
+// writers is in the chapter once.
+TEST_F(LiveCoEditingEndToEndTest, OnlyKeysTypedWhileTheWindowManagerHeldTheKeyboardMayBeMissing)
+{
+    const std::optional<ServerProjectLink> link = publishSample(false);
+    ASSERT_TRUE(link);
+    ASSERT_TRUE(joinBoth(*link));
+    const QString start = first.chapterText();
+    const QString firstKeys = keysOf(QStringLiteral("0123456789"), 600);
+    const QString secondKeys = keysOf(QStringLiteral("@#$%&+=<>~"), 600);
+    ASSERT_TRUE(typeTogether(firstKeys, secondKeys, [&] {
+        // In the second chunk: the first one's keys open the text.
+        watchFor(6000);
+        ASSERT_FALSE(firstWatch.managerWindow.isEmpty());
+        ASSERT_TRUE(first.session.run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), firstWatch.managerWindow}));
+        watchFor(1000);
+    }));
+    EXPECT_FALSE(firstWatch.uncounted.isEmpty());
+    EXPECT_TRUE(secondWatch.uncounted.isEmpty());
+    expectOneText(start, firstKeys, secondKeys, [&] { return storedText(*link); });
 }
 
 // The keys typed in the moment the server went away were sent and may never
