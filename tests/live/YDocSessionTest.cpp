@@ -112,6 +112,14 @@ struct SessionBesideAnother {
         peer.applyUpdate(*other.encodeStateAsUpdate(QByteArray()));
         return peer.text().toString();
     }
+    // The session's updates from `from` on heard by the other: every copy,
+    // the other's and a third, reads `joined`.
+    void expectEveryCopyReads(std::size_t from, const QString &joined)
+    {
+        ASSERT_TRUE(deliver(from, plain.line->sent.size()));
+        EXPECT_EQ(peerText(), joined);
+        EXPECT_EQ(other.text().toString(), joined);
+    }
 };
 
 } // namespace
@@ -1810,9 +1818,7 @@ TEST(YDocSession, KeysPutBackOfWhichAStretchTheOtherPutBackHeldTheFirstAreInOnce
                 EXPECT_TRUE(joined.contains(u"渫測渭渮 not and"_qs)) << joined.toStdString();
                 ASSERT_FALSE(plain.texts.empty());
                 EXPECT_EQ(plain.texts.back(), joined);
-                ASSERT_TRUE(room.deliver(ownLater, plain.line->sent.size()));
-                EXPECT_EQ(room.peerText(), joined);
-                EXPECT_EQ(other.toString(), joined);
+                room.expectEveryCopyReads(ownLater, joined);
             }
 }
 
@@ -1868,9 +1874,7 @@ TEST(YDocSession, WordsBothUndosOfTypingsOverPutBackAtTheEndOfBothAreInOnce)
             EXPECT_TRUE(joined.contains(u"seed had her."_qs)) << joined.toStdString();
             ASSERT_FALSE(plain.texts.empty());
             EXPECT_EQ(plain.texts.back(), joined);
-            ASSERT_TRUE(room.deliver(ownUndo, plain.line->sent.size()));
-            EXPECT_EQ(room.peerText(), joined);
-            EXPECT_EQ(other.toString(), joined);
+            room.expectEveryCopyReads(ownUndo, joined);
         }
 }
 
@@ -1969,9 +1973,7 @@ TEST(YDocSession, APieceOfAStretchBothTypedOverAndPutBackIsInOnceAfterBothUndos)
                         EXPECT_TRUE(joined.contains(stretch)) << joined.toStdString();
                         EXPECT_EQ(joined.count(piece), 2) << joined.toStdString();
                     }
-                    ASSERT_TRUE(room.deliver(start, plain.line->sent.size()));
-                    EXPECT_EQ(room.peerText(), joined);
-                    EXPECT_EQ(other.toString(), joined);
+                    room.expectEveryCopyReads(start, joined);
                 }
 }
 
@@ -2054,8 +2056,6 @@ TEST(YDocSession, WordsOfOverlappingStretchesOneTookOutAndTheOtherTypedOverAreIn
                     EXPECT_TRUE(joined.contains(theirs)) << joined.toStdString();
                     EXPECT_EQ(joined.count(both), 2) << joined.toStdString();
                 }
-                ASSERT_TRUE(room.deliver(start, plain.line->sent.size()));
-                EXPECT_EQ(room.peerText(), joined);
-                EXPECT_EQ(other.toString(), joined);
+                room.expectEveryCopyReads(start, joined);
             }
 }
