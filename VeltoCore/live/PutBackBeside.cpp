@@ -188,10 +188,13 @@ void PutBackBeside::follow(std::optional<Stretch> &stretch, qsizetype width, qsi
         return;
     }
     // Right after a put-back too, where nothing went from before it: their
-    // removal ran on from inside this one (which they had not heard of).
+    // removal ran on from inside this one (which they had not heard of); or
+    // right before it, where nothing went from after it: theirs ran on into
+    // this one.
     const bool afterPutBack = width > 0 && at == end && stretch->takenBefore.isEmpty();
-    if ((atThePlace || afterPutBack) && removed > 0 && !inserted.isEmpty() && told && typedBefore.isEmpty()
-        && typedAfter.isEmpty() && (at + removed == start || at == end)) {
+    const bool beforePutBack = width > 0 && at + removed == start && stretch->takenAfter.isEmpty();
+    if ((atThePlace || afterPutBack || beforePutBack) && removed > 0 && !inserted.isEmpty() && told
+        && typedBefore.isEmpty() && typedAfter.isEmpty() && (at + removed == start || at == end)) {
         // Another writer typed over text right beside the place (their
         // removal overlapped this one, which had taken out the rest): their
         // keys stand beside it, what they took out is noted.
@@ -268,10 +271,15 @@ std::optional<PutBackBeside::Beside> PutBackBeside::localEditMadeBeforeHearing(q
         localEdit(at, removed, inserted);
         return std::nullopt;
     }
-    m_removal.reset();
-    m_putBack = heard->removal;
+    // The removal as it followed the others' edits since, where it still
+    // does: keys they typed on beside it are noted there.
+    m_putBack = m_removal ? *std::exchange(m_removal, std::nullopt) : heard->removal;
     m_putBack->at = at;
     const Stretch &mine = *m_putBack;
+    // Their keys typed on from a typing-over right beside it: no put-back.
+    if ((!mine.typedBefore.isEmpty() && mine.typedBefore.endsWith(heard->inserted))
+        || (!mine.typedAfter.isEmpty() && mine.typedAfter.startsWith(heard->inserted)))
+        return std::nullopt;
     if (!holdsAtAnEdge(heard->inserted, mine.text) && !holdsAtAnEdge(mine.text, heard->inserted)
         && mine.takenBefore.isEmpty() && mine.takenAfter.isEmpty())
         return std::nullopt;
@@ -299,7 +307,7 @@ void PutBackBeside::follow(std::optional<PutInAtRemoval> &putIn, qsizetype at, q
 }
 
 std::optional<qsizetype> PutBackBeside::remoteEdit(qsizetype at, qsizetype removed, QStringView inserted,
-                                                   QStringView removedText)
+                                                   QStringView removedText, bool besideUnseen)
 {
     std::optional<qsizetype> copy;
     if (m_putBack && removed == 0 && !inserted.isEmpty()
@@ -319,15 +327,19 @@ std::optional<qsizetype> PutBackBeside::remoteEdit(qsizetype at, qsizetype remov
         && (at == m_putBack->at || at == m_putBack->at + m_putBack->text.size())
         && standsOnceInside(m_putBack->text, inserted))
         copy = at;
-    // Their removal that ran on from inside this writer's put-back, and their
-    // put-back of it, heard at once: right after this one, what they took
-    // out there gives way to the end of this one and that text again.
-    // Whether they typed over it is not told: the ids tell who keeps the
-    // keys once.
-    const bool overlapPutBack = m_putBack && removed > 0 && removedText.size() == removed
-                                && inserted.size() > removed && at == m_putBack->at + m_putBack->text.size()
-                                && inserted.endsWith(removedText)
-                                && m_putBack->text.endsWith(inserted.first(inserted.size() - removed));
+    // Their removal that ran on from inside this writer's put-back (or into
+    // it), and their put-back of it, heard at once: right after this one,
+    // what they took out there gives way to the end of this one and that
+    // text again (right before it, to that text and the start of this one).
+    // Keys they typed and took out right beside it, unseen here, tell a
+    // typing-over; otherwise the ids tell who keeps the keys once.
+    const bool told = removedText.size() == removed;
+    const bool overlapPutBack =
+        m_putBack && removed > 0 && told && inserted.size() > removed
+        && ((at == m_putBack->at + m_putBack->text.size() && inserted.endsWith(removedText)
+             && m_putBack->text.endsWith(inserted.first(inserted.size() - removed)))
+            || (at + removed == m_putBack->at && inserted.startsWith(removedText)
+                && m_putBack->text.startsWith(inserted.mid(removed))));
     if (overlapPutBack)
         copy = at;
     const bool besideUndoneTyping = m_putBack && m_putBack->typingUndone && removed == 0 && !inserted.isEmpty()
@@ -337,7 +349,7 @@ std::optional<qsizetype> PutBackBeside::remoteEdit(qsizetype at, qsizetype remov
     if (m_putBack)
         follow(m_putBack, m_putBack->text.size(), at, removed, inserted, removedText);
     if (overlapPutBack && m_putBack)
-        m_putBack->typedOver = false;
+        m_putBack->typedOver = besideUnseen;
     // Their keys right beside this writer's Undo of its typing-over: their
     // Undo of a typing-over inside the stretch puts back what they typed
     // over in their stead.
@@ -470,9 +482,10 @@ std::vector<PutBackEdit> keepOnce(const PutBackBeside::Stretch &mine, QStringVie
                 {sharedAt, 0, text.first(inside).toString()}};
     }
     // This writer typed over what it took out and the other's removal,
-    // which ran on into it, took theirs out alone: their session keeps the
-    // keys once, having seen this writer's typing-over beside theirs.
-    if (mine.typingUndone && !mine.typedOver && theirsBefore)
+    // which overlapped it on either side, took theirs out alone: their
+    // session keeps the keys once, having seen this writer's typing-over
+    // beside theirs (or the keys typed and taken out with it).
+    if (mine.typingUndone && !mine.typedOver)
         return {};
     if (!mineIsHigher && !mine.typedOver)
         return {};

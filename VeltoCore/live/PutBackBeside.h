@@ -69,8 +69,11 @@ public:
     // (the same text, or any when others took out text right beside this
     // writer's removal, or took out what they had typed over that text
     // there and put this in), where it lies now.
+    // `besideUnseen`: their text lies right beside keys they typed and took
+    // out again, which this copy never heard of (a typing-over and its Undo
+    // heard at once).
     std::optional<qsizetype> remoteEdit(qsizetype at, qsizetype removed, QStringView inserted,
-                                        QStringView removedText = {});
+                                        QStringView removedText = {}, bool besideUnseen = false);
     // The same, for an edit made before hearing of the others' edits since
     // (the session joined it with them). A put-back of this writer's last
     // removal that lands right beside text another writer put in where

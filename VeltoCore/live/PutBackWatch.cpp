@@ -50,7 +50,8 @@ void PutBackWatch::remoteEdits(const crdt::TextEdits &edits)
                            [&](QChar c) { return m_putBack.putBack()->text.contains(c); }))
             m_othersPutIn = true;
         if (const std::optional<qsizetype> copy = m_putBack.remoteEdit(
-                qsizetype(edit.position), qsizetype(edit.removed), edit.inserted, edit.removedText))
+                qsizetype(edit.position), qsizetype(edit.removed), edit.inserted, edit.removedText,
+                edit.besideUnseenText))
             m_beside = SecondPutBack{end && *copy != *end, edit.inserted};
     }
 }
@@ -61,31 +62,40 @@ bool PutBackWatch::keepOnce(const crdt::Text &shared, const std::function<void(c
         applyEachOwn(out, applyOwn);
         return true;
     }
-    if (putDisplacedKeysBack(shared, applyOwn))
-        return true;
+    // Another's put-back of keys both took out goes first: this writer's
+    // own put-back is no keys displaced by it.
     const std::optional<SecondPutBack> beside = std::exchange(m_beside, std::nullopt);
     const std::optional<PutBackBeside::Stretch> mine = m_putBack.putBack();
+    if (beside && mine && keepBesideOnce(shared, *beside, *mine, applyOwn))
+        return true;
+    if (putDisplacedKeysBack(shared, applyOwn))
+        return true;
     if (!beside && mine && std::exchange(m_othersPutIn, false))
         return keepPartOnce(shared, *mine, applyOwn);
-    if (!beside || !mine)
-        return false;
-    const qsizetype length = beside->text.size();
-    const qsizetype theirs = beside->before ? mine->at - length : mine->at + mine->text.size();
+    return false;
+}
+
+bool PutBackWatch::keepBesideOnce(const crdt::Text &shared, const SecondPutBack &beside,
+                                  const PutBackBeside::Stretch &mine,
+                                  const std::function<void(const LocalTextEdit &)> &applyOwn)
+{
+    const qsizetype length = beside.text.size();
+    const qsizetype theirs = beside.before ? mine.at - length : mine.at + mine.text.size();
     const QString text = shared.toString();
-    if (theirs < 0 || QStringView(text).mid(theirs, length) != beside->text
-        || QStringView(text).mid(mine->at, mine->text.size()) != mine->text)
+    if (theirs < 0 || QStringView(text).mid(theirs, length) != beside.text
+        || QStringView(text).mid(mine.at, mine.text.size()) != mine.text)
         return false;
     // Whose each copy is: a session's id can change after its writer's
     // Undo, the id its copy carries does not.
-    const std::optional<std::uint64_t> own = shared.clientAt(std::uint64_t(mine->at));
+    const std::optional<std::uint64_t> own = shared.clientAt(std::uint64_t(mine.at));
     const std::optional<std::uint64_t> other = shared.clientAt(std::uint64_t(theirs));
     if (!own || !other || *other == *own || shared.clientAt(std::uint64_t(theirs + length - 1)) != other
-        || shared.clientAt(std::uint64_t(mine->at + mine->text.size() - 1)) != own)
+        || shared.clientAt(std::uint64_t(mine.at + mine.text.size() - 1)) != own)
         return false;
     // Only this writer's own copy changes, never the other's text (which may
     // be keys typed there); both sessions decide the same, so one copy of
     // each key stays whichever of the two sees it first.
-    const std::vector<PutBackEdit> edits = velto::keepOnce(*mine, beside->text, beside->before, *own > *other);
+    const std::vector<PutBackEdit> edits = velto::keepOnce(mine, beside.text, beside.before, *own > *other);
     return applyOwnAndForget(edits, applyOwn);
 }
 

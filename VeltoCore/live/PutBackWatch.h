@@ -56,6 +56,11 @@ private:
     // edge go back among it, as this writer's own change.
     bool putDisplacedKeysBack(const crdt::Text &shared, const std::function<void(const LocalTextEdit &)> &applyOwn);
 
+    struct SecondPutBack;
+    // Another writer's put-back `beside` this writer's `mine`, where the
+    // two removals shared keys: keepOnce's changes of this writer's copy.
+    bool keepBesideOnce(const crdt::Text &shared, const SecondPutBack &beside, const PutBackBeside::Stretch &mine,
+                        const std::function<void(const LocalTextEdit &)> &applyOwn);
     // Part of this writer's put-back another writer's put-back brought back
     // among the text around it, away from this one (keepPartOnce).
     bool keepPartOnce(const crdt::Text &shared, const PutBackBeside::Stretch &mine,

@@ -168,6 +168,61 @@ TEST(CrdtDoc, EditsOfEachTransactionTurnTheOldTextIntoTheNew)
     EXPECT_EQ(reported, (std::vector<crdt::TextEdit>{{2, 0, u"0"_qs, {}}}));
 }
 
+// Another writer types over a stretch and puts it back with Undo, or takes
+// it out and puts it back. Heard in one update, the put-back text is told
+// as lying beside keys that update typed and took out again where it was a
+// typing-over, wherever the keys went among the deleted text; heard apart,
+// or a plain removal, it is not.
+TEST(CrdtDoc, EditsTellTextPutInBesideKeysTheSameUpdateTypedAndTookOut)
+{
+    const QString whole = u"on the quay with two suitcases and a box"_qs;
+    const QString stretch = u"two suitcases"_qs;
+    const qsizetype at = whole.indexOf(stretch);
+    for (const bool typedOver : {true, false})
+        for (const bool atOnce : {true, false})
+            for (const crdt::Placement placement :
+                 {crdt::Placement::pastDeletedText, crdt::Placement::beforeDeletedText}) {
+                SCOPED_TRACE(std::string(typedOver ? "typed over" : "taken out") + (atOnce ? ", at once" : ", apart")
+                             + (placement == crdt::Placement::pastDeletedText ? ", past" : ", before"));
+                crdt::Doc mine(1);
+                crdt::Doc theirs(2);
+                mine.text().insert(0, whole);
+                ASSERT_TRUE(theirs.applyUpdate(*mine.encodeStateAsUpdate()).ok());
+                std::vector<QByteArray> updates;
+                const auto change = [&](const std::function<void()> &body) {
+                    const QByteArray before = theirs.stateVector();
+                    theirs.transact(body);
+                    updates.push_back(*theirs.encodeStateAsUpdate(before));
+                };
+                const QByteArray unheard = theirs.stateVector();
+                crdt::Text text = theirs.text();
+                change([&] {
+                    text.remove(std::uint64_t(at), std::uint64_t(stretch.size()));
+                    if (typedOver)
+                        text.insert(std::uint64_t(at), u"K", std::nullopt, placement);
+                });
+                if (typedOver)
+                    change([&] { text.insert(std::uint64_t(at) + 1, u"L", std::nullopt, placement); });
+                change([&] {
+                    if (typedOver)
+                        text.remove(std::uint64_t(at), 2);
+                    text.insert(std::uint64_t(at), stretch, std::nullopt, placement);
+                });
+                if (atOnce)
+                    updates = {*theirs.encodeStateAsUpdate(unheard)};
+                bool besideUnseen = false;
+                mine.text().setEditObserver([&](const crdt::TextEdits &edits, bool) {
+                    ASSERT_TRUE(edits);
+                    for (const crdt::TextEdit &edit : *edits)
+                        besideUnseen = besideUnseen || edit.besideUnseenText;
+                });
+                for (const QByteArray &update : updates)
+                    ASSERT_TRUE(mine.applyUpdate(update).ok());
+                EXPECT_EQ(mine.text().toString(), whole);
+                EXPECT_EQ(besideUnseen, typedOver && atOnce);
+            }
+}
+
 // The id a joining writer takes: above every other writer's the document
 // holds, never beyond what a Yjs peer can read (an update carrying such an
 // id would be refused, and the writer's keys with it).

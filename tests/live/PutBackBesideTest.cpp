@@ -400,6 +400,40 @@ TEST(PutBackBeside, WhereTheOthersRemovalTypedOverTheWritersSessionKeepsTheKeysO
     }
 }
 
+// The writer took a stretch out of "..abcdef!!" and put it back; another
+// writer's removal that overlapped it on either side, and their put-back,
+// heard at once, are one edit right beside the writer's copy: a copy, with
+// what went beside the writer's removal noted. Only keys they typed and
+// took out again right beside it, unseen here, tell it was a typing-over.
+TEST(PutBackBeside, AnOverlappingRemovalAndItsPutBackHeardAtOnceAreACopyATypingOverWhereUnseenKeysTellIt)
+{
+    struct Case {
+        const char *name;
+        qsizetype mineAt;
+        QString mine;
+        qsizetype at;
+        QString removed, inserted;
+        QString takenBefore, takenAfter;
+    };
+    const Case cases[] = {
+        {"theirs ran on from inside mine", 2, u"abc"_qs, 5, u"de"_qs, u"cde"_qs, {}, u"de"_qs},
+        {"theirs ran on into mine", 5, u"def"_qs, 3, u"bc"_qs, u"bcd"_qs, u"bc"_qs, {}},
+    };
+    for (const Case &c : cases)
+        for (const bool besideUnseen : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (besideUnseen ? ", beside unseen keys" : ""));
+            PutBackBeside tracker;
+            tracker.localEdit(c.mineAt, c.mine, {});
+            tracker.localEdit(c.mineAt, {}, c.mine);
+            EXPECT_EQ(tracker.remoteEdit(c.at, c.removed.size(), c.inserted, c.removed, besideUnseen), c.at);
+            ASSERT_TRUE(tracker.putBack());
+            EXPECT_EQ(tracker.putBack()->at, c.mineAt + (c.at < c.mineAt ? c.inserted.size() - c.removed.size() : 0));
+            EXPECT_EQ(tracker.putBack()->takenBefore, c.takenBefore);
+            EXPECT_EQ(tracker.putBack()->takenAfter, c.takenAfter);
+            EXPECT_EQ(tracker.putBack()->typedOver, besideUnseen);
+        }
+}
+
 // The writer typed "Q" over "abcXYdef" at 10, then more keys, or took some
 // out (before hearing of the other's text or after); another writer, not
 // having heard of that, took out "XY" and put it back, which lands right

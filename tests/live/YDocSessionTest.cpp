@@ -112,6 +112,106 @@ struct SessionBesideAnother {
         peer.applyUpdate(*other.encodeStateAsUpdate(QByteArray()));
         return peer.text().toString();
     }
+    // The session's updates from `from` on heard by the other: every copy,
+    // the other's and a third, reads `joined`.
+    void expectEveryCopyReads(std::size_t from, const QString &joined)
+    {
+        ASSERT_TRUE(deliver(from, plain.line->sent.size()));
+        EXPECT_EQ(peerText(), joined);
+        EXPECT_EQ(other.text().toString(), joined);
+    }
+};
+
+// Two sessions of this program in one room: what each sends reaches the
+// other only when the test hands it on, one update at a time as sent, or
+// all that waits at once in one update (as a room's state does). The one
+// who joins second takes the higher id.
+struct TwoSessions {
+    PlainSession first;
+    PlainSession second;
+    // What each was handed: the room's state when it joined and the other's
+    // updates since; and how many of each one's frames were handed on.
+    std::vector<QByteArray> firstHeard, secondHeard;
+    std::size_t firstHandedOn = 0, secondHandedOn = 0;
+
+    bool join(const QString &text)
+    {
+        if (!first.start().ok())
+            return false;
+        first.session->applyLocalEdit(QString(), text);
+        settle();
+        firstHeard.push_back(*crdt::Doc().encodeStateAsUpdate(QByteArray()));
+        first.pushMessage(YWireMessage::syncStep2(firstHeard.back()));
+        firstHandedOn = first.line->sent.size();
+        if (!second.start().ok())
+            return false;
+        secondHeard.push_back(*copyOf(first, firstHeard, first.line->sent.size())->encodeStateAsUpdate(QByteArray()));
+        second.pushMessage(YWireMessage::syncStep2(secondHeard.back()));
+        secondHandedOn = second.line->sent.size();
+        return first.session->currentText() == text && second.session->currentText() == text;
+    }
+    // What `from` sent since it was last handed on reaches the other.
+    void handOn(PlainSession &from, bool atOnce)
+    {
+        const bool fromFirst = &from == &first;
+        PlainSession &to = fromFirst ? second : first;
+        std::vector<QByteArray> &heard = fromFirst ? secondHeard : firstHeard;
+        std::size_t &handedOn = fromFirst ? firstHandedOn : secondHandedOn;
+        const std::size_t sent = from.line->sent.size();
+        if (atOnce) {
+            // The other's copy as it stands, and with what waits.
+            const std::unique_ptr<crdt::Doc> known = copyOf(to, heard, to.line->sent.size());
+            const QByteArray vector = known->stateVector();
+            for (std::size_t i = handedOn; i < sent; ++i)
+                if (const YWireMessage message = messageOf(from.line->sent.at(i));
+                    message.kind == YWireMessage::Kind::update)
+                    known->applyUpdate(message.payload);
+            heard.push_back(*known->encodeStateAsUpdate(vector));
+            to.pushMessage(YWireMessage::update(heard.back()));
+        } else {
+            for (std::size_t i = handedOn; i < sent; ++i)
+                if (const YWireMessage message = messageOf(from.line->sent.at(i));
+                    message.kind == YWireMessage::Kind::update) {
+                    heard.push_back(message.payload);
+                    to.pushMessage(message);
+                }
+        }
+        handedOn = sent;
+    }
+    bool waiting() const
+    {
+        const auto updatesAfter = [](const PlainSession &from, std::size_t handedOn) {
+            for (std::size_t i = handedOn; i < from.line->sent.size(); ++i)
+                if (messageOf(from.line->sent.at(i)).kind == YWireMessage::Kind::update)
+                    return true;
+            return false;
+        };
+        return updatesAfter(first, firstHandedOn) || updatesAfter(second, secondHandedOn);
+    }
+    // Everything either sends reaches the other, until neither sends more.
+    void handOnAll()
+    {
+        for (int round = 0; round < 10 && waiting(); ++round) {
+            handOn(first, false);
+            handOn(second, false);
+        }
+    }
+
+private:
+    // A copy of what `session` holds: what it heard and the first `sent`
+    // of its own frames.
+    static std::unique_ptr<crdt::Doc> copyOf(const PlainSession &session, const std::vector<QByteArray> &heard,
+                                             std::size_t sent)
+    {
+        auto copy = std::make_unique<crdt::Doc>(7);
+        for (const QByteArray &update : heard)
+            copy->applyUpdate(update);
+        for (std::size_t i = 0; i < sent; ++i)
+            if (const YWireMessage message = messageOf(session.line->sent.at(i));
+                message.kind == YWireMessage::Kind::update || message.kind == YWireMessage::Kind::syncStep2)
+                copy->applyUpdate(message.payload);
+        return copy;
+    }
 };
 
 } // namespace
@@ -1810,9 +1910,7 @@ TEST(YDocSession, KeysPutBackOfWhichAStretchTheOtherPutBackHeldTheFirstAreInOnce
                 EXPECT_TRUE(joined.contains(u"渫測渭渮 not and"_qs)) << joined.toStdString();
                 ASSERT_FALSE(plain.texts.empty());
                 EXPECT_EQ(plain.texts.back(), joined);
-                ASSERT_TRUE(room.deliver(ownLater, plain.line->sent.size()));
-                EXPECT_EQ(room.peerText(), joined);
-                EXPECT_EQ(other.toString(), joined);
+                room.expectEveryCopyReads(ownLater, joined);
             }
 }
 
@@ -1868,9 +1966,7 @@ TEST(YDocSession, WordsBothUndosOfTypingsOverPutBackAtTheEndOfBothAreInOnce)
             EXPECT_TRUE(joined.contains(u"seed had her."_qs)) << joined.toStdString();
             ASSERT_FALSE(plain.texts.empty());
             EXPECT_EQ(plain.texts.back(), joined);
-            ASSERT_TRUE(room.deliver(ownUndo, plain.line->sent.size()));
-            EXPECT_EQ(room.peerText(), joined);
-            EXPECT_EQ(other.toString(), joined);
+            room.expectEveryCopyReads(ownUndo, joined);
         }
 }
 
@@ -1969,22 +2065,21 @@ TEST(YDocSession, APieceOfAStretchBothTypedOverAndPutBackIsInOnceAfterBothUndos)
                         EXPECT_TRUE(joined.contains(stretch)) << joined.toStdString();
                         EXPECT_EQ(joined.count(piece), 2) << joined.toStdString();
                     }
-                    ASSERT_TRUE(room.deliver(start, plain.line->sent.size()));
-                    EXPECT_EQ(room.peerText(), joined);
-                    EXPECT_EQ(other.toString(), joined);
+                    room.expectEveryCopyReads(start, joined);
                 }
 }
 
 // This writer takes a stretch out while the other, not having heard of it,
-// types over one that begins inside it, or the other way round; both take
-// theirs back with Undo, neither having heard of the other's, or this
-// session having heard the other's first change. The words both held are
-// in the text once, in every copy: the session of the writer who took its
-// stretch out alone keeps them once, whatever the ids where it saw the
-// other's typing-over and its Undo apart (heard at once, the ids tell: that
-// session cannot tell it from a plain removal), and the one who typed over
-// its stretch leaves its copy alone. The other writer's keys come one at a
-// time, placed as this program places them.
+// types over one that begins inside it (or ends inside it), or the other way
+// round; both take theirs back with Undo, neither having heard of the
+// other's, or this session having heard the other's first change, or both
+// of the other's changes at once in one update. The words both held are in
+// the text once, in every copy: the session of the writer who took its
+// stretch out alone keeps them once, whatever the ids (heard at once, the
+// keys typed and taken out right beside the other's put-back tell it from a
+// plain removal), and the one who typed over its stretch leaves its copy
+// alone. The other writer's keys come one at a time, placed as this
+// program places them.
 TEST(YDocSession, WordsOfOverlappingStretchesOneTookOutAndTheOtherTypedOverAreInOnceAfterBothUndos)
 {
     const QString whole = u"She left Orla 丼丽 on the two suitcases she had 渫測渭 not and still."_qs;
@@ -1996,66 +2091,134 @@ TEST(YDocSession, WordsOfOverlappingStretchesOneTookOutAndTheOtherTypedOverAreIn
     const std::pair<Heard, const char *> heards[] = {{Heard::nothingInOneUpdate, "nothing heard, one update"},
                                                      {Heard::nothing, "nothing heard"},
                                                      {Heard::theirFirstChange, "their first change heard"}};
-    for (const bool mineTakenOut : {true, false})
-        for (const auto &[heard, name] : heards)
-            for (const std::uint64_t otherID : {std::uint64_t(62), std::uint64_t(0xFFFFFFF0)}) {
-                SCOPED_TRACE(std::string(mineTakenOut ? "the earlier stretch taken out" : "the later typed over")
-                             + ", " + name + ", other id " + std::to_string(otherID));
-                SessionBesideAnother room(otherID);
-                ASSERT_TRUE(room.join(whole));
-                PlainSession &plain = room.plain;
-                crdt::Text other = room.other.text();
-                const QString mine = mineTakenOut ? earlier : later;
-                const QString theirs = mineTakenOut ? later : earlier;
-                const qsizetype theirAt = whole.indexOf(theirs);
-                const crdt::Placement placement = crdt::Placement::beforeDeletedText;
-                const std::size_t start = plain.line->sent.size();
-                const QString typed =
-                    QString(whole).replace(whole.indexOf(mine), mine.size(), mineTakenOut ? u""_qs : u"渤渥"_qs);
-                plain.session->applyLocalEdit(whole, typed);
-                settle();
-                const QByteArray unheard = room.other.stateVector();
-                // Their change: the stretch out, or typed over one key at a time.
-                std::vector<QByteArray> changed{room.held([&] {
-                    other.remove(std::uint64_t(theirAt), std::uint64_t(theirs.size()));
-                    if (mineTakenOut)
-                        other.insert(std::uint64_t(theirAt), u"丸", bo, placement);
-                })};
-                if (mineTakenOut)
-                    changed.push_back(room.held([&] { other.insert(std::uint64_t(theirAt + 1), u"丹", bo, placement); }));
-                const QByteArray undone = room.held([&] {
-                    if (mineTakenOut)
-                        other.remove(std::uint64_t(theirAt), 2);
-                    other.insert(std::uint64_t(theirAt), theirs, bo, placement);
-                });
-                const auto undo = [&] {
-                    plain.session->applyLocalEdit(typed, whole);
+    for (const bool takenOutEarlier : {true, false})
+        for (const bool mineTakenOut : {true, false})
+            for (const auto &[heard, name] : heards)
+                for (const std::uint64_t otherID : {std::uint64_t(62), std::uint64_t(0xFFFFFFF0)}) {
+                    SCOPED_TRACE(std::string(takenOutEarlier ? "the earlier taken out" : "the later taken out")
+                                 + (mineTakenOut ? ", by this writer" : ", by the other") + ", " + name + ", other id "
+                                 + std::to_string(otherID));
+                    SessionBesideAnother room(otherID);
+                    ASSERT_TRUE(room.join(whole));
+                    PlainSession &plain = room.plain;
+                    crdt::Text other = room.other.text();
+                    const QString &taken = takenOutEarlier ? earlier : later;
+                    const QString &typedOver = takenOutEarlier ? later : earlier;
+                    const QString mine = mineTakenOut ? taken : typedOver;
+                    const QString theirs = mineTakenOut ? typedOver : taken;
+                    const qsizetype theirAt = whole.indexOf(theirs);
+                    const crdt::Placement placement = crdt::Placement::beforeDeletedText;
+                    const std::size_t start = plain.line->sent.size();
+                    const QString typed =
+                        QString(whole).replace(whole.indexOf(mine), mine.size(), mineTakenOut ? u""_qs : u"渤渥"_qs);
+                    plain.session->applyLocalEdit(whole, typed);
                     settle();
-                };
-                const auto hear = [&](const QByteArray &update) { plain.pushMessage(YWireMessage::update(update)); };
-                if (heard == Heard::theirFirstChange)
-                    for (const QByteArray &update : changed)
-                        hear(update);
-                undo();
-                if (heard == Heard::nothingInOneUpdate)
-                    hear(*room.other.encodeStateAsUpdate(unheard));
-                if (heard == Heard::nothing)
-                    for (const QByteArray &update : changed)
-                        hear(update);
-                if (heard != Heard::nothingInOneUpdate)
-                    hear(undone);
-                const QString joined = plain.session->currentText();
-                const bool mineIsHigher = otherID == 62;
-                if (mineTakenOut && (heard != Heard::nothingInOneUpdate || mineIsHigher)) {
-                    EXPECT_EQ(joined, whole);
-                } else {
-                    // Both copies stand here: the other's session decides.
-                    EXPECT_TRUE(joined.contains(mine)) << joined.toStdString();
-                    EXPECT_TRUE(joined.contains(theirs)) << joined.toStdString();
-                    EXPECT_EQ(joined.count(both), 2) << joined.toStdString();
+                    const QByteArray unheard = room.other.stateVector();
+                    // Their change: the stretch out, or typed over one key at a time.
+                    std::vector<QByteArray> changed{room.held([&] {
+                        other.remove(std::uint64_t(theirAt), std::uint64_t(theirs.size()));
+                        if (mineTakenOut)
+                            other.insert(std::uint64_t(theirAt), u"丸", bo, placement);
+                    })};
+                    if (mineTakenOut)
+                        changed.push_back(room.held([&] { other.insert(std::uint64_t(theirAt + 1), u"丹", bo, placement); }));
+                    const QByteArray undone = room.held([&] {
+                        if (mineTakenOut)
+                            other.remove(std::uint64_t(theirAt), 2);
+                        other.insert(std::uint64_t(theirAt), theirs, bo, placement);
+                    });
+                    const auto undo = [&] {
+                        plain.session->applyLocalEdit(typed, whole);
+                        settle();
+                    };
+                    const auto hear = [&](const QByteArray &update) { plain.pushMessage(YWireMessage::update(update)); };
+                    if (heard == Heard::theirFirstChange)
+                        for (const QByteArray &update : changed)
+                            hear(update);
+                    undo();
+                    if (heard == Heard::nothingInOneUpdate)
+                        hear(*room.other.encodeStateAsUpdate(unheard));
+                    if (heard == Heard::nothing)
+                        for (const QByteArray &update : changed)
+                            hear(update);
+                    if (heard != Heard::nothingInOneUpdate)
+                        hear(undone);
+                    const QString joined = plain.session->currentText();
+                    if (mineTakenOut) {
+                        EXPECT_EQ(joined, whole);
+                    } else {
+                        // Both copies stand here: the other's session keeps the words once.
+                        EXPECT_TRUE(joined.contains(mine)) << joined.toStdString();
+                        EXPECT_TRUE(joined.contains(theirs)) << joined.toStdString();
+                        EXPECT_EQ(joined.count(both), 2) << joined.toStdString();
+                    }
+                    room.expectEveryCopyReads(start, joined);
                 }
-                ASSERT_TRUE(room.deliver(start, plain.line->sent.size()));
-                EXPECT_EQ(room.peerText(), joined);
-                EXPECT_EQ(other.toString(), joined);
-            }
+}
+
+// Two sessions of this program: one writer takes a stretch out while the
+// other, not having heard of it, types over one that begins inside it (or
+// ends inside it), key by key; both take theirs back with Undo. Whichever
+// writer's id is the higher, however each session hears the other's changes
+// (apart, or at once in one update, or the first change before its own
+// Undo), and whichever hears first, the words both stretches held are in
+// both copies once.
+TEST(YDocSession, WordsOfOverlappingStretchesOneTookOutAndTheOtherTypedOverAreInOnceInBothSessions)
+{
+    const QString whole = u"She left Orla 丼丽 on the two suitcases she had 渫測渭 not and still."_qs;
+    const QString earlier = u"left Orla 丼丽 on the two"_qs;
+    const QString later = u" on the two suitcases she"_qs;
+    enum class Heard { atOnce, apart, firstChange };
+    const std::pair<Heard, const char *> heards[] = {
+        {Heard::atOnce, "at once"}, {Heard::apart, "apart"}, {Heard::firstChange, "the first change before its Undo"}};
+    for (const bool takenOutEarlier : {true, false})
+        for (const bool takerFirst : {true, false})
+            for (const auto &[takerHeard, takerName] : heards)
+                for (const auto &[typerHeard, typerName] : heards)
+                    for (const bool takerHearsFirst : {true, false}) {
+                        SCOPED_TRACE(std::string(takenOutEarlier ? "the earlier taken out" : "the later taken out")
+                                     + (takerFirst ? ", the taker's id lower" : ", the taker's id higher")
+                                     + ", the taker hears " + takerName + ", the typer hears " + typerName
+                                     + (takerHearsFirst ? ", the taker first" : ", the typer first"));
+                        TwoSessions room;
+                        ASSERT_TRUE(room.join(whole));
+                        PlainSession &taker = takerFirst ? room.first : room.second;
+                        PlainSession &typer = takerFirst ? room.second : room.first;
+                        const QString taken = takenOutEarlier ? earlier : later;
+                        const QString typedOver = takenOutEarlier ? later : earlier;
+                        const QString takenText = QString(whole).remove(whole.indexOf(taken), taken.size());
+                        const qsizetype typedAt = whole.indexOf(typedOver);
+                        taker.session->applyLocalEdit(whole, takenText);
+                        settle();
+                        QString shown = whole;
+                        for (const QString &keys : {u"丸"_qs, u"丸丹"_qs}) {
+                            const QString next = QString(whole).replace(typedAt, typedOver.size(), keys);
+                            typer.session->applyLocalEdit(shown, next);
+                            settle();
+                            shown = next;
+                        }
+                        if (takerHeard == Heard::firstChange)
+                            room.handOn(typer, false);
+                        if (typerHeard == Heard::firstChange)
+                            room.handOn(taker, false);
+                        typer.session->applyLocalEdit(shown, whole);
+                        settle();
+                        taker.session->applyLocalEdit(takenText, whole);
+                        settle();
+                        const auto takerHears = [&] { room.handOn(typer, takerHeard == Heard::atOnce); };
+                        const auto typerHears = [&] { room.handOn(taker, typerHeard == Heard::atOnce); };
+                        if (takerHearsFirst) {
+                            takerHears();
+                            typerHears();
+                        } else {
+                            typerHears();
+                            takerHears();
+                        }
+                        room.handOnAll();
+                        for (const PlainSession *each : {&taker, &typer}) {
+                            EXPECT_EQ(each->session->currentText(), whole);
+                            ASSERT_FALSE(each->texts.empty());
+                            EXPECT_EQ(each->texts.back(), whole);
+                        }
+                    }
 }

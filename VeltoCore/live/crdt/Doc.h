@@ -55,6 +55,10 @@ struct TextEdit {
     QString inserted;
     // What the removed units held.
     QString removedText;
+    // Whether inserted text lies right beside text the same transaction put
+    // in and took out again (another writer's keys typed and taken back
+    // before this copy heard of them).
+    bool besideUnseenText = false;
     friend bool operator==(const TextEdit &, const TextEdit &) = default;
 };
 // A transaction's edits of a text; none when they cannot be told in the

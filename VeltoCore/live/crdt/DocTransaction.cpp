@@ -56,6 +56,7 @@ TextEdits DocCore::textEdits(const Transaction &transaction) const
         std::uint64_t at;
         const Item *item;
         bool inserted;
+        bool besideUnseen = false;
     };
     std::vector<Change> changes;
     bool readable = !transaction.textRewritten;
@@ -63,11 +64,26 @@ TextEdits DocCore::textEdits(const Transaction &transaction) const
         return !item->isGC() && item->parent == type && !item->hasParentSub() && item->block
                && isCountable(item->kind);
     };
+    // Put in by this transaction and taken out by it too.
+    auto unseen = [&](const Item *item) { return item->id.clock >= transaction.before(item->id.client); };
+    // Such text among the deleted items between `item` and the characters
+    // still there on either side of it (a few of them looked at).
+    auto besideUnseen = [&](const Item *item) {
+        const auto reaches = [&](Item *Item::*next) {
+            constexpr int reach = 64;
+            int steps = 0;
+            for (const Item *each = item->*next; each && each->deleted() && steps < reach; each = each->*next, ++steps)
+                if (!each->isGC() && unseen(each))
+                    return true;
+            return false;
+        };
+        return reaches(&Item::left) || reaches(&Item::right);
+    };
     auto note = [&](const Item *item, bool inserted) {
         if (item->kind != Kind::String || changes.size() >= maximumItems)
             readable = false;
         else
-            changes.push_back({type->index.positionOf(item), item, inserted});
+            changes.push_back({type->index.positionOf(item), item, inserted, inserted && besideUnseen(item)});
     };
     // What was inserted: every client's clocks from where it stood before.
     for (ClientIndex client = 0; client < clients.size() && readable; ++client) {
@@ -127,7 +143,7 @@ TextEdits DocCore::textEdits(const Transaction &transaction) const
             ordered.reserve(end - first);
             for (const Item *item = start; item && ordered.size() < end - first; item = item->right) {
                 if (members.count(item))
-                    ordered.push_back(Change{changes[first].at, item, false});
+                    ordered.push_back(Change{changes[first].at, item, false, false});
                 else if (!item->deleted() && item->countable())
                     break;
             }
@@ -139,10 +155,11 @@ TextEdits DocCore::textEdits(const Transaction &transaction) const
     std::vector<TextEdit> edits;
     for (const Change &change : changes) {
         if (edits.empty() || change.at != edits.back().position + std::uint64_t(edits.back().inserted.size()))
-            edits.push_back(TextEdit{change.at, 0, {}, {}});
-        if (change.inserted)
+            edits.push_back(TextEdit{change.at, 0, {}, {}, false});
+        if (change.inserted) {
             edits.back().inserted += textOf(change.item);
-        else {
+            edits.back().besideUnseenText = edits.back().besideUnseenText || change.besideUnseen;
+        } else {
             edits.back().removed += change.item->length;
             edits.back().removedText += textOf(change.item);
         }

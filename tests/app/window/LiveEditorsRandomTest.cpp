@@ -55,6 +55,7 @@
 #include <iostream>
 #include <random>
 #include <set>
+#include <tuple>
 #include <vector>
 
 namespace velto::testing {
@@ -4160,6 +4161,73 @@ TEST_F(LiveWindowsTest, WordsOfOverlappingStretchesOneTookOutAndTheOtherTypedOve
     EXPECT_TRUE(first->conflicts.isEmpty());
     EXPECT_TRUE(second->conflicts.isEmpty());
 }
+
+// The second writer takes a stretch out and the first, neither window
+// having heard the other, types over one that ends inside it or begins
+// inside it; both take theirs back with Undo, neither having heard of the
+// other's, or the first window having heard the second's removal. The words
+// both stretches held are in every editor once, in their order, though the
+// writer who took its stretch out joined the room last.
+class LiveWindowsTakerJoinedLastTest : public LiveWindowsTest,
+                                       public ::testing::WithParamInterface<std::tuple<bool, bool>> {};
+
+TEST_P(LiveWindowsTakerJoinedLastTest, WordsOfBothStretchesAreThereOnceAfterBothUndos)
+{
+    const auto [endsInside, typerHeardTheRemoval] = GetParam();
+    SlowLine firstLine;
+    SlowLine secondLine;
+    ASSERT_NO_FATAL_FAILURE(openBothThrough(firstLine, secondLine));
+    CitationTextView &typerView = *first->view->panes().editor()->textView();
+    CitationTextView &takerView = *second->view->panes().editor()->textView();
+    const QString whole =
+        QStringLiteral("on the quay with two suitcases and a box of seed packets she had not meant to bring.");
+    const QString taken = endsInside ? QStringLiteral(" and a box of seed packets she")
+                                     : QStringLiteral(" quay with two suitcases and a box");
+    const QString typedOver = endsInside ? QStringLiteral("quay with two suitcases and a box")
+                                         : QStringLiteral("suitcases and a box of seed packets");
+    // Words the removal alone took out, and words both stretches held.
+    const QString takenAlone = endsInside ? QStringLiteral("seed") : QStringLiteral("quay");
+    const QString both = endsInside ? QStringLiteral("and a box") : QStringLiteral("suitcases and a box");
+    for (SlowLine *line : {&firstLine, &secondLine})
+        line->shut(true);
+    takerView.setFocus();
+    DocumentViews::of(*second->model).catchUp();
+    const qsizetype at = takerView.editorText().indexOf(taken);
+    ASSERT_GE(at, 0) << takerView.editorText().toStdString();
+    takerView.setSelectedRange(TextRange(at, taken.size()));
+    QTest::keyClick(&takerView, Qt::Key_Backspace);
+    ASSERT_TRUE(waitUntil([&] { return !roomText().contains(takenAlone); }, 10000)) << roomText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(typeOver(*first, typerView, typedOver, QStringLiteral("渣渤")));
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"渣渤"); }, 10000)) << roomText().toStdString();
+    if (typerHeardTheRemoval) {
+        firstLine.shut(false);
+        ASSERT_TRUE(waitUntil([&] { return !typerView.editorText().contains(takenAlone); }, 10000))
+            << typerView.editorText().toStdString();
+        firstLine.shut(true);
+    }
+    takerView.setFocus();
+    QTest::keyClick(&takerView, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(takerView.editorText().contains(taken)) << takerView.editorText().toStdString();
+    typerView.setFocus();
+    QTest::keyClick(&typerView, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_FALSE(typerView.editorText().contains(u"渣渤")) << typerView.editorText().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return !roomText().contains(u"渣渤") && roomText().contains(takenAlone); }, 10000))
+        << roomText().toStdString();
+    for (SlowLine *line : {&firstLine, &secondLine})
+        line->shut(false);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().count(both) == 1; }, 10000))
+        << "first: " << first->text().toStdString() << "\nroom: " << roomText().toStdString();
+    expectEveryEditorHoldsOnce(whole, QString());
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Hearing, LiveWindowsTakerJoinedLastTest,
+                         ::testing::Combine(::testing::Bool(), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<bool, bool>> &info) {
+                             return std::string(std::get<0>(info.param) ? "EndingInside" : "BeginningInside")
+                                    + (std::get<1>(info.param) ? "TheTypersWindowHeardTheRemoval" : "NothingHeard");
+                         });
 
 // A third writer types two keys into a word of their own before its last
 // letter while the second writer, neither window having heard the other,
