@@ -8,6 +8,9 @@ namespace velto {
 
 void DisplacedKeys::localEdit(qsizetype at, qsizetype removed, QStringView inserted)
 {
+    m_typedOnFrom.reset();
+    if (m_keys && m_keys->displaced() && removed == 0 && at == m_keys->at + m_keys->text.size())
+        m_typedOnFrom = m_keys;
     if (removed > 0 || inserted.isEmpty()) {
         m_keys.reset();
         return;
@@ -20,8 +23,23 @@ void DisplacedKeys::localEdit(qsizetype at, qsizetype removed, QStringView inser
     m_keys = Keys{at, inserted.toString()};
 }
 
+void DisplacedKeys::displaced(Keys keys)
+{
+    // The room's copy holds the earlier keys where the stretch was, so the
+    // later ones look typed among them, beside the other writer's text.
+    const std::optional<Keys> from = std::exchange(m_typedOnFrom, std::nullopt);
+    if (from && keys.at == from->at + from->text.size() && keys.before == from->before + from->text
+        && keys.after == from->after) {
+        m_keys = *from;
+        m_keys->text += keys.text;
+        return;
+    }
+    m_keys = std::move(keys);
+}
+
 void DisplacedKeys::remoteEdit(qsizetype at, qsizetype removed, QStringView inserted, QStringView removedText)
 {
+    m_typedOnFrom.reset();
     if (!m_keys)
         return;
     Keys &keys = *m_keys;
@@ -109,6 +127,7 @@ bool DisplacedKeys::standWhereTyped(QStringView text) const
 void DisplacedKeys::forget()
 {
     m_keys.reset();
+    m_typedOnFrom.reset();
 }
 
 std::optional<DisplacedKeys::Keys> keysTypedInsideARemoval(const QString &base, const QString &wanted,

@@ -34,8 +34,10 @@ public:
     // This writer replaced `removed` units at `at` with `inserted`.
     void localEdit(qsizetype at, qsizetype removed, QStringView inserted);
     // This writer's keys, typed before hearing that another writer took
-    // out the text around them, joined in at `keys.at`.
-    void displaced(Keys keys) { m_keys = std::move(keys); }
+    // out the text around them, joined in at `keys.at`. Typed on right
+    // after such keys of the writer's own, still unheard, they join them:
+    // the stretch is the one the first of them were typed in.
+    void displaced(Keys keys);
     // Another writer replaced `removed` units at `at` (which held
     // `removedText`, when told) with `inserted`.
     void remoteEdit(qsizetype at, qsizetype removed, QStringView inserted, QStringView removedText);
@@ -56,6 +58,9 @@ private:
     std::optional<qsizetype> whereTheyGo(QStringView text) const;
 
     std::optional<Keys> m_keys;
+    // The displaced keys the writer's last edit typed on from, until it is
+    // told displaced too.
+    std::optional<Keys> m_typedOnFrom;
 };
 
 // Where the change from `base` to `wanted` put keys inside a stretch that

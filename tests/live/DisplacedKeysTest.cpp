@@ -152,3 +152,31 @@ TEST(DisplacedKeys, KeysTypedInsideARemovalAreToldFromTheJoin)
     EXPECT_FALSE(keysTypedInsideARemoval(base, u"not meant to bring.K Nobody"_qs, u"not meant to go"_qs,
                                          u"not meant Kto go"_qs));
 }
+
+// The writer types several keys after "bring." before hearing that another
+// writer took out "meant to bring. Nobody", each joined where the stretch
+// was; that writer's Undo puts it back beside them: all of them go back
+// among it, in the order typed, not only the last.
+TEST(DisplacedKeys, KeysTypedOnUnheardGoBackAmongTheStretchTogether)
+{
+    const QString base = u"not meant to bring. Nobody"_qs;
+    const QString current = u"not "_qs;
+    const QString stretch = u"meant to bring. Nobody"_qs;
+    for (const QString &typed : {u"K"_qs, u"KQ"_qs, u"KQ丣"_qs}) {
+        SCOPED_TRACE(typed.toStdString());
+        DisplacedKeys keys;
+        for (qsizetype i = 0; i < typed.size(); ++i) {
+            const QString madeOn = QString(base).insert(19, typed.left(i));
+            const QString wanted = QString(base).insert(19, typed.left(i + 1));
+            const QString shared = current + typed.left(i);
+            keys.localEdit(4 + i, 0, typed.mid(i, 1));
+            const std::optional<DisplacedKeys::Keys> inside =
+                keysTypedInsideARemoval(madeOn, wanted, shared, current + typed.left(i + 1));
+            ASSERT_TRUE(inside);
+            keys.displaced(*inside);
+        }
+        keys.remoteEdit(4, 0, stretch, {});
+        const QString text = current + stretch + typed;
+        EXPECT_EQ(applied(text, keys.dueIn(text)), QString(base).insert(19, typed));
+    }
+}

@@ -5071,6 +5071,138 @@ INSTANTIATE_TEST_SUITE_P(Ways, LiveWindowsWayBackTest,
                                            ComingBack{1, true, true}, ComingBack{1, true, false},
                                            ComingBack{2, true, true}, ComingBack{2, false, false}));
 
+// The first writer takes out a stretch and puts it back by Undo, with or
+// without remarks in it, the second writer hearing the removal or neither;
+// the second then types a key inside it (or, having heard the removal,
+// where it was). The key is there once, and the words of the stretch too.
+TEST_F(LiveWindowsTest, AKeyTypedInsideAStretchTakenOutAndPutBackIsThereOnce)
+{
+    SlowLine line;
+    CitationTextView *const firstView = first->view->panes().editor()->textView();
+    const QString comment = u"{==packets==}{>>Claude (2024-05-06 12:00): Why?<<}"_qs;
+    const QString other = u"{==Nobody==}{>>Claude (2024-05-06 12:00): Why?<<}"_qs;
+    struct Row { bool comments; bool heardRemoval; QString key; };
+    const Row rows[] = {{false, false, u"踆"_qs}, {true, false, u"踇"_qs}, {false, true, u"踈"_qs}, {true, true, u"踉"_qs}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(std::to_string(row.comments) + std::to_string(row.heardRemoval));
+        reopenSecondThrough(line);
+        if (HasFatalFailure())
+            return;
+        if (row.comments && !first->text().contains(comment)) {
+            QString changed = first->text().replace(u"packets"_qs, comment).replace(u"Nobody"_qs, other);
+            const DocumentTextEvents::OutsideEdit outside(*first->model);
+            first->model->setDocumentText(changed, first->chapter.id);
+            ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(other); }, 10000));
+        }
+        CitationTextView *const secondView = second->view->panes().editor()->textView();
+        const QString seed = first->text();
+        const QString from = u" seed "_qs;
+        const QString to = u"cold water"_qs;
+        const QString typedAfter = u"to bring."_qs;
+        const QString whole = QString(seed).replace(typedAfter, typedAfter + row.key);
+        line.shut(true);
+        firstView->setFocus();
+        DocumentViews::of(*first->model).catchUp();
+        const qsizetype at = firstView->editorText().indexOf(from) + from.size();
+        firstView->setSelectedRange(TextRange(at, firstView->editorText().indexOf(to) - at));
+        QTest::keyClick(firstView, Qt::Key_Backspace);
+        if (row.heardRemoval) {
+            line.shut(false);
+            ASSERT_TRUE(waitUntil([&] { return !second->text().contains(typedAfter); }, 10000));
+            line.shut(true);
+        }
+        QTest::keyClick(firstView, Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_TRUE(waitUntil([&] { return roomText() == seed; }, 10000)) << roomText().toStdString();
+        secondView->setFocus();
+        DocumentViews::of(*second->model).catchUp();
+        if (row.heardRemoval) {
+            secondView->setSelectedRange(TextRange(secondView->editorText().indexOf(from) + from.size(), 0));
+        } else {
+            secondView->setSelectedRange(
+                TextRange(secondView->editorText().indexOf(typedAfter) + typedAfter.size(), 0));
+        }
+        press(*secondView, row.key);
+        line.shut(false);
+        ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000)) << roomText().toStdString();
+        EXPECT_EQ(roomText().count(row.key), 1) << roomText().toStdString();
+        EXPECT_EQ(roomText().count(u"to bring."_qs), 1) << roomText().toStdString();
+        if (!row.heardRemoval) {
+            EXPECT_EQ(roomText(), whole) << roomText().toStdString();
+        }
+    }
+}
+
+// The first writer takes out a long stretch holding two remarks, from after
+// "seed" to the second writer's last key, and puts it back by Undo; the
+// second writer, whose window has heard neither (its session has), types a
+// run of keys after "to bring." inside it, and before that took its last
+// key back and typed others in its place. Every copy holds each key and
+// word once, the run where it was typed.
+TEST_F(LiveWindowsTest, KeysTypedInsideAStretchTakenOutAndPutBackWhileTheWindowIsBehindStayWhereTyped)
+{
+    SlowLine takerLine;
+    ReportHolder reports;
+    takerLine.openThrough(*first->live, ownerLink(server, project));
+    reports.openThrough(*second->live, ownerLink(server, project));
+    first->view->toggleSplitEditor();
+    for (Window *window : {first.get(), second.get()})
+        window->model->selectItem(window->notes.id);
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return secondIsAtTheNotes() && first->live->liveDocReady()
+                   && first->live->liveDoc()->relative() == u"Draft/notes.md";
+        },
+        10000));
+    for (Window *window : {first.get(), second.get()})
+        window->model->selectItem(window->chapter.id);
+    first->view->toggleSplitEditor();
+    ASSERT_TRUE(waitUntil(
+        [&] { return first->live->liveDocReady() && second->live->liveDocReady() && allAgree(); }, 10000));
+    {
+        const QString remarked = first->text()
+                                     .replace(u"packets"_qs, u"{==packets==}{>>Claude (2024-05-06 12:00): Why?<<}"_qs)
+                                     .replace(u"Nobody"_qs, u"{==Nobody==}{>>Claude (2024-05-06 12:00): Why?<<}"_qs);
+        const DocumentTextEvents::OutsideEdit outside(*first->model);
+        first->model->setDocumentText(remarked, first->chapter.id);
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(u"{==Nobody==}"); }, 10000));
+    }
+    CitationTextView *const taker = first->view->panes().editor()->textView();
+    CitationTextView *const typer = second->view->panes().editor()->textView();
+    const QString typedAfter = u"to bring."_qs;
+    const auto atTheEnd = [&] { return typer->editorText().size() - (typer->editorText().endsWith(u'\n') ? 1 : 0); };
+    typer->setFocus();
+    DocumentViews::of(*second->model).catchUp();
+    typer->setSelectedRange(TextRange(atTheEnd(), 0));
+    press(*typer, u"丶"_qs);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(u"丶"_qs); }, 10000));
+
+    takerLine.shut(true);
+    QTest::keyClick(typer, Qt::Key_Z, Qt::ControlModifier);
+    typer->setSelectedRange(TextRange(atTheEnd(), 0));
+    press(*typer, u"丹为"_qs);
+    QString expected = second->text();
+    ASSERT_TRUE(waitUntil([&] { return roomText() == expected; }, 10000)) << roomText().toStdString();
+    reports.hold();
+    taker->setFocus();
+    DocumentViews::of(*first->model).catchUp();
+    const qsizetype from = taker->editorText().indexOf(u" seed"_qs) + 5;
+    taker->setSelectedRange(TextRange(from, taker->editorText().indexOf(u"丶"_qs) - from));
+    QTest::keyClick(taker, Qt::Key_Backspace);
+    ASSERT_TRUE(waitUntil([&] { return !roomText().contains(typedAfter); }, 10000)) << roomText().toStdString();
+    // Typed on the text as it was, the stretch still there.
+    typer->setFocus();
+    typer->setSelectedRange(TextRange(typer->editorText().indexOf(typedAfter) + typedAfter.size(), 0));
+    press(*typer, u"主丼丽举"_qs);
+    QTest::keyClick(taker, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"{==Nobody==}"); }, 10000)) << roomText().toStdString();
+    reports.release();
+    takerLine.shut(false);
+    ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000)) << roomText().toStdString();
+    expected.replace(typedAfter, typedAfter + u"主丼丽举"_qs);
+    EXPECT_EQ(roomText(), expected) << roomText().toStdString();
+    expectEveryEditorHoldsOnce(expected, u"主丼丽举丹为"_qs);
+}
+
 } // namespace
 
 } // namespace velto::testing
