@@ -64,6 +64,12 @@ void KeysTakenOutUnseen::remoteEdit(qsizetype at, qsizetype removed, QStringView
             s.at += inserted.size();
         return;
     }
+    // Once this writer's copy went, only the other's next edit can be their
+    // Undo: the same keys typed there later are new.
+    if (s.stage == Stage::outAgain) {
+        m_state.reset();
+        return;
+    }
     const qsizetype from = s.theirs ? std::min(s.at, *s.theirs) : s.at;
     const qsizetype to = s.theirs ? std::max(end, *s.theirs + s.keys.size()) : end;
     if (at + removed <= from) {

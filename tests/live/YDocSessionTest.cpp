@@ -1681,13 +1681,15 @@ TEST(YDocSession, KeysPutBackInsideAStretchThisWriterTypedOverAreInOnceAfterItsU
 // (Undo) before or after this writer takes back the typing-over, heard
 // before the window's Undo or not, or leaves it out. The key is in the
 // text once, where it stood, or not at all, and the other copy agrees.
+// The same key typed afresh beside the stretch later stays where typed.
 TEST(YDocSession, AKeyTheOtherTookOutBeforeTheWindowKnewIsInOnceAfterThisWritersUndoOfATypingOver)
 {
-    enum class Theirs { beforeHeard, beforeUnheard, after, never };
+    enum class Theirs { beforeHeard, beforeUnheard, after, never, typedAfresh };
     const std::pair<Theirs, const char *> orders[] = {{Theirs::beforeHeard, "their Undo first, heard by the window"},
                                                       {Theirs::beforeUnheard, "their Undo first, unheard by the window"},
                                                       {Theirs::after, "their Undo after this writer's"},
-                                                      {Theirs::never, "no Undo of theirs"}};
+                                                      {Theirs::never, "no Undo of theirs"},
+                                                      {Theirs::typedAfresh, "the key typed afresh after a word"}};
     const QString stretch = u"the light 渊渋amber. The key was "_qs;
     const QString whole = u"gone "_qs + stretch + u"under"_qs;
     const QString without = u"gone the light 渊amber. The key was under"_qs;
@@ -1711,7 +1713,14 @@ TEST(YDocSession, AKeyTheOtherTookOutBeforeTheWindowKnewIsInOnceAfterThisWriters
             settle();
             if (order == Theirs::after)
                 theirUndo();
-            const QString expected = order == Theirs::never ? without : whole;
+            if (order == Theirs::typedAfresh) {
+                ASSERT_TRUE(room.deliver(0, plain.line->sent.size()));
+                room.push([&] { room.other.text().insert(0, u"Then "); });
+                room.push([&] { room.other.text().insert(std::uint64_t(without.indexOf(u"under") + 5), u"渋"); });
+            }
+            const QString expected = order == Theirs::never         ? without
+                                     : order == Theirs::typedAfresh ? u"Then gone the light 渊amber. The key was 渋under"_qs
+                                                                    : whole;
             EXPECT_EQ(plain.session->currentText(), expected);
             ASSERT_FALSE(plain.texts.empty());
             EXPECT_EQ(plain.texts.back(), expected);
