@@ -27,7 +27,8 @@ void KeysTakenOutUnseen::joined(const QString &base, const QString &wanted, cons
         ++k;
     if (QStringView(seen).mid(k + size) != QStringView(taken).mid(k))
         return;
-    m_state = State{Stage::typed, qsizetype(sharedEdit->position), seenEdit->inserted, seen, k, seen.mid(k, size), std::nullopt};
+    m_state = State{Stage::typed, qsizetype(sharedEdit->position), seenEdit->inserted, seen, k,
+                    seen.mid(k, size), std::nullopt};
 }
 
 void KeysTakenOutUnseen::localEdit(qsizetype at, qsizetype removed, QStringView inserted)
@@ -40,12 +41,17 @@ void KeysTakenOutUnseen::localEdit(qsizetype at, qsizetype removed, QStringView 
         // texts leaves out what they share at either end).
         const QStringView typed(s.text);
         const qsizetype from = at - s.at;
-        if (from >= 0 && from + removed <= typed.size()
-            && typed.first(from).toString() + inserted.toString() + typed.mid(from + removed).toString() == s.seen) {
+        const bool inside = from >= 0 && from + removed <= typed.size();
+        const QString keys =
+            inside ? typed.first(from).toString() + inserted.toString() + typed.mid(from + removed).toString()
+                   : QString();
+        if (!keys.isEmpty()) {
+            // Keys typed on from them, or the Undo of them all.
             if (s.theirs && *s.theirs > s.at)
-                *s.theirs += s.seen.size() - typed.size();
-            s.stage = Stage::putBack;
-            s.text = s.seen;
+                *s.theirs += keys.size() - typed.size();
+            if (keys == s.seen)
+                s.stage = Stage::putBack;
+            s.text = keys;
             return;
         }
     }
