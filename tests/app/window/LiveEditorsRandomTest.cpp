@@ -5006,9 +5006,10 @@ INSTANTIATE_TEST_SUITE_P(Ways, LiveWindowsWayBackTest,
 // The first writer types keys before "amber" and takes the last out
 // (Backspace, in either pane); the second writer's session hears of it
 // before its window does, and the window has the writer type over a
-// stretch holding them. The first writer takes the Backspace back (Undo),
-// heard by the second window before its own Undo or not, or leaves it; the
-// second writer takes back the typing-over. The text is as before the
+// stretch holding them (typing on from its key or not). The first writer
+// takes the Backspace back (Undo), heard by the second window before its
+// own Undo or not, or leaves it; the second writer takes back the
+// typing-over. The text is as before the
 // Backspace, each key once, or without the key the first writer left out.
 TEST_F(LiveWindowsTest, AKeyTheOtherTookOutBeforeTheWindowKnewIsBackOnceAfterBothUndos)
 {
@@ -5023,14 +5024,17 @@ TEST_F(LiveWindowsTest, AKeyTheOtherTookOutBeforeTheWindowKnewIsBackOnceAfterBot
         bool split;
         bool undoes;
         bool heardBeforeOwnUndo;
+        QString typed = u"Q"_qs;
     } rounds[] = {
-        {u"渊渋"_qs, false, true, false}, {u"侦侧"_qs, true, true, false}, {u"侨侩"_qs, false, true, true},
+        {u"渊渋"_qs, false, true, false}, {u"侦侧"_qs, true, true, false},  {u"侨侩"_qs, false, true, true},
         {u"侪侫"_qs, true, true, true},   {u"丑丒"_qs, false, false, false}, {u"丗丘"_qs, true, false, false},
+        {u"丙业"_qs, false, true, false, u"QR"_qs}, {u"丛东"_qs, true, false, false, u"QR"_qs},
     };
     for (const auto &round : rounds) {
         SCOPED_TRACE(std::string(round.split ? "split pane" : "main pane")
                      + (round.undoes ? (round.heardBeforeOwnUndo ? ", Undo heard first" : ", Undo at once")
-                                     : ", no Undo"));
+                                     : ", no Undo")
+                     + (round.typed.size() > 1 ? ", typed on" : ""));
         const QString &keys = round.keys;
         mainView.setFocus();
         DocumentViews::of(*first->model).catchUp();
@@ -5054,8 +5058,9 @@ TEST_F(LiveWindowsTest, AKeyTheOtherTookOutBeforeTheWindowKnewIsBackOnceAfterBot
         otherView.setSelectedRange(TextRange(from, otherView.editorText().indexOf(u"under") - from));
         secondLine.shut(false);
         QThread::msleep(300);
-        press(otherView, u"Q"_qs);
-        ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"Qunder"); }, 10000)) << roomText().toStdString();
+        press(otherView, round.typed);
+        ASSERT_TRUE(waitUntil([&] { return roomText().contains(round.typed + u"under"_qs); }, 10000))
+            << roomText().toStdString();
         if (round.undoes) {
             mainView.setFocus();
             QTest::keyClick(&mainView, Qt::Key_Z, Qt::ControlModifier);
