@@ -14,6 +14,7 @@ void PutBackWatch::localEdit(const crdt::Text &shared, const LocalTextEdit &edit
     const QString removed = text.mid(at, qsizetype(edit.removed));
     m_beside.reset();
     m_beforeMarks.localEdit();
+    m_takenOutUnseen.localEdit(at, qsizetype(edit.removed), edit.inserted);
     m_displaced.localEdit(at, qsizetype(edit.removed), edit.inserted);
     if (const std::optional<PutBackBeside::Beside> theirs =
             madeBeforeHearing ? m_putBack.localEditMadeBeforeHearing(at, removed, edit.inserted)
@@ -34,9 +35,11 @@ void PutBackWatch::remoteEdits(const crdt::TextEdits &edits)
     if (!edits) {
         m_putBack.forget();
         m_displaced.forget();
+        m_takenOutUnseen.forget();
         return;
     }
     for (const crdt::TextEdit &edit : *edits) {
+        m_takenOutUnseen.remoteEdit(qsizetype(edit.position), qsizetype(edit.removed), edit.inserted);
         m_displaced.remoteEdit(qsizetype(edit.position), qsizetype(edit.removed), edit.inserted, edit.removedText);
         // Where this writer's put-back ends: a copy found anywhere else lies
         // before it.
@@ -60,6 +63,16 @@ bool PutBackWatch::keepOnce(const crdt::Text &shared, const std::function<void(c
 {
     if (const std::vector<PutBackEdit> out = m_beforeMarks.dueIn(shared); !out.empty()) {
         applyEachOwn(out, applyOwn);
+        return true;
+    }
+    if (const std::vector<PutBackEdit> out = m_takenOutUnseen.dueIn(shared); !out.empty()) {
+        applyEachOwn(out, applyOwn);
+        // What the other pieces followed no longer stands as they saw it.
+        m_putBack.forget();
+        m_displaced.forget();
+        m_beside.reset();
+        m_othersPutIn = false;
+        m_takenOutUnseen.applied();
         return true;
     }
     // Another's put-back of keys both took out goes first: this writer's
@@ -153,6 +166,7 @@ void PutBackWatch::joinedMadeBeforeHearing(const QString &base, const QString &w
 {
     if (std::optional<DisplacedKeys::Keys> keys = keysTypedInsideARemoval(base, wanted, current, joined))
         m_displaced.displaced(std::move(*keys));
+    m_takenOutUnseen.joined(base, wanted, current, joined);
 }
 
 void PutBackWatch::applyEachOwn(const std::vector<PutBackEdit> &edits,
@@ -178,6 +192,7 @@ void PutBackWatch::forget()
     m_putBack.forget();
     m_beside.reset();
     m_othersPutIn = false;
+    m_takenOutUnseen.forget();
 }
 
 } // namespace velto

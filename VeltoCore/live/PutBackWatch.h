@@ -2,6 +2,7 @@
 
 #include "VeltoCore/live/DisplacedKeys.h"
 #include "VeltoCore/live/KeysBeforeClosingMarks.h"
+#include "VeltoCore/live/KeysTakenOutUnseen.h"
 #include "VeltoCore/live/LiveDocSession.h"
 #include "VeltoCore/live/PutBackBeside.h"
 #include "VeltoCore/live/crdt/Doc.h"
@@ -42,7 +43,9 @@ public:
                                  const QString &joined);
     // Whether this writer's last edit put back a stretch another writer's
     // put-back stands beside: keepOnce is due without waiting for the room.
-    bool besideMine() const { return m_beside.has_value(); }
+    // So it is where that Undo brought back keys another writer took out
+    // before the writer's window knew.
+    bool besideMine() const { return m_beside.has_value() || m_takenOutUnseen.due(); }
     void forget();
 
 private:
@@ -69,6 +72,7 @@ private:
     PutBackBeside m_putBack;
     DisplacedKeys m_displaced;
     KeysBeforeClosingMarks m_beforeMarks;
+    KeysTakenOutUnseen m_takenOutUnseen;
     // Another writer's put-back that went in right beside this writer's:
     // before it or after it, and its text.
     struct SecondPutBack {

@@ -1775,6 +1775,69 @@ TEST(YDocSession, KeysPutBackInsideAStretchThisWriterTypedOverAreInOnceAfterItsU
         }
 }
 
+// Another writer takes the last of their keys out of a stretch; this
+// writer's window, not yet told, has the writer type over the stretch, the
+// session joining that with the removal. The other puts their key back
+// (Undo) before or after this writer takes back the typing-over, heard
+// before the window's Undo or not, or leaves it out; the writer typed on
+// from its key or not. The key is in the text once, where it stood, or not
+// at all, and the other copy agrees. The same key typed afresh beside the
+// stretch later stays where typed.
+TEST(YDocSession, AKeyTheOtherTookOutBeforeTheWindowKnewIsInOnceAfterThisWritersUndoOfATypingOver)
+{
+    enum class Theirs { beforeHeard, beforeUnheard, after, never, typedAfresh };
+    const std::pair<Theirs, const char *> orders[] = {{Theirs::beforeHeard, "their Undo first, heard by the window"},
+                                                      {Theirs::beforeUnheard, "their Undo first, unheard by the window"},
+                                                      {Theirs::after, "their Undo after this writer's"},
+                                                      {Theirs::never, "no Undo of theirs"},
+                                                      {Theirs::typedAfresh, "the key typed afresh after a word"}};
+    const QString stretch = u"the light 渊渋amber. The key was "_qs;
+    const QString whole = u"gone "_qs + stretch + u"under"_qs;
+    const QString without = u"gone the light 渊amber. The key was under"_qs;
+    for (const auto &[order, name] : orders)
+        for (const bool typedOn : {false, true})
+            for (const std::uint64_t otherID : {std::uint64_t(62), std::uint64_t(0xFFFFFFF0)}) {
+                SCOPED_TRACE(std::string(name) + (typedOn ? ", typed on" : "") + ", other id "
+                             + std::to_string(otherID));
+                SessionBesideAnother room(otherID);
+                ASSERT_TRUE(room.join(u"gone the light amber. The key was under"_qs));
+                PlainSession &plain = room.plain;
+                room.push([&] { room.other.text().insert(15, u"渊渋"); });
+                room.push([&] { room.other.text().remove(16, 1); });
+                ASSERT_EQ(plain.session->currentText(), without);
+                plain.session->applyLocalEdit(whole, u"gone Qunder"_qs); // made on the text with the key
+                settle();
+                ASSERT_EQ(plain.session->currentText(), u"gone Qunder"_qs);
+                const QString keys = typedOn ? u"QR"_qs : u"Q"_qs;
+                if (typedOn) {
+                    plain.session->applyLocalEdit(u"gone Qunder"_qs, u"gone QRunder"_qs);
+                    settle();
+                }
+                const auto theirUndo = [&] { room.push([&] { room.other.text().insert(16, u"渋"); }); };
+                if (order == Theirs::beforeHeard || order == Theirs::beforeUnheard)
+                    theirUndo();
+                const QString shown =
+                    order == Theirs::beforeHeard ? plain.session->currentText() : u"gone "_qs + keys + u"under"_qs;
+                plain.session->applyLocalEdit(shown, QString(shown).replace(keys, stretch));
+                settle();
+                if (order == Theirs::after)
+                    theirUndo();
+                if (order == Theirs::typedAfresh) {
+                    ASSERT_TRUE(room.deliver(0, plain.line->sent.size()));
+                    room.push([&] { room.other.text().insert(0, u"Then "); });
+                    room.push([&] { room.other.text().insert(std::uint64_t(without.indexOf(u"under") + 5), u"渋"); });
+                }
+                const QString afresh = u"Then gone the light 渊amber. The key was 渋under"_qs;
+                const QString expected = order == Theirs::never         ? without
+                                         : order == Theirs::typedAfresh ? afresh
+                                                                        : whole;
+                EXPECT_EQ(plain.session->currentText(), expected);
+                ASSERT_FALSE(plain.texts.empty());
+                EXPECT_EQ(plain.texts.back(), expected);
+                EXPECT_EQ(room.peerText(), expected);
+            }
+}
+
 // This writer types keys right after "cottage" while another hand, not
 // having heard of them, turns the word into a deletion or a suggestion
 // with a remark. The two put text in at one place at once, and the ids

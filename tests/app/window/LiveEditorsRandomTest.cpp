@@ -5203,6 +5203,85 @@ TEST_F(LiveWindowsTest, KeysTypedInsideAStretchTakenOutAndPutBackWhileTheWindowI
     expectEveryEditorHoldsOnce(expected, u"主丼丽举丹为"_qs);
 }
 
+// The first writer types keys before "amber" and takes the last out
+// (Backspace, in either pane); the second writer's session hears of it
+// before its window does, and the window has the writer type over a
+// stretch holding them (typing on from its key or not). The first writer
+// takes the Backspace back (Undo), heard by the second window before its
+// own Undo or not, or leaves it; the second writer takes back the
+// typing-over. The text is as before the
+// Backspace, each key once, or without the key the first writer left out.
+TEST_F(LiveWindowsTest, AKeyTheOtherTookOutBeforeTheWindowKnewIsBackOnceAfterBothUndos)
+{
+    SlowLine firstLine;
+    SlowLine secondLine;
+    ASSERT_NO_FATAL_FAILURE(openBothThrough(firstLine, secondLine));
+    CitationTextView &mainView = *first->view->panes().editor()->textView();
+    CitationTextView &splitView = *first->view->panes().splitPane()->editor()->textView();
+    CitationTextView &otherView = *second->view->panes().editor()->textView();
+    const struct {
+        QString keys;
+        bool split;
+        bool undoes;
+        bool heardBeforeOwnUndo;
+        QString typed = u"Q"_qs;
+    } rounds[] = {
+        {u"渊渋"_qs, false, true, false}, {u"侦侧"_qs, true, true, false},  {u"侨侩"_qs, false, true, true},
+        {u"侪侫"_qs, true, true, true},   {u"丑丒"_qs, false, false, false}, {u"丗丘"_qs, true, false, false},
+        {u"丙业"_qs, false, true, false, u"QR"_qs}, {u"丛东"_qs, true, false, false, u"QR"_qs},
+    };
+    for (const auto &round : rounds) {
+        SCOPED_TRACE(std::string(round.split ? "split pane" : "main pane")
+                     + (round.undoes ? (round.heardBeforeOwnUndo ? ", Undo heard first" : ", Undo at once")
+                                     : ", no Undo")
+                     + (round.typed.size() > 1 ? ", typed on" : ""));
+        const QString &keys = round.keys;
+        mainView.setFocus();
+        DocumentViews::of(*first->model).catchUp();
+        mainView.setSelectedRange(TextRange(mainView.editorText().indexOf(u"amber"), 0));
+        press(mainView, keys);
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && second->text().contains(keys + u"amber"_qs); }, 10000));
+        const QString before = first->text();
+        for (SlowLine *line : {&firstLine, &secondLine})
+            line->shut(true);
+        CitationTextView &taking = round.split ? splitView : mainView;
+        taking.setFocus();
+        DocumentViews::of(*first->model).catchUp();
+        taking.setSelectedRange(TextRange(taking.editorText().indexOf(u"amber"), 0));
+        QTest::keyClick(&taking, Qt::Key_Backspace);
+        ASSERT_TRUE(waitUntil([&] { return roomText().contains(keys.left(1) + u"amber"_qs); }, 10000));
+        // The second session hears of the Backspace while the main thread
+        // sleeps; its window, not yet told, types over the keys.
+        otherView.setFocus();
+        DocumentViews::of(*second->model).catchUp();
+        const qsizetype from = otherView.editorText().indexOf(u"the light");
+        otherView.setSelectedRange(TextRange(from, otherView.editorText().indexOf(u"under") - from));
+        secondLine.shut(false);
+        QThread::msleep(300);
+        press(otherView, round.typed);
+        ASSERT_TRUE(waitUntil([&] { return roomText().contains(round.typed + u"under"_qs); }, 10000))
+            << roomText().toStdString();
+        if (round.undoes) {
+            mainView.setFocus();
+            QTest::keyClick(&mainView, Qt::Key_Z, Qt::ControlModifier);
+            if (round.heardBeforeOwnUndo) {
+                ASSERT_TRUE(waitUntil([&] { return second->text().contains(keys.right(1)); }, 10000));
+            }
+        }
+        otherView.setFocus();
+        QTest::keyClick(&otherView, Qt::Key_Z, Qt::ControlModifier);
+        for (SlowLine *line : {&firstLine, &secondLine})
+            line->shut(false);
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(u"the light"); }, 10000))
+            << "first: " << first->text().toStdString() << "\nroom: " << roomText().toStdString();
+        const QString expected =
+            round.undoes ? before : QString(before).remove(before.indexOf(keys + u"amber"_qs) + 1, 1);
+        EXPECT_EQ(first->text(), expected);
+        if (first->text() != expected)
+            return; // the rounds after build on this one's text
+    }
+}
+
 } // namespace
 
 } // namespace velto::testing
