@@ -1301,6 +1301,10 @@ protected:
     // that can hold the room's messages back, the first window's split
     // pane closed meanwhile (it keeps the session open) and open again.
     void openBothThrough(SlowLine &firstLine, SlowLine &secondLine);
+    // The sessions of the chapter opened again through the lines each
+    // window was given: both windows turn to the notes and back, the first
+    // window's split pane closed meanwhile and open again.
+    void openTheChapterAgainWithTheSplitPane();
     // The second window's session of the chapter opened again through a
     // line that can hold the room's messages back.
     void reopenSecondThrough(SlowLine &line);
@@ -2587,6 +2591,11 @@ void LiveWindowsTest::openBothThrough(SlowLine &firstLine, SlowLine &secondLine)
 {
     firstLine.openThrough(*first->live, ownerLink(server, project));
     secondLine.openThrough(*second->live, ownerLink(server, project));
+    openTheChapterAgainWithTheSplitPane();
+}
+
+void LiveWindowsTest::openTheChapterAgainWithTheSplitPane()
+{
     first->view->toggleSplitEditor();
     ASSERT_EQ(first->view->panes().splitPane(), nullptr);
     for (Window *window : {first.get(), second.get()})
@@ -5144,20 +5153,7 @@ TEST_F(LiveWindowsTest, KeysTypedInsideAStretchTakenOutAndPutBackWhileTheWindowI
     ReportHolder reports;
     takerLine.openThrough(*first->live, ownerLink(server, project));
     reports.openThrough(*second->live, ownerLink(server, project));
-    first->view->toggleSplitEditor();
-    for (Window *window : {first.get(), second.get()})
-        window->model->selectItem(window->notes.id);
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            return secondIsAtTheNotes() && first->live->liveDocReady()
-                   && first->live->liveDoc()->relative() == u"Draft/notes.md";
-        },
-        10000));
-    for (Window *window : {first.get(), second.get()})
-        window->model->selectItem(window->chapter.id);
-    first->view->toggleSplitEditor();
-    ASSERT_TRUE(waitUntil(
-        [&] { return first->live->liveDocReady() && second->live->liveDocReady() && allAgree(); }, 10000));
+    ASSERT_NO_FATAL_FAILURE(openTheChapterAgainWithTheSplitPane());
     {
         const QString remarked = first->text()
                                      .replace(u"packets"_qs, u"{==packets==}{>>Claude (2024-05-06 12:00): Why?<<}"_qs)
