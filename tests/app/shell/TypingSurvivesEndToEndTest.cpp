@@ -8,6 +8,8 @@
 #include "tests/app/shell/support/EndToEndFixture.h"
 #include "tests/app/support/WorkDeadline.h"
 
+#include "app/model/storage/TypingJournal.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -37,6 +39,19 @@ protected:
     QString text() const { return QString::fromUtf8(ProjectFiles::document(project, firstChapterID())); }
     // Where the program keeps the typing it has not saved yet.
     QString journals() const { return session.home() + QStringLiteral("/XDG_STATE_HOME/Velto/Typing"); }
+    // Arrival's text as the next opening would take it from the journal,
+    // or nothing when there is no whole journal of it.
+    std::optional<QString> journalledText() const
+    {
+        for (const auto &[id, fileName] : ProjectFiles::documentFiles(project)) {
+            if (id != firstChapterID())
+                continue;
+            const std::optional<TypingJournal::Contents> journal =
+                TypingJournal::read(journals(), project + u'/' + fileName);
+            return journal ? std::optional<QString>(journal->text) : std::nullopt;
+        }
+        return std::nullopt;
+    }
 
     // Opens a fresh copy of the sample (nothing an earlier round left meets
     // it) with the editor on Arrival taking the keys: alone, or one pane of
@@ -185,8 +200,13 @@ TEST_F(TypingSurvivesEndToEndTest, TypingAtTheEndOfTheLastLineComesBackThereAfte
         // Only this round's journal counts.
         ASSERT_TRUE(QDir(journals()).removeRecursively());
         ASSERT_TRUE(session.typeInto(*window, words));
-        // Journalled, not yet saved (the save waits for a second's pause).
-        ASSERT_TRUE(waitUntil([&] { return !QDir(journals()).isEmpty(QDir::Files); }, 30000));
+        // Journalled whole, not yet saved (the save waits for a second's
+        // pause). The journal's file is there a moment before its first
+        // record is in it, and its records trail the keys by half a second:
+        // a kill at the file's first sight can leave nothing to bring back.
+        const QString expected = original.chopped(1) + words + u'\n';
+        ASSERT_TRUE(waitUntil([&] { return journalledText() == expected || text().contains(words); }, 30000))
+            << "the journal ends:\n" << journalledText().value_or(QStringLiteral("(none)")).right(80).toStdString();
         session.program().kill();
         ASSERT_TRUE(session.program().waitForFinished(10000));
         if (text().contains(words)) {
@@ -197,7 +217,6 @@ TEST_F(TypingSurvivesEndToEndTest, TypingAtTheEndOfTheLastLineComesBackThereAfte
 
         ASSERT_TRUE(session.startProgram(QStringLiteral(VELTO_BINARY), {project}));
         ASSERT_TRUE(session.waitForWindow(QStringLiteral("^Sample$")));
-        const QString expected = original.chopped(1) + words + u'\n';
         EXPECT_TRUE(waitUntil([&] { return text() == expected; }, 30000)) << "Arrival ends:\n"
                                                                           << text().right(80).toStdString();
         EXPECT_EQ(session.terminateProgram(), 0);
