@@ -296,7 +296,10 @@ protected:
     // Its own processes only, waited for on the wall clock: it runs beside
     // the test's thread.
     struct Typist {
-        Typist(Writer &w, TypingWatch &t) : display(w.session.display()), window(*w.window), watch(&t) {}
+        Typist(Writer &w, TypingWatch &t)
+            : display(w.session.display()), window(*w.window), watch(&t), session(&w.session)
+        {
+        }
 
         void typeAll()
         {
@@ -314,6 +317,9 @@ protected:
                     QThread::msleep(50);
                 }
                 *watch->managerHeldKeyboard = false;
+                // What the window manager decided about the focus from
+                // here on tells why it took the keyboard, if it does.
+                const qsizetype managerLogFrom = session->windowManagerLog().size();
                 const QString chunk = watch->keys.mid(from, chunkKeys);
                 if (!xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QString::number(typingDelayMs),
                               QStringLiteral("--"), chunk})) {
@@ -325,7 +331,9 @@ protected:
                 if (*watch->managerHeldKeyboard) {
                     watch->uncounted.append({from, from + chunk.size()});
                     std::cerr << "the window manager held the keyboard of " << display.toStdString() << " while keys "
-                              << from << " to " << from + chunk.size() << " went out; they are not counted" << std::endl;
+                              << from << " to " << from + chunk.size() << " went out; they are not counted; its focus "
+                              << "log meanwhile:\n"
+                              << session->windowManagerLog().mid(managerLogFrom).right(4000).toStdString() << std::endl;
                 }
             }
             done = true;
@@ -359,6 +367,7 @@ protected:
         const QString display;
         const QString window;
         TypingWatch *watch;
+        const DesktopSession *session;
         std::thread thread;
         std::atomic<bool> stop = false;
         std::atomic<bool> done = false;
