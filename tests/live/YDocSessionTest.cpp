@@ -1977,6 +1977,58 @@ TEST(YDocSession, KeysPutBackOfWhichAStretchTheOtherPutBackHeldTheFirstAreInOnce
             }
 }
 
+// This writer takes out a stretch and puts it back with Undo, then types
+// on before it or after it; the other writer, not having heard of any of
+// it, typed over a stretch holding the start of it and took that back with
+// Undo. The words both put back are in the text once.
+TEST(YDocSession, WordsBothPutBackAreInOnceThoughThisWriterTypedOnAwayFromItsPutBack)
+{
+    const QString whole = u"The ferry left with two cases and a box of seed packets she had not meant to bring. "
+                          u"Nobody met her. The key."_qs;
+    const QString taken = u" packets she had not meant to bring. Nobody met her."_qs;
+    const QString typedOver = u"and a box of seed packets she had not meant to bring. "_qs;
+    const crdt::Attributes bo{{u"author"_qs, QJsonValue(u"Bo"_qs)}};
+    const struct {
+        const char *name;
+        QString after; // where this writer's key goes
+    } places[] = {{"before it", u"with "_qs}, {"after it", u"The key"_qs}};
+    for (const auto &place : places)
+        for (const std::uint64_t otherID : {std::uint64_t(62), std::uint64_t(0xFFFFFFF0)}) {
+            SCOPED_TRACE(std::string(place.name) + ", other id " + std::to_string(otherID));
+            SessionBesideAnother room(otherID);
+            ASSERT_TRUE(room.join(whole));
+            PlainSession &plain = room.plain;
+            crdt::Text other = room.other.text();
+            const qsizetype from = whole.indexOf(taken);
+            const QString out = QString(whole).remove(from, taken.size());
+            const std::size_t start = plain.line->sent.size();
+            plain.session->applyLocalEdit(whole, out);
+            settle();
+            plain.session->applyLocalEdit(out, whole);
+            settle();
+            QString typed = whole;
+            typed.insert(typed.indexOf(place.after) + place.after.size(), u"渧"_qs);
+            plain.session->applyLocalEdit(whole, typed);
+            settle();
+            const std::uint64_t at = std::uint64_t(whole.indexOf(typedOver));
+            const QByteArray typing = room.held([&] {
+                other.remove(at, std::uint64_t(typedOver.size()));
+                other.insert(at, u"丷", bo, crdt::Placement::beforeDeletedText);
+            });
+            const QByteArray undone = room.held([&] {
+                other.remove(at, 1);
+                other.insert(at, typedOver, bo, crdt::Placement::beforeDeletedText);
+            });
+            plain.pushMessage(YWireMessage::update(typing));
+            plain.pushMessage(YWireMessage::update(undone));
+            const QString joined = plain.session->currentText();
+            EXPECT_EQ(joined, typed);
+            ASSERT_FALSE(plain.texts.empty());
+            EXPECT_EQ(plain.texts.back(), joined);
+            room.expectEveryCopyReads(start, joined);
+        }
+}
+
 // This writer types over a stretch; the other writer, not having heard of
 // it, types over a stretch holding its end and then one holding the rest of
 // it, and once both heard of each other, takes that last typing-over back

@@ -5199,6 +5199,80 @@ TEST_F(LiveWindowsTest, KeysTypedInsideAStretchTakenOutAndPutBackWhileTheWindowI
     expectEveryEditorHoldsOnce(expected, u"主丼丽举丹为"_qs);
 }
 
+// As above, the second writer having also typed over a stretch ending
+// right before "Nobody" and taken that back (Undo) first, unheard by the
+// first writer: its put-back holds the start of the first writer's
+// removal. The first writer, hearing nothing yet, types on before and
+// after its own put-back. Every copy holds each key and word once.
+TEST_F(LiveWindowsTest, AStretchPutBackBesideTheOthersPutBackOfItsStartIsThereOnceThoughItsWriterTypedOn)
+{
+    SlowLine takerLine;
+    ReportHolder reports;
+    takerLine.openThrough(*first->live, ownerLink(server, project));
+    reports.openThrough(*second->live, ownerLink(server, project));
+    ASSERT_NO_FATAL_FAILURE(openTheChapterAgainWithTheSplitPane());
+    {
+        const QString remarked = first->text()
+                                     .replace(u"packets"_qs, u"{==packets==}{>>Claude (2024-05-06 12:00): Why?<<}"_qs)
+                                     .replace(u"Nobody"_qs, u"{==Nobody==}{>>Claude (2024-05-06 12:00): Why?<<}"_qs);
+        const DocumentTextEvents::OutsideEdit outside(*first->model);
+        first->model->setDocumentText(remarked, first->chapter.id);
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(u"{==Nobody==}"); }, 10000));
+    }
+    CitationTextView *const taker = first->view->panes().editor()->textView();
+    CitationTextView *const typer = second->view->panes().editor()->textView();
+    const QString typedAfter = u"to bring."_qs;
+    const auto atTheEnd = [&] { return typer->editorText().size() - (typer->editorText().endsWith(u'\n') ? 1 : 0); };
+    typer->setFocus();
+    DocumentViews::of(*second->model).catchUp();
+    typer->setSelectedRange(TextRange(atTheEnd(), 0));
+    press(*typer, u"丶"_qs);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(u"丶"_qs); }, 10000));
+
+    takerLine.shut(true);
+    {
+        const qsizetype from = typer->editorText().indexOf(u"and a"_qs);
+        typer->setSelectedRange(TextRange(from, typer->editorText().indexOf(u"{==Nobody"_qs) - from));
+        press(*typer, u"丷"_qs);
+        ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"丷"_qs); }, 10000)) << roomText().toStdString();
+        QTest::keyClick(typer, Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_TRUE(waitUntil([&] { return !roomText().contains(u"丷"_qs); }, 10000)) << roomText().toStdString();
+    }
+    QTest::keyClick(typer, Qt::Key_Z, Qt::ControlModifier);
+    typer->setSelectedRange(TextRange(atTheEnd(), 0));
+    press(*typer, u"丹为"_qs);
+    QString expected = second->text();
+    ASSERT_FALSE(expected.contains(u"丶"_qs)) << expected.toStdString();
+    ASSERT_TRUE(waitUntil([&] { return roomText() == expected; }, 10000)) << roomText().toStdString();
+    reports.hold();
+    taker->setFocus();
+    DocumentViews::of(*first->model).catchUp();
+    const qsizetype from = taker->editorText().indexOf(u" seed"_qs) + 5;
+    taker->setSelectedRange(TextRange(from, taker->editorText().indexOf(u"丶"_qs) - from));
+    QTest::keyClick(taker, Qt::Key_Backspace);
+    ASSERT_TRUE(waitUntil([&] { return !roomText().contains(u"{==Nobody==}"_qs); }, 10000)) << roomText().toStdString();
+    // Typed on the text as it was, the stretch still there.
+    typer->setFocus();
+    typer->setSelectedRange(TextRange(typer->editorText().indexOf(typedAfter) + typedAfter.size(), 0));
+    press(*typer, u"主丼丽举"_qs);
+    QTest::keyClick(taker, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"{==Nobody==}"); }, 10000)) << roomText().toStdString();
+    // Before the put-back and after it, away from it.
+    taker->setSelectedRange(TextRange(taker->editorText().indexOf(u"two"_qs), 0));
+    press(*taker, u"渧渨温"_qs);
+    taker->setSelectedRange(TextRange(taker->editorText().indexOf(u"丶"_qs) + 1, 0));
+    press(*taker, u"渦"_qs);
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"渦"_qs); }, 10000)) << roomText().toStdString();
+    reports.release();
+    takerLine.shut(false);
+    ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000)) << roomText().toStdString();
+    expected.replace(u"two"_qs, u"渧渨温two"_qs).replace(typedAfter, typedAfter + u"主丼丽举"_qs);
+    // The key after the put-back meets the other's keys at the end: either
+    // order will do.
+    EXPECT_EQ(QString(roomText()).remove(u'渦'), expected) << roomText().toStdString();
+    expectEveryEditorHoldsOnce(expected.first(expected.indexOf(u"丹为"_qs)), u"主丼丽举丹为渧渨温渦"_qs);
+}
+
 // The first writer types keys before "amber" and takes the last out
 // (Backspace, in either pane); the second writer's session hears of it
 // before its window does, and the window has the writer type over a
