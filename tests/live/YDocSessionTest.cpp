@@ -1978,7 +1978,7 @@ TEST(YDocSession, KeysPutBackOfWhichAStretchTheOtherPutBackHeldTheFirstAreInOnce
 }
 
 // This writer takes out a stretch and puts it back with Undo, then types
-// on before it or after it; the other writer, not having heard of any of
+// on before it or after it, or takes words out; the other writer, not having heard of any of
 // it, typed over a stretch holding the start of it and took that back with
 // Undo. The words both put back are in the text once.
 TEST(YDocSession, WordsBothPutBackAreInOnceThoughThisWriterTypedOnAwayFromItsPutBack)
@@ -1990,8 +1990,10 @@ TEST(YDocSession, WordsBothPutBackAreInOnceThoughThisWriterTypedOnAwayFromItsPut
     const crdt::Attributes bo{{u"author"_qs, QJsonValue(u"Bo"_qs)}};
     const struct {
         const char *name;
-        QString after; // where this writer's key goes
-    } places[] = {{"before it", u"with "_qs}, {"after it", u"The key"_qs}};
+        QString was, now; // this writer's edit after its put-back
+    } places[] = {{"typed before it", u"with "_qs, u"with 渧"_qs},
+                  {"typed after it", u"The key"_qs, u"The key渧"_qs},
+                  {"taken out before it", u"with two"_qs, u"with"_qs}};
     for (const auto &place : places)
         for (const std::uint64_t otherID : {std::uint64_t(62), std::uint64_t(0xFFFFFFF0)}) {
             SCOPED_TRACE(std::string(place.name) + ", other id " + std::to_string(otherID));
@@ -2006,8 +2008,7 @@ TEST(YDocSession, WordsBothPutBackAreInOnceThoughThisWriterTypedOnAwayFromItsPut
             settle();
             plain.session->applyLocalEdit(out, whole);
             settle();
-            QString typed = whole;
-            typed.insert(typed.indexOf(place.after) + place.after.size(), u"渧"_qs);
+            const QString typed = QString(whole).replace(place.was, place.now);
             plain.session->applyLocalEdit(whole, typed);
             settle();
             const std::uint64_t at = std::uint64_t(whole.indexOf(typedOver));

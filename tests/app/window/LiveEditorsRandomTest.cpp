@@ -5203,7 +5203,8 @@ TEST_F(LiveWindowsTest, KeysTypedInsideAStretchTakenOutAndPutBackWhileTheWindowI
 // right before "Nobody" and taken that back (Undo) first, unheard by the
 // first writer: its put-back holds the start of the first writer's
 // removal. The first writer, hearing nothing yet, types on before and
-// after its own put-back. Every copy holds each key and word once.
+// after its own put-back, and takes a key out again. Every copy holds each
+// key and word once.
 TEST_F(LiveWindowsTest, AStretchPutBackBesideTheOthersPutBackOfItsStartIsThereOnceThoughItsWriterTypedOn)
 {
     SlowLine takerLine;
@@ -5257,20 +5258,21 @@ TEST_F(LiveWindowsTest, AStretchPutBackBesideTheOthersPutBackOfItsStartIsThereOn
     press(*typer, u"主丼丽举"_qs);
     QTest::keyClick(taker, Qt::Key_Z, Qt::ControlModifier);
     ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"{==Nobody==}"); }, 10000)) << roomText().toStdString();
-    // Before the put-back and after it, away from it.
+    // Before the put-back and after it, away from it; one taken out again.
     taker->setSelectedRange(TextRange(taker->editorText().indexOf(u"two"_qs), 0));
     press(*taker, u"渧渨温"_qs);
+    QTest::keyClick(taker, Qt::Key_Backspace);
     taker->setSelectedRange(TextRange(taker->editorText().indexOf(u"丶"_qs) + 1, 0));
     press(*taker, u"渦"_qs);
     ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"渦"_qs); }, 10000)) << roomText().toStdString();
     reports.release();
     takerLine.shut(false);
     ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000)) << roomText().toStdString();
-    expected.replace(u"two"_qs, u"渧渨温two"_qs).replace(typedAfter, typedAfter + u"主丼丽举"_qs);
+    expected.replace(u"two"_qs, u"渧渨two"_qs).replace(typedAfter, typedAfter + u"主丼丽举"_qs);
     // The key after the put-back meets the other's keys at the end: either
     // order will do.
     EXPECT_EQ(QString(roomText()).remove(u'渦'), expected) << roomText().toStdString();
-    expectEveryEditorHoldsOnce(expected.first(expected.indexOf(u"丹为"_qs)), u"主丼丽举丹为渧渨温渦"_qs);
+    expectEveryEditorHoldsOnce(expected.first(expected.indexOf(u"丹为"_qs)), u"主丼丽举丹为渧渨渦"_qs);
 }
 
 // The first writer types keys before "amber" and takes the last out
