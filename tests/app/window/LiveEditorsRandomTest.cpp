@@ -1314,6 +1314,11 @@ protected:
     void backToTheChapter(Window &window);
     // Every editor of both windows holds `whole`, and each of `keys` once.
     void expectEveryEditorHoldsOnce(const QString &whole, const QString &keys);
+    // The first writer puts back a long stretch the second writer's own
+    // put-back holds the start of (see the tests that use it); with
+    // `behindAtUndo` the first window has not heard the second's edits
+    // (its session has) when its writer takes the removal back.
+    void putBackBesideTheOthersPutBackOfItsStart(bool behindAtUndo);
 
     CloudTestServer server;
     TestProject project;
@@ -5207,9 +5212,25 @@ TEST_F(LiveWindowsTest, KeysTypedInsideAStretchTakenOutAndPutBackWhileTheWindowI
 // key and word once.
 TEST_F(LiveWindowsTest, AStretchPutBackBesideTheOthersPutBackOfItsStartIsThereOnceThoughItsWriterTypedOn)
 {
+    putBackBesideTheOthersPutBackOfItsStart(false);
+}
+
+// The same, the first window behind its session when its writer takes the
+// removal back. Not yet so: the text joined with the other's put-back keeps
+// part of the stretch twice, the other's last keys inside it, and brings
+// back the key the other took out.
+TEST_F(LiveWindowsTest, DISABLED_AStretchPutBackBesideTheOthersPutBackOfItsStartFromAWindowBehindIsThereOnce)
+{
+    putBackBesideTheOthersPutBackOfItsStart(true);
+}
+
+void LiveWindowsTest::putBackBesideTheOthersPutBackOfItsStart(bool behindAtUndo)
+{
     SlowLine takerLine;
     ReportHolder reports;
+    ReportHolder takerReports;
     takerLine.openThrough(*first->live, ownerLink(server, project));
+    takerReports.postThrough(*first->live);
     reports.openThrough(*second->live, ownerLink(server, project));
     ASSERT_NO_FATAL_FAILURE(openTheChapterAgainWithTheSplitPane());
     {
@@ -5252,11 +5273,18 @@ TEST_F(LiveWindowsTest, AStretchPutBackBesideTheOthersPutBackOfItsStartIsThereOn
     taker->setSelectedRange(TextRange(from, taker->editorText().indexOf(u"丶"_qs) - from));
     QTest::keyClick(taker, Qt::Key_Backspace);
     ASSERT_TRUE(waitUntil([&] { return !roomText().contains(u"{==Nobody==}"_qs); }, 10000)) << roomText().toStdString();
+    if (behindAtUndo) {
+        takerReports.hold();
+        takerLine.shut(false);
+        ASSERT_TRUE(waitUntil([&] { return takerReports.holdsReportWith(u"丹为"_qs); }, 10000));
+        QTest::keyClick(taker, Qt::Key_Z, Qt::ControlModifier);
+    }
     // Typed on the text as it was, the stretch still there.
     typer->setFocus();
     typer->setSelectedRange(TextRange(typer->editorText().indexOf(typedAfter) + typedAfter.size(), 0));
     press(*typer, u"主丼丽举"_qs);
-    QTest::keyClick(taker, Qt::Key_Z, Qt::ControlModifier);
+    if (!behindAtUndo)
+        QTest::keyClick(taker, Qt::Key_Z, Qt::ControlModifier);
     ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"{==Nobody==}"); }, 10000)) << roomText().toStdString();
     // Before the put-back and after it, away from it; one taken out again.
     taker->setSelectedRange(TextRange(taker->editorText().indexOf(u"two"_qs), 0));
@@ -5266,6 +5294,7 @@ TEST_F(LiveWindowsTest, AStretchPutBackBesideTheOthersPutBackOfItsStartIsThereOn
     press(*taker, u"渦"_qs);
     ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"渦"_qs); }, 10000)) << roomText().toStdString();
     reports.release();
+    takerReports.release();
     takerLine.shut(false);
     ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000)) << roomText().toStdString();
     expected.replace(u"two"_qs, u"渧渨two"_qs).replace(typedAfter, typedAfter + u"主丼丽举"_qs);
