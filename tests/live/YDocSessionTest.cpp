@@ -2030,6 +2030,49 @@ TEST(YDocSession, WordsBothPutBackAreInOnceThoughThisWriterTypedOnAwayFromItsPut
         }
 }
 
+// Two writers of this program, neither hearing the other meanwhile: one
+// types over a stretch and takes that back with Undo, the other takes out
+// a stretch beginning inside it and ending past it and puts it back with
+// Undo, and each types on away from its put-back before hearing the
+// other. The words both put back are in the text once, the keys typed on
+// too.
+TEST(YDocSession, WordsTwoWritersPutBackAreInOnceThoughBothTypedOnAwayFromTheirPutBacks)
+{
+    const QString whole = u"The ferry left with two cases and a box of seed packets she had not meant to bring. "
+                          u"Nobody met her. The key."_qs;
+    const QString typedOver = u"and a box of seed packets she had not meant to bring. "_qs;
+    const QString taken = u" packets she had not meant to bring. Nobody met her."_qs;
+    for (const bool typerFirst : {true, false})
+        for (const bool atOnce : {false, true}) {
+            SCOPED_TRACE(std::string(typerFirst ? "the typer joined first" : "the taker joined first")
+                         + (atOnce ? ", heard at once" : ", heard one by one"));
+            TwoSessions room;
+            ASSERT_TRUE(room.join(whole));
+            PlainSession &typer = typerFirst ? room.first : room.second;
+            PlainSession &taker = typerFirst ? room.second : room.first;
+            const auto edit = [](PlainSession &session, const QString &from, const QString &to) {
+                session.session->applyLocalEdit(from, to);
+                settle();
+            };
+            const QString over = QString(whole).replace(typedOver, u"丷"_qs);
+            edit(typer, whole, over);
+            edit(typer, over, whole);
+            const QString typed = whole + u"丹"_qs;
+            edit(typer, whole, typed);
+            const QString out = QString(whole).remove(whole.indexOf(taken), taken.size());
+            edit(taker, whole, out);
+            edit(taker, out, whole);
+            const QString before = QString(whole).replace(u"two"_qs, u"渧two"_qs);
+            edit(taker, whole, before);
+            room.handOn(typer, atOnce);
+            room.handOn(taker, atOnce);
+            room.handOnAll();
+            const QString expected = QString(before) + u"丹"_qs;
+            EXPECT_EQ(room.first.session->currentText(), expected);
+            EXPECT_EQ(room.second.session->currentText(), expected);
+        }
+}
+
 // This writer types over a stretch; the other writer, not having heard of
 // it, types over a stretch holding its end and then one holding the rest of
 // it, and once both heard of each other, takes that last typing-over back
