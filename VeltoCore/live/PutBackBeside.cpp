@@ -94,6 +94,16 @@ std::optional<PutBackBeside::Beside> PutBackBeside::localEdit(qsizetype at, QStr
     const std::optional<PutInAtRemoval> putIn = std::exchange(m_putInAtRemoval, std::nullopt);
     const bool putsBack = removed.isEmpty() && !inserted.isEmpty() && m_removal && m_removal->at == at
                           && m_removal->text == inserted;
+    // Keys typed or taken out away from this writer's put-back leave it as
+    // it was: the room may yet bring another's put-back of the same keys
+    // beside it.
+    std::optional<Stretch> typedAway;
+    if (m_putBack && !putsBack && removed.isEmpty() != inserted.isEmpty()
+        && (at + removed.size() < m_putBack->at || at > m_putBack->at + m_putBack->text.size())) {
+        typedAway = std::move(m_putBack);
+        if (at < typedAway->at)
+            typedAway->at += inserted.size() - removed.size();
+    }
     m_putBack.reset();
     std::optional<Beside> beside;
     if (putsBack) {
@@ -132,6 +142,8 @@ std::optional<PutBackBeside::Beside> PutBackBeside::localEdit(qsizetype at, QStr
     } else {
         m_removal.reset();
     }
+    if (typedAway && !m_putBack)
+        m_putBack = std::move(typedAway);
     return beside;
 }
 

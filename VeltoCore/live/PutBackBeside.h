@@ -88,8 +88,8 @@ public:
     // After localEdit of a removal of `removed` units at `at`: what stood
     // right before and right after them.
     void noteSurroundings(qsizetype at, qsizetype removed, QStringView before, QStringView after);
-    // This writer's put-back where it stands now, if it is the last change
-    // of its own it made and nobody changed it since.
+    // This writer's put-back where it stands now, if nobody changed it since
+    // and this writer only typed or took out keys away from it.
     const std::optional<Stretch> &putBack() const { return m_putBack; }
     void forget();
 

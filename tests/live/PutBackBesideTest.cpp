@@ -47,6 +47,17 @@ TEST(PutBackBeside, FindsACopyOfTheWritersPutBackRightBesideItAndNothingElse)
          nothing, 13, QStringLiteral("XY"), 13, 11},
         {"a key of the writer's put in after it meanwhile", [](PutBackBeside &t) { t.localEdit(14, u"", u"k"); }, 10,
          nothing, 12, QStringLiteral("XY"), 12, 10},
+        // Keys the writer typed or took out away from it leave it as it was.
+        {"the writer typed before it", nothing, 10, [](PutBackBeside &t) { t.localEdit(2, u"", u"Z"); }, 13,
+         QStringLiteral("XY"), 13, 11},
+        {"the writer typed after it", nothing, 10, [](PutBackBeside &t) { t.localEdit(13, u"", u"Z"); }, 10,
+         QStringLiteral("XY"), 10, 12},
+        {"the writer took out keys before it", nothing, 10, [](PutBackBeside &t) { t.localEdit(2, u"ab", u""); }, 10,
+         QStringLiteral("XY"), 10, 8},
+        {"the writer took out keys right before it", nothing, 10,
+         [](PutBackBeside &t) { t.localEdit(8, u"ab", u""); }, 8, QStringLiteral("XY"), std::nullopt, std::nullopt},
+        {"the writer typed over keys after it", nothing, 10, [](PutBackBeside &t) { t.localEdit(13, u"a", u"Z"); },
+         12, QStringLiteral("XY"), std::nullopt, std::nullopt},
     };
     for (const Case &c : cases) {
         PutBackBeside tracker;

@@ -1977,6 +1977,102 @@ TEST(YDocSession, KeysPutBackOfWhichAStretchTheOtherPutBackHeldTheFirstAreInOnce
             }
 }
 
+// This writer takes out a stretch and puts it back with Undo, then types
+// on before it or after it, or takes words out; the other writer, not having heard of any of
+// it, typed over a stretch holding the start of it and took that back with
+// Undo. The words both put back are in the text once.
+TEST(YDocSession, WordsBothPutBackAreInOnceThoughThisWriterTypedOnAwayFromItsPutBack)
+{
+    const QString whole = u"The ferry left with two cases and a box of seed packets she had not meant to bring. "
+                          u"Nobody met her. The key."_qs;
+    const QString taken = u" packets she had not meant to bring. Nobody met her."_qs;
+    const QString typedOver = u"and a box of seed packets she had not meant to bring. "_qs;
+    const crdt::Attributes bo{{u"author"_qs, QJsonValue(u"Bo"_qs)}};
+    const struct {
+        const char *name;
+        QString was, now; // this writer's edit after its put-back
+    } places[] = {{"typed before it", u"with "_qs, u"with 渧"_qs},
+                  {"typed after it", u"The key"_qs, u"The key渧"_qs},
+                  {"taken out before it", u"with two"_qs, u"with"_qs}};
+    for (const auto &place : places)
+        for (const std::uint64_t otherID : {std::uint64_t(62), std::uint64_t(0xFFFFFFF0)}) {
+            SCOPED_TRACE(std::string(place.name) + ", other id " + std::to_string(otherID));
+            SessionBesideAnother room(otherID);
+            ASSERT_TRUE(room.join(whole));
+            PlainSession &plain = room.plain;
+            crdt::Text other = room.other.text();
+            const qsizetype from = whole.indexOf(taken);
+            const QString out = QString(whole).remove(from, taken.size());
+            const std::size_t start = plain.line->sent.size();
+            plain.session->applyLocalEdit(whole, out);
+            settle();
+            plain.session->applyLocalEdit(out, whole);
+            settle();
+            const QString typed = QString(whole).replace(place.was, place.now);
+            plain.session->applyLocalEdit(whole, typed);
+            settle();
+            const std::uint64_t at = std::uint64_t(whole.indexOf(typedOver));
+            const QByteArray typing = room.held([&] {
+                other.remove(at, std::uint64_t(typedOver.size()));
+                other.insert(at, u"丷", bo, crdt::Placement::beforeDeletedText);
+            });
+            const QByteArray undone = room.held([&] {
+                other.remove(at, 1);
+                other.insert(at, typedOver, bo, crdt::Placement::beforeDeletedText);
+            });
+            plain.pushMessage(YWireMessage::update(typing));
+            plain.pushMessage(YWireMessage::update(undone));
+            const QString joined = plain.session->currentText();
+            EXPECT_EQ(joined, typed);
+            ASSERT_FALSE(plain.texts.empty());
+            EXPECT_EQ(plain.texts.back(), joined);
+            room.expectEveryCopyReads(start, joined);
+        }
+}
+
+// Two writers of this program, neither hearing the other meanwhile: one
+// types over a stretch and takes that back with Undo, the other takes out
+// a stretch beginning inside it and ending past it and puts it back with
+// Undo, and each types on away from its put-back before hearing the
+// other. The words both put back are in the text once, the keys typed on
+// too.
+TEST(YDocSession, WordsTwoWritersPutBackAreInOnceThoughBothTypedOnAwayFromTheirPutBacks)
+{
+    const QString whole = u"The ferry left with two cases and a box of seed packets she had not meant to bring. "
+                          u"Nobody met her. The key."_qs;
+    const QString typedOver = u"and a box of seed packets she had not meant to bring. "_qs;
+    const QString taken = u" packets she had not meant to bring. Nobody met her."_qs;
+    for (const bool typerFirst : {true, false})
+        for (const bool atOnce : {false, true}) {
+            SCOPED_TRACE(std::string(typerFirst ? "the typer joined first" : "the taker joined first")
+                         + (atOnce ? ", heard at once" : ", heard one by one"));
+            TwoSessions room;
+            ASSERT_TRUE(room.join(whole));
+            PlainSession &typer = typerFirst ? room.first : room.second;
+            PlainSession &taker = typerFirst ? room.second : room.first;
+            const auto edit = [](PlainSession &session, const QString &from, const QString &to) {
+                session.session->applyLocalEdit(from, to);
+                settle();
+            };
+            const QString over = QString(whole).replace(typedOver, u"丷"_qs);
+            edit(typer, whole, over);
+            edit(typer, over, whole);
+            const QString typed = whole + u"丹"_qs;
+            edit(typer, whole, typed);
+            const QString out = QString(whole).remove(whole.indexOf(taken), taken.size());
+            edit(taker, whole, out);
+            edit(taker, out, whole);
+            const QString before = QString(whole).replace(u"two"_qs, u"渧two"_qs);
+            edit(taker, whole, before);
+            room.handOn(typer, atOnce);
+            room.handOn(taker, atOnce);
+            room.handOnAll();
+            const QString expected = QString(before) + u"丹"_qs;
+            EXPECT_EQ(room.first.session->currentText(), expected);
+            EXPECT_EQ(room.second.session->currentText(), expected);
+        }
+}
+
 // This writer types over a stretch; the other writer, not having heard of
 // it, types over a stretch holding its end and then one holding the rest of
 // it, and once both heard of each other, takes that last typing-over back

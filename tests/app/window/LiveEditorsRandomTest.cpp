@@ -1314,6 +1314,11 @@ protected:
     void backToTheChapter(Window &window);
     // Every editor of both windows holds `whole`, and each of `keys` once.
     void expectEveryEditorHoldsOnce(const QString &whole, const QString &keys);
+    // The first writer puts back a long stretch the second writer's own
+    // put-back holds the start of (see the tests that use it); with
+    // `behindAtUndo` the first window has not heard the second's edits
+    // (its session has) when its writer takes the removal back.
+    void putBackBesideTheOthersPutBackOfItsStart(bool behindAtUndo);
 
     CloudTestServer server;
     TestProject project;
@@ -5197,6 +5202,106 @@ TEST_F(LiveWindowsTest, KeysTypedInsideAStretchTakenOutAndPutBackWhileTheWindowI
     expected.replace(typedAfter, typedAfter + u"主丼丽举"_qs);
     EXPECT_EQ(roomText(), expected) << roomText().toStdString();
     expectEveryEditorHoldsOnce(expected, u"主丼丽举丹为"_qs);
+}
+
+// As above, the second writer having also typed over a stretch ending
+// right before "Nobody" and taken that back (Undo) first, unheard by the
+// first writer: its put-back holds the start of the first writer's
+// removal. The first writer, hearing nothing yet, types on before and
+// after its own put-back, and takes a key out again. Every copy holds each
+// key and word once.
+TEST_F(LiveWindowsTest, AStretchPutBackBesideTheOthersPutBackOfItsStartIsThereOnceThoughItsWriterTypedOn)
+{
+    putBackBesideTheOthersPutBackOfItsStart(false);
+}
+
+// The same, the first window behind its session when its writer takes the
+// removal back. Not yet so: the text joined with the other's put-back keeps
+// part of the stretch twice, the other's last keys inside it, and brings
+// back the key the other took out.
+TEST_F(LiveWindowsTest, DISABLED_AStretchPutBackBesideTheOthersPutBackOfItsStartFromAWindowBehindIsThereOnce)
+{
+    putBackBesideTheOthersPutBackOfItsStart(true);
+}
+
+void LiveWindowsTest::putBackBesideTheOthersPutBackOfItsStart(bool behindAtUndo)
+{
+    SlowLine takerLine;
+    ReportHolder reports;
+    ReportHolder takerReports;
+    takerLine.openThrough(*first->live, ownerLink(server, project));
+    takerReports.postThrough(*first->live);
+    reports.openThrough(*second->live, ownerLink(server, project));
+    ASSERT_NO_FATAL_FAILURE(openTheChapterAgainWithTheSplitPane());
+    {
+        const QString remarked = first->text()
+                                     .replace(u"packets"_qs, u"{==packets==}{>>Claude (2024-05-06 12:00): Why?<<}"_qs)
+                                     .replace(u"Nobody"_qs, u"{==Nobody==}{>>Claude (2024-05-06 12:00): Why?<<}"_qs);
+        const DocumentTextEvents::OutsideEdit outside(*first->model);
+        first->model->setDocumentText(remarked, first->chapter.id);
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(u"{==Nobody==}"); }, 10000));
+    }
+    CitationTextView *const taker = first->view->panes().editor()->textView();
+    CitationTextView *const typer = second->view->panes().editor()->textView();
+    const QString typedAfter = u"to bring."_qs;
+    const auto atTheEnd = [&] { return typer->editorText().size() - (typer->editorText().endsWith(u'\n') ? 1 : 0); };
+    typer->setFocus();
+    DocumentViews::of(*second->model).catchUp();
+    typer->setSelectedRange(TextRange(atTheEnd(), 0));
+    press(*typer, u"丶"_qs);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(u"丶"_qs); }, 10000));
+
+    takerLine.shut(true);
+    {
+        const qsizetype from = typer->editorText().indexOf(u"and a"_qs);
+        typer->setSelectedRange(TextRange(from, typer->editorText().indexOf(u"{==Nobody"_qs) - from));
+        press(*typer, u"丷"_qs);
+        ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"丷"_qs); }, 10000)) << roomText().toStdString();
+        QTest::keyClick(typer, Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_TRUE(waitUntil([&] { return !roomText().contains(u"丷"_qs); }, 10000)) << roomText().toStdString();
+    }
+    QTest::keyClick(typer, Qt::Key_Z, Qt::ControlModifier);
+    typer->setSelectedRange(TextRange(atTheEnd(), 0));
+    press(*typer, u"丹为"_qs);
+    QString expected = second->text();
+    ASSERT_FALSE(expected.contains(u"丶"_qs)) << expected.toStdString();
+    ASSERT_TRUE(waitUntil([&] { return roomText() == expected; }, 10000)) << roomText().toStdString();
+    reports.hold();
+    taker->setFocus();
+    DocumentViews::of(*first->model).catchUp();
+    const qsizetype from = taker->editorText().indexOf(u" seed"_qs) + 5;
+    taker->setSelectedRange(TextRange(from, taker->editorText().indexOf(u"丶"_qs) - from));
+    QTest::keyClick(taker, Qt::Key_Backspace);
+    ASSERT_TRUE(waitUntil([&] { return !roomText().contains(u"{==Nobody==}"_qs); }, 10000)) << roomText().toStdString();
+    if (behindAtUndo) {
+        takerReports.hold();
+        takerLine.shut(false);
+        ASSERT_TRUE(waitUntil([&] { return takerReports.holdsReportWith(u"丹为"_qs); }, 10000));
+        QTest::keyClick(taker, Qt::Key_Z, Qt::ControlModifier);
+    }
+    // Typed on the text as it was, the stretch still there.
+    typer->setFocus();
+    typer->setSelectedRange(TextRange(typer->editorText().indexOf(typedAfter) + typedAfter.size(), 0));
+    press(*typer, u"主丼丽举"_qs);
+    if (!behindAtUndo)
+        QTest::keyClick(taker, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"{==Nobody==}"); }, 10000)) << roomText().toStdString();
+    // Before the put-back and after it, away from it; one taken out again.
+    taker->setSelectedRange(TextRange(taker->editorText().indexOf(u"two"_qs), 0));
+    press(*taker, u"渧渨温"_qs);
+    QTest::keyClick(taker, Qt::Key_Backspace);
+    taker->setSelectedRange(TextRange(taker->editorText().indexOf(u"丶"_qs) + 1, 0));
+    press(*taker, u"渦"_qs);
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"渦"_qs); }, 10000)) << roomText().toStdString();
+    reports.release();
+    takerReports.release();
+    takerLine.shut(false);
+    ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000)) << roomText().toStdString();
+    expected.replace(u"two"_qs, u"渧渨two"_qs).replace(typedAfter, typedAfter + u"主丼丽举"_qs);
+    // The key after the put-back meets the other's keys at the end: either
+    // order will do.
+    EXPECT_EQ(QString(roomText()).remove(u'渦'), expected) << roomText().toStdString();
+    expectEveryEditorHoldsOnce(expected.first(expected.indexOf(u"丹为"_qs)), u"主丼丽举丹为渧渨渦"_qs);
 }
 
 // The first writer types keys before "amber" and takes the last out
