@@ -5332,6 +5332,45 @@ TEST_F(LiveWindowsTest, ACaretBeforeACommentTheSplitPaneTookOutComesBackThereTho
     EXPECT_TRUE(waitUntil([&] { return allAgree() && roomText() == suggestedText; }, 10000)) << roomText().toStdString();
 }
 
+
+// The first writer takes out the second writer's last key and its own two
+// after it with Backspace, one key at a time (one step of its history);
+// the second, not hearing the room, takes out that key too. Both take that
+// back with Undo, the second again before hearing the first's: the key is
+// back once. Left off: the key comes back twice, the first writer's three
+// removals not being matched with the second's one (the same happens when
+// the first writer's split pane takes them out and its main pane undoes;
+// taken out as one selection the key comes back once).
+TEST_F(LiveWindowsTest, DISABLED_AKeyBothTookOutTheFirstByBackspacesOneAtATimeAndBothPutBackIsThereOnce)
+{
+    SlowLine line;
+    reopenSecondThrough(line);
+    if (HasFatalFailure())
+        return;
+    typeAfterBring(*second, *second->view->panes().editor(), QStringLiteral("滲滳"));
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(u"bring滲滳."); }, 10000));
+    typeAfterBring(*first, *first->view->panes().editor(), QStringLiteral("仳仴"));
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(u"bring滲滳仳仴."); }, 10000));
+    CitationTextView &firstView = *first->view->panes().editor()->textView();
+    CitationTextView &secondView = *second->view->panes().editor()->textView();
+
+    line.shut(true);
+    turnTo(bothWriters()[0]);
+    firstView.setSelectedRange(TextRange(firstView.editorText().indexOf(u"仴") + 1, 0));
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(&firstView, Qt::Key_Backspace);
+    turnTo(bothWriters()[1]);
+    secondView.setSelectedRange(TextRange(secondView.editorText().indexOf(u"滳") + 1, 0));
+    QTest::keyClick(&secondView, Qt::Key_Backspace);
+    for (const Writer &writer : bothWriters()) {
+        turnTo(writer);
+        QTest::keyClick(writer.second, Qt::Key_Z, Qt::ControlModifier);
+    }
+    line.shut(false);
+    ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000)) << roomText().toStdString();
+    expectEveryEditorHoldsOnce(QStringLiteral("bring滲滳仳仴."), QStringLiteral("滲滳仳仴"));
+}
+
 } // namespace
 
 } // namespace velto::testing
