@@ -19,6 +19,7 @@
 #include <QLoggingCategory>
 #include <QMenu>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -275,9 +276,12 @@ bool TrackedEditing::replaceSelectionKeepingComments(const QString &replacement)
     cursor.setPosition(int(at));
     if (!replacement.isEmpty())
         cursor.insertText(replacement, TrackedDocument::stamped(cursor.charFormat(), std::nullopt));
-    cursor.endEditBlock();
+    // Told before the edit ends: the clean-up runs as it ends, and a mark
+    // left over would make the next change (an Undo) clean up again what
+    // it puts back.
     view.state().lastEditRemovedText = true;
     view.state().lastRemovalLocation = selection.location;
+    cursor.endEditBlock();
     view.setTextCursor(cursor);
     view.ensureCursorVisible();
     return true;
@@ -353,11 +357,12 @@ qint64 TrackedEditing::trackDeletion(TextRange range, bool caretAtStart)
             removed += it->range.length;
         }
     }
-    cursor.endEditBlock();
+    // Told before the edit ends, as when a selection is taken out.
     if (removed > 0) {
         view.state().lastEditRemovedText = true;
         view.state().lastRemovalLocation = range.location;
     }
+    cursor.endEditBlock();
     return caretAtStart ? range.location : range.end() - removed;
 }
 
@@ -640,11 +645,14 @@ void TrackedEditing::addMenuItems(QMenu &menu, qint64 position)
 bool TrackedEditing::removeOrphanedMarkup()
 {
     CitationTextView &view = *m_editor.textView();
-    if (!view.state().lastEditRemovedText)
+    // Its own removals come back here as they are made: the loop below
+    // looks again after each.
+    if (m_removingOrphans || !view.state().lastEditRemovedText)
         return false;
     view.state().lastEditRemovedText = false;
     if (view.isReadOnly())
         return false;
+    const QScopedValueRollback removing(m_removingOrphans, true);
     // The caret stays on the writer's text, before what goes before it.
     qint64 caret = view.selectedRange().location;
     const auto through = [](qint64 position, TextRange removed) {
@@ -652,7 +660,7 @@ bool TrackedEditing::removeOrphanedMarkup()
     };
     bool changed = false;
     // A removal can orphan the partner of a removed mark: look again.
-    for (int pass = 0; pass < 8; ++pass) {
+    for (int pass = 0; pass < 32; ++pass) {
         const QString &text = view.editorText();
         const QTextBlock block = view.document()->findBlock(int(std::min<qint64>(text.size(), view.state().lastRemovalLocation)));
         const TextRange paragraph(block.position(), block.length() - 1);
@@ -667,19 +675,21 @@ bool TrackedEditing::removeOrphanedMarkup()
                   [](const TextRange &a, const TextRange &b) { return a.location > b.location; });
         if (stale.isEmpty())
             break;
+        // One stretch at a time, the last first, each a change of its own:
+        // one change from the first to the last would tell the other panes,
+        // and the places kept in the text, that the words between them were
+        // written over.
+        const TextRange range = stale.first();
         QTextCursor cursor(view.document());
         view.joinPreviousStep(); // one undo with the deletion
-        cursor.beginEditBlock();
-        for (const TextRange &range : stale) {
-            cursor.setPosition(int(range.location));
-            cursor.setPosition(int(range.end()), QTextCursor::KeepAnchor);
-            cursor.removeSelectedText();
-            caret = through(caret, range);
-        }
-        cursor.endEditBlock();
+        cursor.setPosition(int(range.location));
+        cursor.setPosition(int(range.end()), QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
         view.endJoinedStep();
+        caret = through(caret, range);
         changed = true;
     }
+    view.state().lastEditRemovedText = false;
     if (changed)
         view.setSelectedRange(TextRange(std::min<qint64>(view.editorText().size(), caret), 0));
     return changed;

@@ -109,6 +109,8 @@ private:
     QMetaObject::Connection m_followEdits;
     // Revision marks and comment actions from the project's review model.
     std::unique_ptr<ReviewSideInputs> m_sideInputs;
+    // Taking out comment markup left with nothing to point at.
+    bool m_removingOrphans = false;
 };
 
 } // namespace velto

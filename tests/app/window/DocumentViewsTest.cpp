@@ -1233,6 +1233,36 @@ TEST_F(DocumentViewsTest, ACaretBeforeACollaboratorsRunTakenOutAndPutBackStaysBe
     }
 }
 
+// The split pane takes out a commented word: its comment goes with it, and
+// so does an emptied highlight further along the paragraph, in the same
+// step. The main pane, yet to show that, has its caret right before the
+// first comment: it comes back there, not carried past the words between
+// the two, and Undo in the split pane puts both back.
+TEST_F(DocumentViewsTest, ACaretBeforeACommentTheOtherPaneTookOutStaysThereWhenAnEmptiedOneFarOnGoesToo)
+{
+    const QString remark = QStringLiteral("{>>Claude (2024-05-06 12:00): Why?<<}");
+    const QString whole = QStringLiteral("The K{==ferry==}") + remark + QStringLiteral(" left Orla on the quay{====}")
+                          + remark + QStringLiteral(" at last.\n");
+    const Panes panes = splitOnText(whole);
+    ASSERT_NE(panes.split, nullptr);
+    const qint64 before = whole.indexOf(u"{==ferry");
+    text(panes.main).setSelectedRange(TextRange(before, 0));
+    CitationTextView &split = text(panes.split);
+    split.setFocus();
+    split.setSelectedRange(TextRange::fromBounds(whole.indexOf(u'K'), whole.indexOf(u"==}")));
+    QTest::keyClick(&split, Qt::Key_Backspace);
+    const QString taken = QStringLiteral("The  left Orla on the quay at last.\n");
+    ASSERT_EQ(split.editorText().toStdString(), taken.toStdString());
+    ASSERT_TRUE(DocumentViews::of(*model).isBehind(*panes.main));
+
+    DocumentViews::of(*model).catchUp();
+    EXPECT_EQ(text(panes.main).editorText().toStdString(), taken.toStdString());
+    EXPECT_EQ(caret(panes.main), whole.indexOf(u'K'));
+    pressStep(panes.split);
+    EXPECT_EQ(model->documentText(one.id).toStdString(), whole.toStdString());
+    EXPECT_EQ(text(panes.main).editorText().toStdString(), whole.toStdString());
+}
+
 // A collaborator selects a stretch and types over it; the room tells of the
 // first key as a replacement and of the next ones as keys of their own. A
 // caret at the stretch's end, put there or right after the writer's own key

@@ -5383,6 +5383,99 @@ TEST_F(LiveWindowsTest, AKeyTheOtherTookOutBeforeTheWindowKnewIsBackOnceAfterBot
     }
 }
 
+
+// The first writer's chapter is one paragraph; another program comments on
+// "ferry" in the unsaved file, right after a key of the writer's, and on
+// "stone", which the writer took out meanwhile: that comment comes in with
+// no words left to it, at the paragraph's end. The split pane takes out the
+// key and "ferry", and their comment goes with them, and so does the one
+// with no words. The main pane, its caret right before the first comment,
+// is yet to show that when the writer turns to the notes; meanwhile the
+// program suggests a word for "quay". Back, the caret is where the key was,
+// not carried to the paragraph's end past the words between the comments.
+TEST_F(LiveWindowsTest, ACaretBeforeACommentTheSplitPaneTookOutComesBackThereThoughAnEmptiedOneFarOnWentToo)
+{
+    CitationTextView &mainView = *first->view->panes().editor()->textView();
+    CitationTextView &splitView = *first->view->panes().splitPane()->editor()->textView();
+    typeAfterBring(*first, *first->view->panes().editor(), QStringLiteral("丳"), QStringLiteral(" with two"));
+    mainView.setSelectedRange(TextRange(mainView.editorText().indexOf(u"ferry"), 0));
+    press(mainView, QStringLiteral("为"));
+    {
+        const QString shown = mainView.editorText();
+        const qsizetype end = shown.indexOf(u"丳") + 1;
+        mainView.setSelectedRange(TextRange(end, shown.size() - 1 - end));
+        QTest::keyClick(&mainView, Qt::Key_Backspace);
+    }
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText() == u"The 为ferry left Orla on the quay丳\n"; }, 10000))
+        << roomText().toStdString();
+    commentInTheFile(*first, QStringLiteral("ferry"));
+    commentInTheFile(*first, QStringLiteral("stone"));
+    const QString remark = QStringLiteral("{>>Claude (2024-05-06 12:00): Why?<<}");
+    const QString commented =
+        QStringLiteral("The 为{==ferry==}") + remark + QStringLiteral(" left Orla on the quay丳{====}") + remark + u'\n';
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText() == commented; }, 10000)) << roomText().toStdString();
+
+    const qsizetype key = commented.indexOf(u"为");
+    mainView.setSelectedRange(TextRange(key + 1, 0));
+    splitView.setFocus();
+    DocumentViews::of(*first->model).catchUp();
+    splitView.setSelectedRange(TextRange::fromBounds(key, commented.indexOf(u"==}")));
+    QTest::keyClick(&splitView, Qt::Key_Backspace);
+    const QString taken = QStringLiteral("The  left Orla on the quay丳\n");
+    ASSERT_EQ(splitView.editorText().toStdString(), taken.toStdString());
+    ASSERT_TRUE(DocumentViews::of(*first->model).isBehind(*first->view->panes().editor()));
+
+    first->model->selectItem(first->notes.id);
+    QCoreApplication::processEvents();
+    first->runtime.advance(1100);
+    writeTheFile(*first, [&](const QString &onDisk) { return suggested(onDisk, QStringLiteral("quay"), QStringLiteral("踁")); });
+    first->model->selectItem(first->chapter.id);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mainView.editorText().toStdString(), QStringLiteral("The  left Orla on the quay踁丳\n").toStdString());
+    EXPECT_EQ(mainView.textCursor().position(), key) << mainView.editorText().toStdString();
+    const QString suggestedText = suggested(taken, QStringLiteral("quay"), QStringLiteral("踁"));
+    EXPECT_TRUE(waitUntil([&] { return allAgree() && roomText() == suggestedText; }, 10000)) << roomText().toStdString();
+}
+
+
+// The first writer takes out the second writer's last key and its own two
+// after it with Backspace, one key at a time (one step of its history);
+// the second, not hearing the room, takes out that key too. Both take that
+// back with Undo, the second again before hearing the first's: the key is
+// back once. Left off: the key comes back twice, the first writer's three
+// removals not being matched with the second's one (the same happens when
+// the first writer's split pane takes them out and its main pane undoes;
+// taken out as one selection the key comes back once).
+TEST_F(LiveWindowsTest, DISABLED_AKeyBothTookOutTheFirstByBackspacesOneAtATimeAndBothPutBackIsThereOnce)
+{
+    SlowLine line;
+    reopenSecondThrough(line);
+    if (HasFatalFailure())
+        return;
+    typeAfterBring(*second, *second->view->panes().editor(), QStringLiteral("滲滳"));
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(u"bring滲滳."); }, 10000));
+    typeAfterBring(*first, *first->view->panes().editor(), QStringLiteral("仳仴"));
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(u"bring滲滳仳仴."); }, 10000));
+    CitationTextView &firstView = *first->view->panes().editor()->textView();
+    CitationTextView &secondView = *second->view->panes().editor()->textView();
+
+    line.shut(true);
+    turnTo(bothWriters()[0]);
+    firstView.setSelectedRange(TextRange(firstView.editorText().indexOf(u"仴") + 1, 0));
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(&firstView, Qt::Key_Backspace);
+    turnTo(bothWriters()[1]);
+    secondView.setSelectedRange(TextRange(secondView.editorText().indexOf(u"滳") + 1, 0));
+    QTest::keyClick(&secondView, Qt::Key_Backspace);
+    for (const Writer &writer : bothWriters()) {
+        turnTo(writer);
+        QTest::keyClick(writer.second, Qt::Key_Z, Qt::ControlModifier);
+    }
+    line.shut(false);
+    ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000)) << roomText().toStdString();
+    expectEveryEditorHoldsOnce(QStringLiteral("bring滲滳仳仴."), QStringLiteral("滲滳仳仴"));
+}
+
 } // namespace
 
 } // namespace velto::testing
