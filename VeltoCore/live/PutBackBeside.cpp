@@ -23,6 +23,22 @@ bool standsOnceInside(QStringView whole, QStringView part)
     return !part.isEmpty() && part.size() < whole.size() && at >= 0 && whole.indexOf(part, at + 1) < 0;
 }
 
+// The longest start (`fromStart`) or end of `text` standing once inside
+// `whole`, where the rest of `text` shares no character with `whole`:
+// another writer's put-back of keys inside it, with keys they typed on
+// from it afterwards.
+QStringView onceInsideAtAnEdge(QStringView whole, QStringView text, bool fromStart)
+{
+    for (qsizetype size = text.size() - 1; size > 0; --size) {
+        const QStringView part = fromStart ? text.first(size) : text.last(size);
+        const QStringView rest = fromStart ? text.mid(size) : text.first(text.size() - size);
+        if (standsOnceInside(whole, part)
+            && std::none_of(rest.cbegin(), rest.cend(), [&](QChar c) { return whole.contains(c); }))
+            return part;
+    }
+    return {};
+}
+
 } // namespace
 
 std::optional<PutBackBeside::Beside> PutBackBeside::typedOverEdit(qsizetype at, QStringView removed,
@@ -69,6 +85,15 @@ std::optional<PutBackBeside::Beside> PutBackBeside::typedOverEdit(qsizetype at, 
     typedOver.typingUndone = true;
     m_putBack = std::move(typedOver);
     if (putIn && !standsOnceInside(m_putBack->text, putIn->inserted)) {
+        // Their put-back of keys inside the stretch, right beside this
+        // writer's keys, with keys they typed on from it away from them.
+        const bool theirsBefore = putIn->at + putIn->inserted.size() == m_putBack->at;
+        if (theirsBefore || putIn->at == keysEnd) {
+            const QStringView part = onceInsideAtAnEdge(m_putBack->text, putIn->inserted, !theirsBefore);
+            if (!part.isEmpty())
+                return Beside{theirsBefore ? m_putBack->at - part.size() : m_putBack->at + m_putBack->text.size(),
+                              part.toString()};
+        }
         // Their keys right beside this writer's: their Undo of a typing-over
         // inside the stretch puts what they typed over back in their stead.
         // (Keys noted as typed over beside it already hold them.)

@@ -2381,3 +2381,55 @@ TEST(YDocSession, WordsOfOverlappingStretchesOneTookOutAndTheOtherTypedOverAreIn
                         }
                     }
 }
+
+// Two sessions of this program: one writer types over a stretch while the
+// other, not having heard of it, types over a piece inside it, takes that
+// back with Undo and may type over a later piece of it. The first writer's
+// session hears all of that (apart, or at once in one update) before its
+// writer takes the typing-over back with Undo. Whichever writer's id is the
+// higher, the piece both Undos put back is in both copies once, and the
+// other writer's keys stay.
+TEST(YDocSession, APieceTheOtherPutBackInsideAStretchTypedOverIsInOnceInBothSessions)
+{
+    const QString whole = u"The ferry left Orla on the quay with two suitcases."_qs;
+    const QString stretch = u" ferry left Orla on the quay with"_qs;
+    for (const bool typedOverLater : {false, true})
+        for (const bool atOnce : {false, true})
+            for (const bool undoerFirst : {true, false}) {
+                SCOPED_TRACE(std::string(typedOverLater ? "a later piece typed over" : "nothing typed later")
+                             + (atOnce ? ", heard at once" : ", heard apart")
+                             + (undoerFirst ? ", the undoer's id lower" : ", the undoer's id higher"));
+                TwoSessions room;
+                ASSERT_TRUE(room.join(whole));
+                PlainSession &undoer = undoerFirst ? room.first : room.second;
+                PlainSession &other = undoerFirst ? room.second : room.first;
+                const QString typed = QString(whole).replace(stretch, u"渖渗渘"_qs);
+                undoer.session->applyLocalEdit(whole, typed);
+                settle();
+                const QString pieceTyped = QString(whole).replace(u" left "_qs, u"与丏丐"_qs);
+                other.session->applyLocalEdit(whole, pieceTyped);
+                settle();
+                other.session->applyLocalEdit(pieceTyped, whole);
+                settle();
+                if (typedOverLater) {
+                    other.session->applyLocalEdit(whole, QString(whole).replace(u"Orla on "_qs, u"且"_qs));
+                    settle();
+                }
+                room.handOn(other, atOnce);
+                const QString heard = undoer.session->currentText();
+                ASSERT_TRUE(heard.contains(u"渖渗渘")) << heard.toStdString();
+                undoer.session->applyLocalEdit(heard, QString(heard).replace(u"渖渗渘"_qs, stretch));
+                settle();
+                room.handOnAll();
+                for (const PlainSession *each : {&undoer, &other}) {
+                    const QString text = each->session->currentText();
+                    EXPECT_EQ(text.count(u"left"), 1) << text.toStdString();
+                    EXPECT_EQ(text.count(u"quay"), 1) << text.toStdString();
+                    EXPECT_TRUE(text.contains(u" ferry left ")) << text.toStdString();
+                    EXPECT_EQ(text.count(u'且'), typedOverLater ? 1 : 0) << text.toStdString();
+                    ASSERT_FALSE(each->texts.empty());
+                    EXPECT_EQ(each->texts.back(), text);
+                }
+                EXPECT_EQ(undoer.session->currentText(), other.session->currentText());
+            }
+}

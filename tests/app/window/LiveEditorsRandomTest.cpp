@@ -4131,6 +4131,72 @@ INSTANTIATE_TEST_SUITE_P(Hearing, LiveWindowsBothUndosTest, ::testing::Bool(),
                              return info.param ? "TheSecondWindowHeardTheTypingOver" : "NothingHeard";
                          });
 
+// The second writer types over a stretch; the first, not having heard of
+// it, types over a piece inside it, takes that back with Undo and may type
+// over a later piece of it. The second window hears all of that (the
+// typing-over and the Undo apart, or at once) before the second writer
+// takes its typing-over back with Undo. The piece put back by both Undos is
+// in every editor once, and the first writer's keys stay.
+class LiveWindowsPutBackInsideHeardTest : public LiveWindowsTest,
+                                          public ::testing::WithParamInterface<std::tuple<bool, bool>> {};
+
+TEST_P(LiveWindowsPutBackInsideHeardTest, APieceTheOtherPutBackInsideAStretchTypedOverIsThereOnce)
+{
+    const auto [typedOverLater, heardApart] = GetParam();
+    SlowLine firstLine;
+    SlowLine secondLine;
+    ASSERT_NO_FATAL_FAILURE(openBothThrough(firstLine, secondLine));
+    CitationTextView &firstView = *first->view->panes().editor()->textView();
+    CitationTextView &secondView = *second->view->panes().editor()->textView();
+    for (SlowLine *line : {&firstLine, &secondLine})
+        line->shut(true);
+    ASSERT_NO_FATAL_FAILURE(
+        typeOver(*second, secondView, QStringLiteral(" ferry left Orla on the quay with"), QStringLiteral("渖渗渘")));
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"渖渗渘"); }, 10000)) << roomText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(typeOver(*first, firstView, QStringLiteral(" left "), QStringLiteral("与丏丐")));
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"与丏丐"); }, 10000)) << roomText().toStdString();
+    if (heardApart) {
+        secondLine.shut(false);
+        ASSERT_TRUE(waitUntil([&] { return secondView.editorText().contains(u"与丏丐"); }, 10000))
+            << secondView.editorText().toStdString();
+        secondLine.shut(true);
+    }
+    firstView.setFocus();
+    QTest::keyClick(&firstView, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(firstView.editorText().contains(u"ferry left Orla")) << firstView.editorText().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return !roomText().contains(u"与丏丐"); }, 10000)) << roomText().toStdString();
+    if (typedOverLater) {
+        ASSERT_NO_FATAL_FAILURE(typeOver(*first, firstView, QStringLiteral("Orla on "), QStringLiteral("且")));
+        ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"且"); }, 10000)) << roomText().toStdString();
+    }
+    secondLine.shut(false);
+    ASSERT_TRUE(waitUntil(
+        [&] { return second->text() == roomText() && !DocumentViews::of(*second->model).isBehind(); }, 10000))
+        << "second: " << second->text().toStdString() << "\nroom: " << roomText().toStdString();
+    secondView.setFocus();
+    QTest::keyClick(&secondView, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_FALSE(secondView.editorText().contains(u"渖渗渘")) << secondView.editorText().toStdString();
+    firstLine.shut(false);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && !roomText().contains(u"渖渗渘"); }, 10000))
+        << "first: " << first->text().toStdString() << "\nroom: " << roomText().toStdString();
+    for (MarkdownEditor *editor : first->editors() + second->editors()) {
+        const QString text = editor->textView()->editorText();
+        EXPECT_EQ(text.count(u"left"), 1) << text.toStdString();
+        EXPECT_EQ(text.count(u"quay"), 1) << text.toStdString();
+        EXPECT_TRUE(text.contains(u" ferry left ")) << text.toStdString();
+        EXPECT_EQ(text.count(u'且'), typedOverLater ? 1 : 0) << text.toStdString();
+    }
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Hearing, LiveWindowsPutBackInsideHeardTest,
+                         ::testing::Combine(::testing::Bool(), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<bool, bool>> &info) {
+                             return std::string(std::get<0>(info.param) ? "ALaterPieceTypedOver" : "NothingTypedLater")
+                                    + (std::get<1>(info.param) ? "HeardApart" : "HeardAtOnce");
+                         });
+
 // The first writer takes a stretch out and the second, neither window
 // having heard the other, types over one that begins inside it; both take
 // theirs back with Undo before hearing of the other's. The words both
