@@ -477,6 +477,9 @@ TEST(PutBackBeside, AnUndoOfATypingOverMeetsTheOthersPutBackOfKeysInsideItBeside
         // Their text that stood there first, which their one edit replaced
         // by `theirs` (their Redo of a typing-over whose Undo put it in).
         QString replacedFirst = {};
+        // Keys they typed on right after their text (elsewhere in the
+        // stretch, which the writer's copy no longer shows).
+        QString typedOn = {};
     } cases[] = {
         {"after the keys, one edit", stretch, {}, u"XY"_qs, false, undoAsOne(u"Q"_qs, stretch), 18},
         {"before the keys, one edit", stretch, {}, u"XY"_qs, true, undoAsOne(u"Q"_qs, stretch), 10},
@@ -500,6 +503,10 @@ TEST(PutBackBeside, AnUndoOfATypingOverMeetsTheOthersPutBackOfKeysInsideItBeside
         {"their text none of the stretch's", stretch, {}, u"ZZ"_qs, false, undoAsOne(u"Q"_qs, stretch), std::nullopt},
         {"their text twice in it", u"XYaXY"_qs, {}, u"XY"_qs, false, undoAsOne(u"Q"_qs, u"XYaXY"_qs), std::nullopt},
         {"not the stretch put back", stretch, {}, u"XY"_qs, false, undoAsOne(u"Q"_qs, u"abc"_qs), std::nullopt},
+        {"their keys typed on from it", stretch, {}, u"XY"_qs, false, undoAsOne(u"Q"_qs, stretch), 18, {}, {},
+         u"且丕"_qs},
+        {"their keys typed on from it, one of them the stretch's", stretch, {}, u"XY"_qs, false,
+         undoAsOne(u"Q"_qs, stretch), std::nullopt, {}, {}, u"且a"_qs},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -516,6 +523,9 @@ TEST(PutBackBeside, AnUndoOfATypingOverMeetsTheOthersPutBackOfKeysInsideItBeside
             EXPECT_FALSE(writer.remoteEdit(c.theirsBefore ? 10 : 10 + keys, 0, c.replacedFirst));
             EXPECT_FALSE(
                 writer.remoteEdit(c.theirsBefore ? 10 : 10 + keys, c.replacedFirst.size(), c.theirs, c.replacedFirst));
+        }
+        if (!c.typedOn.isEmpty()) {
+            EXPECT_FALSE(writer.remoteEdit(10 + keys + c.theirs.size(), 0, c.typedOn));
         }
         for (const PutBackEdit &edit : c.keysAfterHearing)
             EXPECT_FALSE(writer.localEdit(edit.at, QString(edit.removed, u'R'), edit.inserted));
