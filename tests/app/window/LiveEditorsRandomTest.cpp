@@ -4133,16 +4133,19 @@ INSTANTIATE_TEST_SUITE_P(Hearing, LiveWindowsBothUndosTest, ::testing::Bool(),
 
 // The second writer types over a stretch; the first, not having heard of
 // it, types over a piece inside it, takes that back with Undo and may type
-// over a later piece of it. The second window hears all of that (the
+// over a later piece of it (in the main pane or the split one). The second
+// window hears all of that (the
 // typing-over and the Undo apart, or at once) before the second writer
 // takes its typing-over back with Undo. The piece put back by both Undos is
 // in every editor once, and the first writer's keys stay.
+enum class TypedLater { nothing, inTheMainPane, inTheSplitPane };
 class LiveWindowsPutBackInsideHeardTest : public LiveWindowsTest,
-                                          public ::testing::WithParamInterface<std::tuple<bool, bool>> {};
+                                          public ::testing::WithParamInterface<std::tuple<TypedLater, bool>> {};
 
 TEST_P(LiveWindowsPutBackInsideHeardTest, APieceTheOtherPutBackInsideAStretchTypedOverIsThereOnce)
 {
-    const auto [typedOverLater, heardApart] = GetParam();
+    const auto [typedLater, heardApart] = GetParam();
+    const bool typedOverLater = typedLater != TypedLater::nothing;
     SlowLine firstLine;
     SlowLine secondLine;
     ASSERT_NO_FATAL_FAILURE(openBothThrough(firstLine, secondLine));
@@ -4166,7 +4169,10 @@ TEST_P(LiveWindowsPutBackInsideHeardTest, APieceTheOtherPutBackInsideAStretchTyp
     ASSERT_TRUE(firstView.editorText().contains(u"ferry left Orla")) << firstView.editorText().toStdString();
     ASSERT_TRUE(waitUntil([&] { return !roomText().contains(u"与丏丐"); }, 10000)) << roomText().toStdString();
     if (typedOverLater) {
-        ASSERT_NO_FATAL_FAILURE(typeOver(*first, firstView, QStringLiteral("Orla on "), QStringLiteral("且")));
+        CitationTextView &pane = typedLater == TypedLater::inTheSplitPane
+                                     ? *first->view->panes().splitPane()->editor()->textView()
+                                     : firstView;
+        ASSERT_NO_FATAL_FAILURE(typeOver(*first, pane, QStringLiteral("Orla on "), QStringLiteral("且")));
         ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"且"); }, 10000)) << roomText().toStdString();
     }
     secondLine.shut(false);
@@ -4191,9 +4197,14 @@ TEST_P(LiveWindowsPutBackInsideHeardTest, APieceTheOtherPutBackInsideAStretchTyp
 }
 
 INSTANTIATE_TEST_SUITE_P(Hearing, LiveWindowsPutBackInsideHeardTest,
-                         ::testing::Combine(::testing::Bool(), ::testing::Bool()),
-                         [](const ::testing::TestParamInfo<std::tuple<bool, bool>> &info) {
-                             return std::string(std::get<0>(info.param) ? "ALaterPieceTypedOver" : "NothingTypedLater")
+                         ::testing::Combine(::testing::Values(TypedLater::nothing, TypedLater::inTheMainPane,
+                                                              TypedLater::inTheSplitPane),
+                                            ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<TypedLater, bool>> &info) {
+                             const TypedLater later = std::get<0>(info.param);
+                             return std::string(later == TypedLater::nothing        ? "NothingTypedLater"
+                                                : later == TypedLater::inTheMainPane ? "ALaterPieceTypedOver"
+                                                                                     : "ALaterPieceTypedOverInTheSplitPane")
                                     + (std::get<1>(info.param) ? "HeardApart" : "HeardAtOnce");
                          });
 
