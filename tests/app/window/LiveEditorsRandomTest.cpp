@@ -775,6 +775,25 @@ protected:
         pendingOutside.clear();
     }
 
+    // Each window's live session, traced after the texts (in brackets, which
+    // the trace's readers pass over): a window that stops hearing the room,
+    // or stops handing its keys over, shows it step by step.
+    void traceSessions()
+    {
+        for (Window *window : {first.get(), second.get()}) {
+            const LiveCoEditing &live = *window->live;
+            const LiveDocSession *session = live.liveDoc();
+            bool shown = true;
+            for (MarkdownEditor *editor : window->editors())
+                shown = shown && editor->publishedText() == window->text();
+            std::cerr << "[session " << (window == first.get() ? "A" : "B") << "] ready " << live.liveDocReady()
+                      << ", opening " << live.liveDocConnecting() << ", changes taken "
+                      << (session ? session->localChangesApplied() : 0) << ", text " << window->text().size()
+                      << " units, editors behind " << DocumentViews::of(*window->model).isBehind()
+                      << ", editors show it " << shown << "\n";
+        }
+    }
+
     void run(int steps)
     {
         for (step = 0; step < steps; ++step) {
@@ -785,6 +804,7 @@ protected:
                           << pane.view().textCursor().position() << "\n";
                 for (const Pane &each : panes)
                     std::cerr << "  " << each.name << ": " << each.view().editorText().toStdString() << "\n";
+                traceSessions();
             }
             if (what < 38)
                 typeRun(pane);
