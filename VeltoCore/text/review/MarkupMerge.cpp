@@ -1137,9 +1137,7 @@ std::optional<QString> baseWithPassageBothPutIn(const QString &base, const QStri
             at = apart.base.second;
         }
         keep(own.size());
-        // Each typed into it: where one holds all the other put in, the
-        // ordinary join keeps that once already.
-        if (common == own || common == other || inRuns * 4 < std::min(own.size(), other.size()) * 3
+        if (inRuns * 4 < std::min(own.size(), other.size()) * 3
             || !PassagePutBack::within(common, common, base) || strayDelimiters(common) > 0
             || CriticMarkup::accept(common).size() < shortest)
             continue;

@@ -28,9 +28,9 @@ std::optional<QString> merge(const QString &base, const QString &local, const QS
 // copy never held (the other's removal told to that copy's side and never
 // shown there, and put back since). The passage is what both hold of it,
 // in order: a stretch of words, most of either copy's in long runs, its
-// review constructs whole and more than their marks, each copy holding
-// more. Joined on it, each copy's keys go in and the passage once; joined
-// on the base, it stands there twice. nullopt where there is none.
+// review constructs whole and more than their marks. Joined on it, each
+// copy's keys go in and the passage once; joined on the base, it may stand
+// there twice. nullopt where there is none.
 std::optional<QString> baseWithPassageBothPutIn(const QString &base, const QString &local, const QString &remote);
 
 // How many review markup delimiters stand in the text as no construct's

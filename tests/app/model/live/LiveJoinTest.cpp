@@ -1035,8 +1035,8 @@ TEST(LiveJoin, ACommentIsNotMadeAgainBesideAnInsertionPutBackAroundItsWords)
 // One writer typed over a long passage, and their Undo put it back; the
 // other writer's copy never had the passage out, and the join of the two
 // is made on the text with the passage out (what the first writer's copy
-// last told). Each typed keys inside the passage meanwhile: the join has
-// the passage once, with the keys of both.
+// last told). Keys typed inside the passage meanwhile, by one of them or
+// both: the join has the passage once, with every key.
 TEST(LiveJoin, APassageOneTookOutAndPutBackWithKeysOfBothInsideIsThereOnce)
 {
     const QString chapter = QStringLiteral("The ferry left Orla on the quay with two suitcases.\n\n"
@@ -1048,18 +1048,20 @@ TEST(LiveJoin, APassageOneTookOutAndPutBackWithKeysOfBothInsideIsThereOnce)
     const QString ownKeys = QStringLiteral("\u4E54\u4E55");
     const QString theirKeys = QStringLiteral("\u6E30\u6E31");
     const QString base = QString(chapter).replace(passage, typedOver);
-    const QString own = QString(chapter).insert(chapter.indexOf(u"met her"), ownKeys);
+    const QString typed = QString(chapter).insert(chapter.indexOf(u"met her"), ownKeys);
+    const QString theirs = QString(chapter).insert(chapter.indexOf(u"She had"), theirKeys);
     const struct {
         const char *name;
+        QString own;
         QString theirs;
     } cases[] = {
-        {"keys of theirs", QString(chapter).insert(chapter.indexOf(u"She had"), theirKeys)},
-        {"keys and a comment of theirs",
-         QString(chapter)
-             .insert(chapter.indexOf(u"She had"), theirKeys)
-             .replace(u"stung"_qs, u"{==stung==}{>>Claude (2024-05-06 12:00): Why?<<}"_qs)},
+        {"keys of both", typed, theirs},
+        {"keys of theirs alone", chapter, theirs},
+        {"keys of both, a comment of theirs", typed,
+         QString(theirs).replace(u"stung"_qs, u"{==stung==}{>>Claude (2024-05-06 12:00): Why?<<}"_qs)},
     };
     for (const auto &c : cases) {
+        const QString &own = c.own;
         const QString path = QStringLiteral("Draft/chapter.md");
         const Joined joins[] = {
             {"carried-on join", joinCarriedOn(base, std::nullopt, own, c.theirs, path)},
