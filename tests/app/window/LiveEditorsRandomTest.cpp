@@ -786,8 +786,11 @@ protected:
             bool shown = true;
             for (MarkdownEditor *editor : window->editors())
                 shown = shown && editor->publishedText() == window->text();
+            const std::optional<QString> &opening = live.liveDocPendingRelative();
             std::cerr << "[session " << (window == first.get() ? "A" : "B") << "] ready " << live.liveDocReady()
-                      << ", opening " << live.liveDocConnecting() << ", changes taken "
+                      << ", of " << (session ? session->relative().toStdString() : std::string("none"))
+                      << ", opening " << live.liveDocConnecting() << " "
+                      << (opening ? opening->toStdString() : std::string("none")) << ", changes taken "
                       << (session ? session->localChangesApplied() : 0) << ", text " << window->text().size()
                       << " units, editors behind " << DocumentViews::of(*window->model).isBehind()
                       << ", editors show it " << shown << "\n";
