@@ -1056,6 +1056,98 @@ std::optional<QString> baseWithPassagePutBackAlike(const QString &base, const QS
 
 } // namespace
 
+std::optional<QString> baseWithPassageBothPutIn(const QString &base, const QString &local, const QString &remote)
+{
+    if (base == local || base == remote || local == remote)
+        return std::nullopt;
+    // Two passages of no common origin share letters too, a few at a time:
+    // only long runs tell that both are one passage. A diff of a passage
+    // put in may keep letters of the base here and there inside it: changes
+    // apart by no long run are one.
+    constexpr qsizetype run = 8;
+    const auto clustered = [&](const QList<ChangedUnits> &changes) {
+        QList<ChangedUnits> joined;
+        for (const ChangedUnits &change : changes) {
+            if (!joined.isEmpty() && change.base.first - joined.back().base.second < run) {
+                joined.back().base.second = change.base.second;
+                joined.back().text.second = change.text.second;
+            } else {
+                joined.append(change);
+            }
+        }
+        return joined;
+    };
+    const QList<ChangedUnits> ofLocal = clustered(changesOf(base, local));
+    const QList<ChangedUnits> ofRemote = clustered(changesOf(base, remote));
+    // Where a base position at no change's inside lies in a copy: before
+    // what the copy put in right there, or after it.
+    const auto located = [](const QList<ChangedUnits> &changes, qsizetype at, bool after) {
+        qsizetype shift = 0;
+        for (const ChangedUnits &change : changes) {
+            if (change.base.second > at || (!after && change.base.first == at))
+                break;
+            shift = change.text.second - change.base.second;
+        }
+        return at + shift;
+    };
+    const auto touches = [](const ChangedUnits &change, qsizetype from, qsizetype to) {
+        return change.base.first <= to && change.base.second >= from;
+    };
+    constexpr qsizetype shortest = 24;
+    for (const ChangedUnits &start : ofLocal) {
+        if (start.text.second - start.text.first < shortest)
+            continue;
+        // The stretch of the base both changed, widened over every change
+        // of either that meets it.
+        qsizetype from = start.base.first;
+        qsizetype to = start.base.second;
+        bool theirsMet = false;
+        for (bool widened = true; widened;) {
+            widened = false;
+            for (const QList<ChangedUnits> *changes : {&ofLocal, &ofRemote}) {
+                for (const ChangedUnits &change : *changes) {
+                    if (!touches(change, from, to))
+                        continue;
+                    theirsMet = theirsMet || changes == &ofRemote;
+                    if (change.base.first < from || change.base.second > to) {
+                        from = std::min(from, change.base.first);
+                        to = std::max(to, change.base.second);
+                        widened = true;
+                    }
+                }
+            }
+        }
+        if (!theirsMet)
+            continue;
+        const qsizetype ownAt = located(ofLocal, from, false);
+        const qsizetype otherAt = located(ofRemote, from, false);
+        const QString own = local.mid(ownAt, located(ofLocal, to, true) - ownAt);
+        const QString other = remote.mid(otherAt, located(ofRemote, to, true) - otherAt);
+        if (own.size() < shortest || other.size() < shortest || own == other)
+            continue;
+        QString common;
+        qsizetype inRuns = 0;
+        qsizetype at = 0;
+        const auto keep = [&](qsizetype upTo) {
+            common += QStringView(own).mid(at, upTo - at);
+            inRuns += upTo - at >= run ? upTo - at : 0;
+        };
+        for (const ChangedUnits &apart : changesOf(own, other)) {
+            keep(apart.base.first);
+            at = apart.base.second;
+        }
+        keep(own.size());
+        if (inRuns * 4 < std::min(own.size(), other.size()) * 3
+            || !PassagePutBack::within(common, common, base) || strayDelimiters(common) > 0
+            || CriticMarkup::accept(common).size() < shortest)
+            continue;
+        QString made = base;
+        made.replace(from, to - from, common);
+        return made;
+    }
+    return std::nullopt;
+}
+
 std::optional<QString> merge(const QString &base, const QString &local, const QString &remote,
                              CharacterMerge::Overlaps overlaps)
 {

@@ -23,6 +23,17 @@ namespace velto::MarkupMerge {
 std::optional<QString> merge(const QString &base, const QString &local, const QString &remote,
                              CharacterMerge::Overlaps overlaps = CharacterMerge::Overlaps::conflict);
 
+// The base with a passage both copies put in over one stretch of it made
+// in it, where the two differ only by what each typed into it: the base
+// had the passage taken out, and both copies hold it again (one writer's
+// Undo put it back; the other copy never showed it gone, or another hand
+// set it back there). The passage is what both hold of it, in order: a
+// stretch of words, most of either copy's in long runs, its review
+// constructs whole and more than their marks. Joined on it, each copy's
+// keys go in and the passage once; joined on the base, it may stand there
+// twice. nullopt where there is none.
+std::optional<QString> baseWithPassageBothPutIn(const QString &base, const QString &local, const QString &remote);
+
 // How many review markup delimiters stand in the text as no construct's
 // marks: outside every construct, or inside the text of one (a change's
 // sides, a comment, a highlighted passage): pieces of one that no longer

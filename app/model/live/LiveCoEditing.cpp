@@ -132,6 +132,19 @@ bool dropsAdded(const QString &joined, const QString &from, const QString &to, c
     return false;
 }
 
+// Whether a join holds a piece of a passage both copies hold that `on`
+// lacks (`withPassage` is `on` with it made in) more often than either
+// copy does: the join took it from each.
+bool holdsPassageTwice(const QString &joined, const QString &on, const QString &withPassage, const QString &local,
+                       const QString &remote)
+{
+    constexpr qsizetype piece = 16;
+    const QList<QStringView> kept = addedAndKeptByBoth(on, withPassage, local, remote);
+    return std::any_of(kept.cbegin(), kept.cend(), [&](QStringView each) {
+        return each.size() >= piece && joined.count(each) > std::max(local.count(each), remote.count(each));
+    });
+}
+
 } // namespace
 
 // The document a session carries on from, joined with the room's first
@@ -144,11 +157,21 @@ bool dropsAdded(const QString &joined, const QString &from, const QString &to, c
 QString joinCarriedOn(const QString &resumedFrom, const std::optional<QString> &pushed, const QString &local,
                       const QString &remote, const QString &relative)
 {
-    const auto joinedOn = [&](const QString &on) {
+    const auto joinedOnly = [&](const QString &on) {
         std::optional<QString> joined = DocumentMerge::merge(on, local, remote, relative);
         if (!joined)
             joined = MarkupMerge::merge(on, local, remote, CharacterMerge::Overlaps::keepEveryWord);
         return joined.value_or(LocalTextEdit::rebase(on, local, remote));
+    };
+    // A passage both hold that the text joined on lacks (see
+    // MarkupMerge::baseWithPassageBothPutIn) is common ground where the
+    // join would hold it twice.
+    const auto joinedOn = [&](const QString &on) {
+        QString joined = joinedOnly(on);
+        if (const std::optional<QString> passage = MarkupMerge::baseWithPassageBothPutIn(on, local, remote);
+            passage && holdsPassageTwice(joined, on, *passage, local, remote))
+            joined = joinedOnly(*passage);
+        return joined;
     };
     QString merged = joinedOn(resumedFrom);
     // Keys typed while a session in between opened, and left before it
@@ -402,12 +425,23 @@ std::optional<QString> joinOnAgreedText(const QString &base, const std::optional
     // changes are joined character by character, as the room would have
     // joined them had the session been open: words typed inside a stretch
     // the other writer typed over stay beside what they typed.
-    const auto mergedOn = [&](const QString &on) -> std::optional<QString> {
-        if (local == on)
-            return remote;
+    const auto mergedOnly = [&](const QString &on) -> std::optional<QString> {
         std::optional<QString> joined = DocumentMerge::merge(on, local, remote, relative);
         if (!joined && agreedThisRun)
             joined = MarkupMerge::merge(on, local, remote, CharacterMerge::Overlaps::keepEveryWord);
+        return joined;
+    };
+    // A passage both hold that the agreed text lacks is common ground where
+    // the join would hold it twice (see joinCarriedOn).
+    const auto mergedOn = [&](const QString &on) -> std::optional<QString> {
+        if (local == on)
+            return remote;
+        std::optional<QString> joined = mergedOnly(on);
+        const std::optional<QString> passage = MarkupMerge::baseWithPassageBothPutIn(on, local, remote);
+        if (passage && joined && holdsPassageTwice(*joined, on, *passage, local, remote)) {
+            if (std::optional<QString> again = mergedOnly(*passage))
+                joined = std::move(again);
+        }
         return joined;
     };
     // On the agreed text first: what this side handed over after the room

@@ -775,6 +775,28 @@ protected:
         pendingOutside.clear();
     }
 
+    // Each window's live session, traced after the texts (in brackets, which
+    // the trace's readers pass over): a window that stops hearing the room,
+    // or stops handing its keys over, shows it step by step.
+    void traceSessions()
+    {
+        for (Window *window : {first.get(), second.get()}) {
+            const LiveCoEditing &live = *window->live;
+            const LiveDocSession *session = live.liveDoc();
+            bool shown = true;
+            for (MarkdownEditor *editor : window->editors())
+                shown = shown && editor->publishedText() == window->text();
+            const std::optional<QString> &opening = live.liveDocPendingRelative();
+            std::cerr << "[session " << (window == first.get() ? "A" : "B") << "] ready " << live.liveDocReady()
+                      << ", of " << (session ? session->relative().toStdString() : std::string("none"))
+                      << ", opening " << live.liveDocConnecting() << " "
+                      << (opening ? opening->toStdString() : std::string("none")) << ", changes taken "
+                      << (session ? session->localChangesApplied() : 0) << ", text " << window->text().size()
+                      << " units, editors behind " << DocumentViews::of(*window->model).isBehind()
+                      << ", editors show it " << shown << "\n";
+        }
+    }
+
     void run(int steps)
     {
         for (step = 0; step < steps; ++step) {
@@ -785,6 +807,7 @@ protected:
                           << pane.view().textCursor().position() << "\n";
                 for (const Pane &each : panes)
                     std::cerr << "  " << each.name << ": " << each.view().editorText().toStdString() << "\n";
+                traceSessions();
             }
             if (what < 38)
                 typeRun(pane);
@@ -5551,6 +5574,56 @@ TEST_F(LiveWindowsTest, DISABLED_AKeyBothTookOutTheFirstByBackspacesOneAtATimeAn
     line.shut(false);
     ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000)) << roomText().toStdString();
     expectEveryEditorHoldsOnce(QStringLiteral("bring滲滳仳仴."), QStringLiteral("滲滳仳仴"));
+}
+
+// The second writer types over a long passage of the chapter; the first
+// writer's window takes that in, and the writer turns to the notes (the
+// split pane closed). Meanwhile another hand sets the first window's
+// chapter as it was before, with a comment (a review import), which no
+// session takes to the room, and the second writer's Undo puts the passage
+// back, keys typed into it after. Coming back, the first window joins its
+// chapter with the room's on the text its last session knew, which lacks
+// the passage both now hold: the passage is there once, with the keys and
+// the comment.
+TEST_F(LiveWindowsTest, APassageBothCopiesHoldAgainIsThereOnceWhenTheWriterComesBack)
+{
+    const QString passage = u"on the quay with two suitcases and a box of seed packets she had not meant to bring.\n\n"
+                            u"Nobody met her. She had expected that, and still it stung a little, the way cold water "
+                            u"stings.\n\nBy the time she reached the "_qs;
+    ASSERT_TRUE(seedText.contains(passage));
+    CitationTextView &typer = *second->view->panes().editor()->textView();
+    typeOver(*second, typer, passage, u"温"_qs);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(u"温"); }, 10000)) << roomText().toStdString();
+    first->model->selectItem(first->notes.id);
+    first->view->closeSplitEditor();
+    ASSERT_TRUE(waitUntil(
+        [&] { return first->live->liveDocReady() && first->live->liveDoc()->relative() == u"Draft/notes.md"; }, 10000));
+    const QString commented = QString(seedText).replace(u"Nobody"_qs, u"{==Nobody==}{>>Claude (2024-05-06 12:00): Why?<<}"_qs);
+    {
+        const DocumentTextEvents::OutsideEdit outside(*first->model);
+        first->model->setDocumentText(commented, first->chapter.id);
+    }
+    ASSERT_EQ(first->text(), commented);
+    typer.setFocus();
+    QTest::keyClick(&typer, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return roomText() == seedText; }, 10000)) << roomText().toStdString();
+    typer.setSelectedRange(TextRange(typer.editorText().indexOf(u"She had"), 0));
+    press(typer, u"渰渱"_qs);
+    const QString typed = QString(seedText).insert(seedText.indexOf(u"She had"), u"渰渱"_qs);
+    ASSERT_TRUE(waitUntil([&] { return roomText() == typed; }, 10000)) << roomText().toStdString();
+    first->model->selectItem(first->chapter.id);
+    first->view->toggleSplitEditor();
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return first->live->liveDocReady() && first->live->liveDoc()->relative() == u"Draft/chapter.md"
+                   && allAgree();
+        },
+        10000))
+        << "first: " << first->text().toStdString() << "\nroom: " << roomText().toStdString();
+    const QString expected = QString(typed).replace(u"Nobody"_qs, u"{==Nobody==}{>>Claude (2024-05-06 12:00): Why?<<}"_qs);
+    EXPECT_EQ(first->text(), expected);
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    expectEveryEditorHoldsOnce(QStringLiteral("Nobody"), u"渰渱"_qs);
 }
 
 } // namespace

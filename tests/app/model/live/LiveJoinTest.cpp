@@ -1031,3 +1031,44 @@ TEST(LiveJoin, ACommentIsNotMadeAgainBesideAnInsertionPutBackAroundItsWords)
         EXPECT_EQ(again, std::nullopt) << each.name << ": " << again.value_or(QString()).toStdString();
     }
 }
+
+// One writer typed over a long passage, and their Undo put it back; the
+// other writer's copy never had the passage out, and the join of the two
+// is made on the text with the passage out (what the first writer's copy
+// last told). Keys typed inside the passage meanwhile, by one of them or
+// both: the join has the passage once, with every key.
+TEST(LiveJoin, APassageOneTookOutAndPutBackWithKeysOfBothInsideIsThereOnce)
+{
+    const QString chapter = QStringLiteral("The ferry left Orla on the quay with two suitcases.\n\n"
+                                           "Nobody met her. She had expected that, and still it stung.\n\n"
+                                           "By the time she reached the cottage the light had gone amber.\n");
+    const QString passage = QStringLiteral("on the quay with two suitcases.\n\nNobody met her. She had expected "
+                                           "that, and still it stung.\n\nBy the time she reached the ");
+    const QString typedOver = QStringLiteral("\u6E29");
+    const QString ownKeys = QStringLiteral("\u4E54\u4E55");
+    const QString theirKeys = QStringLiteral("\u6E30\u6E31");
+    const QString base = QString(chapter).replace(passage, typedOver);
+    const QString typed = QString(chapter).insert(chapter.indexOf(u"met her"), ownKeys);
+    const QString theirs = QString(chapter).insert(chapter.indexOf(u"She had"), theirKeys);
+    const struct {
+        const char *name;
+        QString own;
+        QString theirs;
+    } cases[] = {
+        {"keys of both", typed, theirs},
+        {"keys of theirs alone", chapter, theirs},
+        {"keys of both, a comment of theirs", typed,
+         QString(theirs).replace(u"stung"_qs, u"{==stung==}{>>Claude (2024-05-06 12:00): Why?<<}"_qs)},
+    };
+    for (const auto &c : cases) {
+        const QString &own = c.own;
+        const QString path = QStringLiteral("Draft/chapter.md");
+        const Joined joins[] = {
+            {"carried-on join", joinCarriedOn(base, std::nullopt, own, c.theirs, path)},
+            {"carried-on join the other way", joinCarriedOn(base, std::nullopt, c.theirs, own, path)},
+        };
+        for (const Joined &join : joins)
+            EXPECT_EQ(QString(join.text).remove(ownKeys), c.theirs)
+                << c.name << ", " << join.name << ": " << join.text.toStdString();
+    }
+}
