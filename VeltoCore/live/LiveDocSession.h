@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 
@@ -188,12 +189,22 @@ protected:
 
 private:
     void onThread(std::function<void()> step);
+    // The owner's removal from `basedOn` (making `text`) moved past the
+    // others' edits heard since, to `current` without the very stretch it
+    // took out; none when those edits cannot be told or reach into it.
+    std::optional<QString> removalMovedPastHeard(const QString &basedOn, const QString &text,
+                                                 const std::optional<LocalTextEdit> &exact,
+                                                 const QString &current) const;
     const QString m_relative;
     std::atomic<std::uint64_t> m_localChangesApplied{0};
     std::atomic<bool> m_resumed{false};
     std::uint64_t m_reportNumber = 0;
     crdt::TextEdits m_reportedEdits;
     crdt::TextEdits m_editsSinceReport = std::vector<crdt::TextEdit>{};
+    // The edits of the last reports, the latest last: an owner's removal
+    // made on a text some of them had yet to reach follows them to the
+    // very stretch it took out.
+    std::deque<crdt::TextEdits> m_lastReportsEdits;
 };
 
 // Whether two documents' state vectors share a writer's history: a room

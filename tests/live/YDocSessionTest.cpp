@@ -2433,3 +2433,63 @@ TEST(YDocSession, APieceTheOtherPutBackInsideAStretchTypedOverIsInOnceInBothSess
                 EXPECT_EQ(undoer.session->currentText(), other.session->currentText());
             }
 }
+
+// The other writer's burst stands after "Orla "; this writer types right
+// before it, which the other has not heard when it takes the burst out.
+// Heard then, the other puts the burst back before this writer's keys.
+// This writer, not yet told of either (the session heard them apart or at
+// once in one update), takes the keys out: they are out of both copies,
+// the burst there once, whichever id is the higher.
+TEST(YDocSession, KeysTakenOutBeforeHearingTheOthersBurstPutBackBeforeThemAreOutOfBothSessions)
+{
+    const QString whole = u"The ferry left Orla on the quay."_qs;
+    const qsizetype at = whole.indexOf(u"on the");
+    const QString burst = u"湀湁湂"_qs;
+    const QString keys = u"伟传"_qs;
+    const QString withBurst = QString(whole).insert(at, burst);
+    const QString withKeys = QString(withBurst).insert(at, keys);
+    const QString burstAgain = QString(whole).insert(at, burst + keys);
+    for (const bool writerFirst : {true, false})
+        for (const bool atOnce : {true, false})
+            for (const bool exactGiven : {true, false}) {
+                SCOPED_TRACE(std::string(writerFirst ? "the writer's id lower" : "the writer's id higher")
+                             + (atOnce ? ", heard at once" : ", heard apart")
+                             + (exactGiven ? ", the removal given" : ", the texts only"));
+                TwoSessions room;
+                ASSERT_TRUE(room.join(whole));
+                PlainSession &writer = writerFirst ? room.first : room.second;
+                PlainSession &other = writerFirst ? room.second : room.first;
+                other.session->applyLocalEdit(whole, withBurst);
+                settle();
+                room.handOn(other, false);
+                settle();
+                ASSERT_EQ(writer.session->currentText(), withBurst);
+                writer.session->applyLocalEdit(withBurst, withKeys);
+                settle();
+                other.session->applyLocalEdit(withBurst, whole);
+                settle();
+                room.handOn(writer, false);
+                settle();
+                ASSERT_EQ(other.session->currentText(), QString(whole).insert(at, keys));
+                other.session->applyLocalEdit(QString(whole).insert(at, keys), burstAgain,
+                                              LocalTextEdit{std::uint64_t(at), 0, burst});
+                settle();
+                room.handOn(other, atOnce);
+                settle();
+                // Its session may put the keys back where they were typed,
+                // before the burst: each is there once.
+                const QString heard = writer.session->currentText();
+                ASSERT_TRUE(heard == burstAgain || heard == withKeys) << heard.toStdString();
+                writer.session->applyLocalEdit(
+                    withKeys, withBurst,
+                    exactGiven ? std::optional(LocalTextEdit{std::uint64_t(at), std::uint64_t(keys.size()), {}})
+                               : std::nullopt);
+                settle();
+                room.handOnAll();
+                for (const PlainSession *each : {&writer, &other}) {
+                    EXPECT_EQ(each->session->currentText(), withBurst);
+                    ASSERT_FALSE(each->texts.empty());
+                    EXPECT_EQ(each->texts.back(), withBurst);
+                }
+            }
+}

@@ -2177,6 +2177,87 @@ TEST_F(LiveWindowsTest, TheOthersUndoAndRedoOfABurstRightAfterTheWritersKeysReac
     }
 }
 
+// The second writer's burst stands after "Orla "; the first writer types
+// right before it, which the second writer's window has not heard when it
+// takes the burst out with Undo. Heard then, the second writer's Redo puts
+// the burst back before the first writer's keys. The first writer, whose
+// window has heard neither, takes their keys out with Undo, its session
+// having heard the other's Undo and Redo or not. The keys are out of every
+// copy, and the first writer's Redo puts them back once.
+class LiveWindowsUndoBesideARedoneBurstTest : public LiveWindowsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LiveWindowsUndoBesideARedoneBurstTest, TakesTheKeysOutOfEveryCopyAndItsRedoPutsThemBackOnce)
+{
+    const bool sessionHeard = GetParam();
+    SlowLine firstLine;
+    SlowLine secondLine;
+    ReportHolder firstReports;
+    firstReports.postThrough(*first->live);
+    ASSERT_NO_FATAL_FAILURE(openBothThrough(firstLine, secondLine));
+    CitationTextView &firstView = *first->view->panes().editor()->textView();
+    CitationTextView &secondView = *second->view->panes().editor()->textView();
+    const QString burst = QStringLiteral("湀湁湂");
+    const QString keys = QStringLiteral("伟传");
+    turnTo(bothWriters()[1]);
+    secondView.setSelectedRange(TextRange(secondView.editorText().indexOf(u"Orla ") + 5, 0));
+    press(secondView, burst);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(u"Orla 湀湁湂on"); }, 10000));
+
+    secondLine.shut(true);
+    turnTo(bothWriters()[0]);
+    firstView.setSelectedRange(TextRange(firstView.editorText().indexOf(u"湀"), 0));
+    press(firstView, keys);
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"Orla 伟传湀湁湂on"); }, 10000)) << roomText().toStdString();
+    if (sessionHeard)
+        firstReports.hold();
+    else
+        firstLine.shut(true);
+
+    turnTo(bothWriters()[1]);
+    QTest::keyClick(&secondView, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"Orla 伟传on"); }, 10000)) << roomText().toStdString();
+    secondLine.shut(false);
+    ASSERT_TRUE(waitUntil([&] { return second->text().contains(u"Orla 伟传on"); }, 10000))
+        << second->text().toStdString();
+    turnTo(bothWriters()[1]);
+    QTest::keyClick(&secondView, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(secondView.editorText().contains(u"Orla 湀湁湂伟传on")) << secondView.editorText().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"Orla 湀湁湂伟传on"); }, 10000))
+        << roomText().toStdString();
+    if (sessionHeard) {
+        ASSERT_TRUE(waitUntil([&] { return firstReports.holdsReportWith(u"Orla 湀湁湂伟传on"); }, 10000));
+    }
+
+    turnTo(bothWriters()[0]);
+    ASSERT_TRUE(firstView.editorText().contains(u"Orla 伟传湀湁湂on")) << firstView.editorText().toStdString();
+    QTest::keyClick(&firstView, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_FALSE(firstView.editorText().contains(u"伟")) << firstView.editorText().toStdString();
+    if (sessionHeard)
+        firstReports.release();
+    else
+        firstLine.shut(false);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && !roomText().contains(u"伟"); }, 10000))
+        << "first: " << first->text().toStdString() << "\nroom: " << roomText().toStdString();
+    expectEveryEditorHoldsOnce(QStringLiteral("Orla 湀湁湂on"), burst);
+
+    turnTo(bothWriters()[0]);
+    QTest::keyClick(&firstView, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(u"伟"); }, 10000)) << roomText().toStdString();
+    for (MarkdownEditor *editor : first->editors() + second->editors()) {
+        const QString text = editor->textView()->editorText();
+        EXPECT_EQ(text.count(keys), 1) << text.toStdString();
+        for (const QChar key : keys + burst)
+            EXPECT_EQ(text.count(key), 1) << text.toStdString();
+    }
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Hearing, LiveWindowsUndoBesideARedoneBurstTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool> &info) {
+                             return info.param ? "TheSessionHeardThemFirst" : "NeitherHeardThem";
+                         });
+
 // The second writer types on after their own keys while their window has
 // not yet heard that the first writer typed over a remarked word before
 // those keys and the in-app endpoint remarked on a word after them, with
