@@ -1342,6 +1342,7 @@ protected:
     // `behindAtUndo` the first window has not heard the second's edits
     // (its session has) when its writer takes the removal back.
     void putBackBesideTheOthersPutBackOfItsStart(bool behindAtUndo);
+    void remarkTwoWordsAndTypeAKeyAtTheEnd();
 
     CloudTestServer server;
     TestProject project;
@@ -5327,6 +5328,28 @@ TEST_F(LiveWindowsTest, AKeyTypedInsideAStretchTakenOutAndPutBackIsThereOnce)
     }
 }
 
+// The chapter opened again with the split pane, another hand comments on
+// "packets" and "Nobody", and the second writer types a key at the end.
+void LiveWindowsTest::remarkTwoWordsAndTypeAKeyAtTheEnd()
+{
+    ASSERT_NO_FATAL_FAILURE(openTheChapterAgainWithTheSplitPane());
+    {
+        const QString remarked = first->text()
+                                     .replace(u"packets"_qs, u"{==packets==}{>>Claude (2024-05-06 12:00): Why?<<}"_qs)
+                                     .replace(u"Nobody"_qs, u"{==Nobody==}{>>Claude (2024-05-06 12:00): Why?<<}"_qs);
+        const DocumentTextEvents::OutsideEdit outside(*first->model);
+        first->model->setDocumentText(remarked, first->chapter.id);
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(u"{==Nobody==}"); }, 10000));
+    }
+    CitationTextView *const typer = second->view->panes().editor()->textView();
+    typer->setFocus();
+    DocumentViews::of(*second->model).catchUp();
+    const QString text = typer->editorText();
+    typer->setSelectedRange(TextRange(text.size() - (text.endsWith(u'\n') ? 1 : 0), 0));
+    press(*typer, u"丶"_qs);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(u"丶"_qs); }, 10000));
+}
+
 // The first writer takes out a long stretch holding two remarks, from after
 // "seed" to the second writer's last key, and puts it back by Undo; the
 // second writer, whose window has heard neither (its session has), types a
@@ -5339,24 +5362,11 @@ TEST_F(LiveWindowsTest, KeysTypedInsideAStretchTakenOutAndPutBackWhileTheWindowI
     ReportHolder reports;
     takerLine.openThrough(*first->live, ownerLink(server, project));
     reports.openThrough(*second->live, ownerLink(server, project));
-    ASSERT_NO_FATAL_FAILURE(openTheChapterAgainWithTheSplitPane());
-    {
-        const QString remarked = first->text()
-                                     .replace(u"packets"_qs, u"{==packets==}{>>Claude (2024-05-06 12:00): Why?<<}"_qs)
-                                     .replace(u"Nobody"_qs, u"{==Nobody==}{>>Claude (2024-05-06 12:00): Why?<<}"_qs);
-        const DocumentTextEvents::OutsideEdit outside(*first->model);
-        first->model->setDocumentText(remarked, first->chapter.id);
-        ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(u"{==Nobody==}"); }, 10000));
-    }
+    ASSERT_NO_FATAL_FAILURE(remarkTwoWordsAndTypeAKeyAtTheEnd());
     CitationTextView *const taker = first->view->panes().editor()->textView();
     CitationTextView *const typer = second->view->panes().editor()->textView();
     const QString typedAfter = u"to bring."_qs;
     const auto atTheEnd = [&] { return typer->editorText().size() - (typer->editorText().endsWith(u'\n') ? 1 : 0); };
-    typer->setFocus();
-    DocumentViews::of(*second->model).catchUp();
-    typer->setSelectedRange(TextRange(atTheEnd(), 0));
-    press(*typer, u"丶"_qs);
-    ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(u"丶"_qs); }, 10000));
 
     takerLine.shut(true);
     QTest::keyClick(typer, Qt::Key_Z, Qt::ControlModifier);
@@ -5413,24 +5423,11 @@ void LiveWindowsTest::putBackBesideTheOthersPutBackOfItsStart(bool behindAtUndo)
     takerLine.openThrough(*first->live, ownerLink(server, project));
     takerReports.postThrough(*first->live);
     reports.openThrough(*second->live, ownerLink(server, project));
-    ASSERT_NO_FATAL_FAILURE(openTheChapterAgainWithTheSplitPane());
-    {
-        const QString remarked = first->text()
-                                     .replace(u"packets"_qs, u"{==packets==}{>>Claude (2024-05-06 12:00): Why?<<}"_qs)
-                                     .replace(u"Nobody"_qs, u"{==Nobody==}{>>Claude (2024-05-06 12:00): Why?<<}"_qs);
-        const DocumentTextEvents::OutsideEdit outside(*first->model);
-        first->model->setDocumentText(remarked, first->chapter.id);
-        ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(u"{==Nobody==}"); }, 10000));
-    }
+    ASSERT_NO_FATAL_FAILURE(remarkTwoWordsAndTypeAKeyAtTheEnd());
     CitationTextView *const taker = first->view->panes().editor()->textView();
     CitationTextView *const typer = second->view->panes().editor()->textView();
     const QString typedAfter = u"to bring."_qs;
     const auto atTheEnd = [&] { return typer->editorText().size() - (typer->editorText().endsWith(u'\n') ? 1 : 0); };
-    typer->setFocus();
-    DocumentViews::of(*second->model).catchUp();
-    typer->setSelectedRange(TextRange(atTheEnd(), 0));
-    press(*typer, u"丶"_qs);
-    ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(u"丶"_qs); }, 10000));
 
     takerLine.shut(true);
     {
