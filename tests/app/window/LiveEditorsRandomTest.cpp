@@ -4575,6 +4575,72 @@ TEST_F(LiveWindowsTest, AFileCommentWithAKeyInItsWordsBesideACommentWhoseWordsWe
     commentBesideACommentWhoseWordsWent(QStringLiteral("{==qu\u8E00ay==}{>>Claude (2024-05-06 12:00): Why?<<}"));
 }
 
+// Another program suggests a word for "stone" in the first writer's file.
+// The first writer, not hearing the room, takes out a long stretch up to
+// that word (the suggestion keeps only its new word), and hears after it
+// the keys the second window's in-app endpoint put in there. The second
+// writer, whose session has heard that removal but whose window not yet,
+// types over the chapter's end from inside that stretch. Every copy and
+// editor holds the second writer's keys once, together, and none of the
+// keys that writer typed over.
+// The second session's rebase of the typing reads the first writer's
+// removal as one stretch putting in the endpoint's keys, keeps them, and
+// puts the typed keys inside its removal of the rest: all but the last key
+// go, with the suggestion's closing brace.
+TEST_F(LiveWindowsTest, DISABLED_KeysTypedOverASuggestionWhoseOldWordsTheOtherTookOutAreThereOnce)
+{
+    SlowLine firstLine;
+    SlowLine secondLine;
+    openBothThrough(firstLine, secondLine);
+    if (HasFatalFailure())
+        return;
+    writeTheFile(*first, [](const QString &onDisk) {
+        return suggested(onDisk, QStringLiteral("stone"), QStringLiteral("\u8E02"));
+    });
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && second->text().contains(u"\u8E02"); }, 10000))
+        << roomText().toStdString();
+
+    firstLine.shut(true);
+    const QString current = second->text();
+    QString changed = current;
+    changed.insert(current.indexOf(u"key was"), QStringLiteral("\u8E03 "));
+    changed.insert(changed.indexOf(u"the third"), QStringLiteral("\u8E01 "));
+    ASSERT_FALSE(LocalMCPProjects::applyLiveEdit(*second->model, second->chapter.id, current, changed));
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"\u8E01"); }, 10000)) << roomText().toStdString();
+
+    secondLine.shut(true);
+    CitationTextView &firstView = *first->view->panes().editor()->textView();
+    firstView.setFocus();
+    DocumentViews::of(*first->model).catchUp();
+    const QString before = firstView.editorText();
+    firstView.setSelectedRange(TextRange::fromBounds(before.indexOf(u"he quay"), before.indexOf(u"third stone") + 11));
+    QTest::keyClick(&firstView, Qt::Key_Backspace);
+    ASSERT_TRUE(waitUntil([&] { return !roomText().contains(u"quay"); }, 10000)) << roomText().toStdString();
+    firstLine.shut(false);
+    ASSERT_TRUE(waitUntil([&] { return first->text().contains(u"\u8E01"); }, 10000)) << first->text().toStdString();
+
+    // The second session hears the removal before it takes the keys; the
+    // window, busy with them, after.
+    const QString keys = QStringLiteral("\u6E09\u6E0A\u6E0B");
+    CitationTextView &secondView = *second->view->panes().editor()->textView();
+    secondView.setFocus();
+    DocumentViews::of(*second->model).catchUp();
+    const QString shown = secondView.editorText();
+    secondView.setSelectedRange(TextRange::fromBounds(shown.indexOf(u"seed packets"), shown.size()));
+    secondLine.shut(false);
+    press(secondView, keys);
+
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(u"\u6E0B"); }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+        << "\nroom: " << roomText().toStdString();
+    expectEveryEditorHoldsOnce(keys, QString());
+    const QString text = first->text();
+    for (const QChar gone : QStringLiteral("\u8E03\u8E01\u8E02"))
+        EXPECT_FALSE(text.contains(gone)) << text.toStdString();
+}
+
 // One window turns the other writer's highlight of "cold" into another
 // word suggested for it, its remark kept after the suggestion, while the
 // other writer, whose window has not heard of it, types over the rest of
