@@ -2499,11 +2499,8 @@ TEST(YDocSession, KeysTakenOutBeforeHearingTheOthersBurstPutBackBeforeThemAreOut
 // another for (their change left the suggestion only its new word, with
 // keys of a third hand beside it that this writer's copy held too). The
 // keys typed are there once, in the order typed, and what this writer
-// typed over is gone, the third hand's keys too.
-// The rebase reads the other writer's change as one stretch that puts in
-// the third hand's keys, keeps them, and puts the typed keys inside the
-// removal of the rest, which takes them out again.
-TEST(LocalTextEdit, DISABLED_KeysTypedOverASuggestionWhoseOldWordsTheOtherTookOutAreThereOnce)
+// typed over is gone, the third hand's keys and the suggestion too.
+TEST(LocalTextEdit, KeysTypedOverASuggestionWhoseOldWordsTheOtherTookOutAreThereOnce)
 {
     const QString base = u"The ferry left Orla on the quay with two suitcases and a box of seed packets she had not "
                          u"meant to bring.\n\nNobody met her. She had expected that, and still it stung a little, the "
@@ -2511,10 +2508,6 @@ TEST(LocalTextEdit, DISABLED_KeysTypedOverASuggestionWhoseOldWordsTheOtherTookOu
                          u"\u8E03 key was under \u8E01 the third {~~stone~>\u8E02~~}{>>@Claude<<}.\n"_qs;
     const QString typedFrom = u"The ferry left Orla on the quay with two suitcases and a box of "_qs;
     const QString current = u"The ferry left Orla on t{++\u8E03  \u8E01\u8E02++}{>>@Claude<<}.\n"_qs;
-    for (const QString &keys : {u"\u6E09"_qs, u"\u6E09\u6E0A\u6E0B"_qs}) {
-        const QString joined = LocalTextEdit::rebase(base, typedFrom + keys, current);
-        EXPECT_EQ(joined.count(keys), 1) << joined.toStdString();
-        for (const QChar gone : u"\u8E03\u8E01\u8E02"_qs)
-            EXPECT_FALSE(joined.contains(gone)) << joined.toStdString();
-    }
+    for (const QString &keys : {u"\u6E09"_qs, u"\u6E09\u6E0A\u6E0B"_qs})
+        EXPECT_EQ(LocalTextEdit::rebase(base, typedFrom + keys, current), u"The ferry left Orla on t"_qs + keys);
 }

@@ -4583,11 +4583,7 @@ TEST_F(LiveWindowsTest, AFileCommentWithAKeyInItsWordsBesideACommentWhoseWordsWe
 // types over the chapter's end from inside that stretch. Every copy and
 // editor holds the second writer's keys once, together, and none of the
 // keys that writer typed over.
-// The second session's rebase of the typing reads the first writer's
-// removal as one stretch putting in the endpoint's keys, keeps them, and
-// puts the typed keys inside its removal of the rest: all but the last key
-// go, with the suggestion's closing brace.
-TEST_F(LiveWindowsTest, DISABLED_KeysTypedOverASuggestionWhoseOldWordsTheOtherTookOutAreThereOnce)
+TEST_F(LiveWindowsTest, KeysTypedOverASuggestionWhoseOldWordsTheOtherTookOutAreThereOnce)
 {
     SlowLine firstLine;
     SlowLine secondLine;
