@@ -3170,6 +3170,69 @@ TEST_F(LiveWindowsTest, ADeletionMadeWhileARedoTookOutARemarkMadeAgainBesideItSt
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
 }
 
+// Another program suggests two words for words the first writer's unsaved
+// copy no longer holds, and comments on a third: the copy takes in two
+// insertions side by side and an emptied remark before them. The first
+// writer accepts or rejects the insertions while the second, its window not
+// having shown that, Backspaces after them: its editor takes the emptied
+// remark out too, and writes the insertions between the two anew, as its
+// own. Each writer's change stays: the insertions' marks or keys do not
+// come back.
+// Left off: the second window publishes one stretch from the remark to its
+// Backspaces, the insertions between written anew, keys and marks; joined
+// with the first writer's change, they come back.
+class LiveWindowsInsertionsResolvedTest : public LiveWindowsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LiveWindowsInsertionsResolvedTest, DISABLED_StayResolvedWhenTheOtherTakesOutAnEmptiedRemarkBeforeThem)
+{
+    const bool accept = GetParam();
+    ReportHolder reports;
+    ASSERT_NO_FATAL_FAILURE(reopenSecondThrough(reports));
+    CitationTextView &main = *first->view->panes().editor()->textView();
+    typeOver(*first, main, QStringLiteral(" the quay with two suitcases"), QStringLiteral("丁"));
+    typeOver(*first, main, QStringLiteral(" of seed packets"), QStringLiteral("丂"));
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && second->text().contains(u"丂"); }, 10000));
+    commentInTheFile(*first, QStringLiteral("suitcases"));
+    for (const auto &[word, key] : {std::pair(QStringLiteral("seed"), QStringLiteral("踁")),
+                                    std::pair(QStringLiteral("packets"), QStringLiteral("踂"))})
+        writeTheFile(*first, [&](const QString &onDisk) { return suggested(onDisk, word, key); });
+    const QString inserted = QStringLiteral("丂{++踁++}{>>@Claude<<}{++踂++}{>>@Claude<<} she");
+    ASSERT_TRUE(waitUntil(
+        [&] { return allAgree() && second->text().contains(u"{====}") && second->text().contains(inserted); }, 10000))
+        << first->text().toStdString();
+
+    reports.hold();
+    CitationTextView &split = *first->view->panes().splitPane()->editor()->textView();
+    split.setFocus();
+    DocumentViews::of(*first->model).catchUp();
+    split.setSelectedRange(TextRange(split.editorText().indexOf(u"踂"), 0));
+    EditorCommands &commands = first->view->panes().splitPane()->editor()->commands();
+    ASSERT_TRUE(commands.selectAdjacentChange(true));
+    ASSERT_TRUE(accept ? commands.acceptChangeAtCaret() : commands.rejectChangeAtCaret());
+    const QString resolved = accept ? QStringLiteral("丂踁踂 she") : QStringLiteral("丂 she");
+    ASSERT_TRUE(first->text().contains(resolved)) << first->text().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return roomText() == first->text() && reports.holdsReports(); }, 10000))
+        << roomText().toStdString();
+    CitationTextView &view = *second->view->panes().editor()->textView();
+    view.setFocus();
+    view.setSelectedRange(TextRange(view.editorText().indexOf(u"she had") + 7, 0));
+    QTest::keyClick(&view, Qt::Key_Backspace);
+    QTest::keyClick(&view, Qt::Key_Backspace);
+    ASSERT_FALSE(second->text().contains(u"{====}")) << second->text().toStdString();
+    reports.release();
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(u"she h not"); }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+        << "\nroom: " << roomText().toStdString();
+    for (MarkdownEditor *editor : first->editors() + second->editors())
+        EXPECT_TRUE(editor->publishedText().contains(resolved + QStringLiteral(" h not")))
+            << editor->publishedText().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Resolving, LiveWindowsInsertionsResolvedTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool> &info) {
+                             return info.param ? "Accepted" : "Rejected";
+                         });
+
 // The second writer types over words of the paragraph after the comment.
 TEST_F(LiveWindowsTest, TheSameCommentTakenInByBothCopiesWhileTheWriterTypesThereIsInTheJoinOnce)
 {
