@@ -3170,6 +3170,69 @@ TEST_F(LiveWindowsTest, ADeletionMadeWhileARedoTookOutARemarkMadeAgainBesideItSt
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
 }
 
+// Another program suggests two words for words the first writer's unsaved
+// copy no longer holds, and comments on a third: the copy takes in two
+// insertions side by side and an emptied remark before them. The first
+// writer accepts or rejects the insertions while the second, its window not
+// having shown that, Backspaces after them: its editor takes the emptied
+// remark out too, and writes the insertions between the two anew, as its
+// own. Each writer's change stays: the insertions' marks or keys do not
+// come back.
+// Left off: the second window publishes one stretch from the remark to its
+// Backspaces, the insertions between written anew, keys and marks; joined
+// with the first writer's change, they come back.
+class LiveWindowsInsertionsResolvedTest : public LiveWindowsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LiveWindowsInsertionsResolvedTest, DISABLED_StayResolvedWhenTheOtherTakesOutAnEmptiedRemarkBeforeThem)
+{
+    const bool accept = GetParam();
+    ReportHolder reports;
+    ASSERT_NO_FATAL_FAILURE(reopenSecondThrough(reports));
+    CitationTextView &main = *first->view->panes().editor()->textView();
+    typeOver(*first, main, QStringLiteral(" the quay with two suitcases"), QStringLiteral("丁"));
+    typeOver(*first, main, QStringLiteral(" of seed packets"), QStringLiteral("丂"));
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && second->text().contains(u"丂"); }, 10000));
+    commentInTheFile(*first, QStringLiteral("suitcases"));
+    for (const auto &[word, key] : {std::pair(QStringLiteral("seed"), QStringLiteral("踁")),
+                                    std::pair(QStringLiteral("packets"), QStringLiteral("踂"))})
+        writeTheFile(*first, [&](const QString &onDisk) { return suggested(onDisk, word, key); });
+    const QString inserted = QStringLiteral("丂{++踁++}{>>@Claude<<}{++踂++}{>>@Claude<<} she");
+    ASSERT_TRUE(waitUntil(
+        [&] { return allAgree() && second->text().contains(u"{====}") && second->text().contains(inserted); }, 10000))
+        << first->text().toStdString();
+
+    reports.hold();
+    CitationTextView &split = *first->view->panes().splitPane()->editor()->textView();
+    split.setFocus();
+    DocumentViews::of(*first->model).catchUp();
+    split.setSelectedRange(TextRange(split.editorText().indexOf(u"踂"), 0));
+    EditorCommands &commands = first->view->panes().splitPane()->editor()->commands();
+    ASSERT_TRUE(commands.selectAdjacentChange(true));
+    ASSERT_TRUE(accept ? commands.acceptChangeAtCaret() : commands.rejectChangeAtCaret());
+    const QString resolved = accept ? QStringLiteral("丂踁踂 she") : QStringLiteral("丂 she");
+    ASSERT_TRUE(first->text().contains(resolved)) << first->text().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return roomText() == first->text() && reports.holdsReports(); }, 10000))
+        << roomText().toStdString();
+    CitationTextView &view = *second->view->panes().editor()->textView();
+    view.setFocus();
+    view.setSelectedRange(TextRange(view.editorText().indexOf(u"she had") + 7, 0));
+    QTest::keyClick(&view, Qt::Key_Backspace);
+    QTest::keyClick(&view, Qt::Key_Backspace);
+    ASSERT_FALSE(second->text().contains(u"{====}")) << second->text().toStdString();
+    reports.release();
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(u"she h not"); }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+        << "\nroom: " << roomText().toStdString();
+    for (MarkdownEditor *editor : first->editors() + second->editors())
+        EXPECT_TRUE(editor->publishedText().contains(resolved + QStringLiteral(" h not")))
+            << editor->publishedText().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Resolving, LiveWindowsInsertionsResolvedTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool> &info) {
+                             return info.param ? "Accepted" : "Rejected";
+                         });
+
 // The second writer types over words of the paragraph after the comment.
 TEST_F(LiveWindowsTest, TheSameCommentTakenInByBothCopiesWhileTheWriterTypesThereIsInTheJoinOnce)
 {
@@ -4180,6 +4243,112 @@ TEST_F(LiveWindowsTest, WordsBothUndosOfTypingsOverPutBackAtTheEndOfBothAreThere
     EXPECT_TRUE(first->conflicts.isEmpty());
     EXPECT_TRUE(second->conflicts.isEmpty());
 }
+
+// The first writer types "丸丹为" over a stretch and the second types two
+// keys right after its last key; the first takes its typing-over back with
+// Undo while the second, its window not having shown that, takes its two
+// keys out with that key of the first's by Backspace. The second writer's Undo puts the three back, and may type
+// inside the stretch; the first writer's Redo, before hearing of those
+// keys, writes its typing-over again: the key the second put back is in
+// every copy once.
+struct KeyPutBackWithTheOthers {
+    bool after;
+    bool typesInTheStretch;
+    // The second window's session hears of the first's Undo before the
+    // Backspaces (its window does not), else neither window hears the
+    // other meanwhile.
+    bool sessionHeardTheUndo;
+};
+
+void PrintTo(const KeyPutBackWithTheOthers &shape, std::ostream *out)
+{
+    *out << (shape.after ? "after" : "before") << (shape.typesInTheStretch ? ", typing in the stretch" : "")
+         << (shape.sessionHeardTheUndo ? ", the session heard the Undo" : "");
+}
+
+class LiveWindowsKeyPutBackWithTheOthersTest : public LiveWindowsTest,
+                                               public ::testing::WithParamInterface<KeyPutBackWithTheOthers> {};
+
+TEST_P(LiveWindowsKeyPutBackWithTheOthersTest, IsThereOnceAfterTheWritersRedo)
+{
+    const KeyPutBackWithTheOthers shape = GetParam();
+    SlowLine firstLine;
+    SlowLine secondLine;
+    ReportHolder reports;
+    reports.postThrough(*second->live);
+    ASSERT_NO_FATAL_FAILURE(openBothThrough(firstLine, secondLine));
+    CitationTextView &main = *first->view->panes().editor()->textView();
+    CitationTextView &split = *first->view->panes().splitPane()->editor()->textView();
+    CitationTextView &view = *second->view->panes().editor()->textView();
+    const QString keys = QStringLiteral("丸丹为");
+    const QChar shared = shape.after ? keys.back() : keys.front();
+    typeOver(*first, split, QStringLiteral("on the quay with two suitcases "), keys);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && second->text().contains(keys); }, 10000));
+    view.setFocus();
+    DocumentViews::of(*second->model).catchUp();
+    view.setSelectedRange(TextRange(view.editorText().indexOf(shared) + (shape.after ? 1 : 0), 0));
+    press(view, QStringLiteral("渧渨"));
+    const QString typed = shape.after ? keys + QStringLiteral("渧渨") : QStringLiteral("渧渨") + keys;
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(typed); }, 10000));
+
+    if (shape.sessionHeardTheUndo) {
+        reports.hold();
+    } else {
+        for (SlowLine *line : {&firstLine, &secondLine})
+            line->shut(true);
+    }
+    main.setFocus();
+    DocumentViews::of(*first->model).catchUp();
+    QTest::keyClick(&main, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_FALSE(first->text().contains(keys.front())) << first->text().toStdString();
+    if (shape.sessionHeardTheUndo) {
+        ASSERT_TRUE(waitUntil([&] { return reports.holdsReportWith(u"quay"); }, 10000)) << roomText().toStdString();
+    }
+    view.setSelectedRange(TextRange(view.editorText().indexOf(shape.after ? u'渨' : shared) + 1, 0));
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(&view, Qt::Key_Backspace);
+    ASSERT_FALSE(second->text().contains(shared)) << second->text().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"quay") && !roomText().contains(u'渧'); }, 10000))
+        << roomText().toStdString();
+    for (SlowLine *line : {&firstLine, &secondLine})
+        line->shut(false);
+    reports.release();
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && !first->text().contains(u'渧'); }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString();
+    ASSERT_FALSE(first->text().contains(shared)) << first->text().toStdString();
+    QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(u'渧'); }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString();
+    ASSERT_EQ(first->text().count(shared), 1) << first->text().toStdString();
+    QString theirs = QStringLiteral("渧渨");
+    if (shape.typesInTheStretch) {
+        firstLine.shut(true);
+        view.setSelectedRange(TextRange(view.editorText().indexOf(u"quay ") + 5, 0));
+        press(view, QStringLiteral("温渪"));
+        theirs += QStringLiteral("温渪");
+        ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"温渪"); }, 10000)) << roomText().toStdString();
+    }
+    split.setFocus();
+    DocumentViews::of(*first->model).catchUp();
+    QTest::keyClick(&split, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_FALSE(first->text().contains(u"quay")) << first->text().toStdString();
+    firstLine.shut(false);
+    ASSERT_TRUE(waitUntil(
+        [&] { return allAgree() && first->text().contains(keys.at(1)) && first->text().contains(theirs.back()); },
+        10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString();
+    expectEveryEditorHoldsOnce(QString(), keys + theirs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LiveWindowsKeyPutBackWithTheOthersTest,
+                         ::testing::Values(KeyPutBackWithTheOthers{true, false, true},
+                                           KeyPutBackWithTheOthers{true, true, true},
+                                           KeyPutBackWithTheOthers{true, true, false}),
+                         [](const ::testing::TestParamInfo<KeyPutBackWithTheOthers> &info) {
+                             return std::string(info.param.after ? "TheirKeysAfterIt" : "TheirKeysBeforeIt")
+                                    + (info.param.typesInTheStretch ? "TypingInTheStretch" : "")
+                                    + (info.param.sessionHeardTheUndo ? "TheirSessionHeardTheUndo" : "NothingHeard");
+                         });
 
 // The second writer types over a stretch; the first, not having heard of
 // it, types over a piece of it and takes that back with Undo; the second
