@@ -53,6 +53,7 @@
 #include <mutex>
 
 #include <iostream>
+#include <map>
 #include <random>
 #include <set>
 #include <tuple>
@@ -522,16 +523,21 @@ protected:
     // differs between them.
     static std::set<char16_t> keysThatChangedPlaces(const QString &from, const QString &to)
     {
-        QList<QChar> keys;
+        std::map<char16_t, qsizetype> placeIn;
+        for (qsizetype i = 0; i < to.size(); ++i)
+            if (handOf(to.at(i)) != Hand::none)
+                placeIn.emplace(to.at(i).unicode(), i);
+        // Each key's place in `to`, in the order of `from`.
+        QList<std::pair<char16_t, qsizetype>> keys;
         for (const QChar c : from)
-            if (handOf(c) != Hand::none && to.contains(c))
-                keys.append(c);
+            if (const auto found = placeIn.find(c.unicode()); found != placeIn.end())
+                keys.append(*found);
         std::set<char16_t> moved;
         for (qsizetype i = 0; i < keys.size(); ++i)
             for (qsizetype j = i + 1; j < keys.size(); ++j)
-                if (to.indexOf(keys.at(i)) > to.indexOf(keys.at(j))) {
-                    moved.insert(keys.at(i).unicode());
-                    moved.insert(keys.at(j).unicode());
+                if (keys.at(i).second > keys.at(j).second) {
+                    moved.insert(keys.at(i).first);
+                    moved.insert(keys.at(j).first);
                 }
         return moved;
     }
