@@ -53,6 +53,7 @@
 #include <mutex>
 
 #include <iostream>
+#include <map>
 #include <random>
 #include <set>
 #include <tuple>
@@ -518,6 +519,29 @@ protected:
         tookAction(pane, before, pane.view().editorText());
     }
 
+    // The keys of both texts whose order against another key of both
+    // differs between them.
+    static std::set<char16_t> keysThatChangedPlaces(const QString &from, const QString &to)
+    {
+        std::map<char16_t, qsizetype> placeIn;
+        for (qsizetype i = 0; i < to.size(); ++i)
+            if (handOf(to.at(i)) != Hand::none)
+                placeIn.emplace(to.at(i).unicode(), i);
+        // Each key's place in `to`, in the order of `from`.
+        QList<std::pair<char16_t, qsizetype>> keys;
+        for (const QChar c : from)
+            if (const auto found = placeIn.find(c.unicode()); found != placeIn.end())
+                keys.append(*found);
+        std::set<char16_t> moved;
+        for (qsizetype i = 0; i < keys.size(); ++i)
+            for (qsizetype j = i + 1; j < keys.size(); ++j)
+                if (keys.at(i).second > keys.at(j).second) {
+                    moved.insert(keys.at(i).first);
+                    moved.insert(keys.at(j).first);
+                }
+        return moved;
+    }
+
     // The writer turns to the notes and comes back: the caret is after the
     // same character, or after another hand's text inserted right there
     // meanwhile (a caret put back follows it, as one put there does).
@@ -568,18 +592,28 @@ protected:
             left && std::any_of(deletedBy.cbegin(), deletedBy.cend(), [&](const auto &hand) {
                 return hand.first != pane.hand && hand.second.count(left->unicode()) > 0;
             });
-        if (left && back.contains(*left) && !deleted.count(left->unicode()) && !takenOutByOther) {
+        // Nor does a key that changed places against other keys meanwhile:
+        // this window showed it elsewhere than the room holds it (typed
+        // into a stretch this writer had taken out unheard, so shown at the
+        // stretch's end; or ordered by a merge of the file otherwise than
+        // the room orders keys typed at one spot) and it went home. The
+        // caret stays by the text around it that stayed; it never follows
+        // another hand's keys.
+        const std::set<char16_t> moved = keysThatChangedPlaces(text, back);
+        if (left && back.contains(*left) && !deleted.count(left->unicode()) && !takenOutByOther
+            && !moved.count(left->unicode())) {
             const qsizetype after = back.indexOf(*left) + 1;
             bool cameBack = now >= after;
             for (qsizetype i = after; cameBack && i < now; ++i)
-                cameBack = handOf(back.at(i)) == Hand::none || !text.contains(back.at(i));
+                cameBack = handOf(back.at(i)) == Hand::none || !text.contains(back.at(i))
+                           || moved.count(back.at(i).unicode());
             EXPECT_TRUE(cameBack) << pane.name << "'s caret came back elsewhere (step " << step << ")";
         }
         // Wherever it was left, it comes back between the same keys: those
         // nearest it on either side that are still there and that no writer
         // ever took out (and so put back somewhere).
         const auto kept = [&](QChar c) {
-            return handOf(c) != Hand::none && back.contains(c)
+            return handOf(c) != Hand::none && back.contains(c) && !moved.count(c.unicode())
                    && std::none_of(deletedBy.cbegin(), deletedBy.cend(),
                                    [&](const auto &hand) { return hand.second.count(c.unicode()) > 0; });
         };
@@ -3956,6 +3990,82 @@ TEST_F(LiveWindowsTest, AKeyTypedInsideAStretchTheOtherWriterTookOutIsBackWhereI
         QTest::keyClick(firstView, Qt::Key_Z, Qt::ControlModifier);
         ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText() == whole; }, 10000)) << roomText().toStdString();
         expectEveryEditorHoldsOnce(whole, row.key);
+    }
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty());
+}
+
+// The first writer takes out "seed packets she had not" in the split pane
+// while the other, unheard, types 踆 after "seed packets": the first window
+// shows the key where the words went, "of 踆 meant", and its main pane's
+// caret is put right beside it. The split pane's Undo puts the words back
+// and the key goes home, "seed packets踆 she had not meant". The caret,
+// shown or remembered with the main pane at the notes meanwhile, stays by
+// the writer's own words around it; it never follows the other's key. (A
+// caret before the key, where the words come back, moves on with them as
+// the split pane's Undo writes them there.)
+TEST_F(LiveWindowsTest, ACaretBesideTheOthersKeyShownWhereTheWritersWordsWentStaysByTheWordsWhenTheKeyGoesHome)
+{
+    struct Row {
+        const char *name;
+        bool afterTheKey, away;
+        QString stretch, typedAfter, key;
+        QString comesBackBefore; // what follows the caret in the end
+    };
+    const Row rows[] = {
+        {"after the key, shown", true, false, u"seed packets she had not"_qs, u"seed packets"_qs, u"踆"_qs,
+         u" meant"_qs},
+        {"after the key, remembered", true, true, u"two suitcases and a box"_qs, u"two suitcases"_qs, u"踇"_qs,
+         u" of"_qs},
+        {"before the key, shown", false, false, u"time she reached"_qs, u"time"_qs, u"踈"_qs, u" the cottage"_qs},
+    };
+    CitationTextView *const mainView = first->view->panes().editor()->textView();
+    CitationTextView *const splitView = first->view->panes().splitPane()->editor()->textView();
+    SlowLine line;
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString &stretch = row.stretch;
+        const QString &typedAfter = row.typedAfter;
+        const QString &key = row.key;
+        reopenSecondThrough(line);
+        if (HasFatalFailure())
+            return;
+        CitationTextView *const secondView = second->view->panes().editor()->textView();
+        const QString seed = first->text();
+        ASSERT_TRUE(seed.contains(stretch)) << seed.toStdString();
+        const QString whole = QString(seed).replace(typedAfter, typedAfter + key);
+
+        line.shut(true);
+        splitView->setFocus();
+        DocumentViews::of(*first->model).catchUp();
+        splitView->setSelectedRange(TextRange(splitView->editorText().indexOf(stretch), stretch.size()));
+        QTest::keyClick(splitView, Qt::Key_Backspace);
+        ASSERT_TRUE(waitUntil([&] { return !roomText().contains(stretch); }, 10000)) << roomText().toStdString();
+        secondView->setFocus();
+        DocumentViews::of(*second->model).catchUp();
+        secondView->setSelectedRange(TextRange(secondView->editorText().indexOf(typedAfter) + typedAfter.size(), 0));
+        press(*secondView, key);
+        line.shut(false);
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(key); }, 10000)) << roomText().toStdString();
+
+        mainView->setFocus();
+        DocumentViews::of(*first->model).catchUp();
+        const qsizetype at = mainView->editorText().indexOf(key);
+        ASSERT_GE(at, 0) << mainView->editorText().toStdString();
+        mainView->setSelectedRange(TextRange(at + (row.afterTheKey ? 1 : 0), 0));
+        if (row.away)
+            first->model->selectItem(first->notes.id);
+        splitView->setFocus();
+        DocumentViews::of(*first->model).catchUp();
+        QTest::keyClick(splitView, Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText() == whole; }, 10000)) << roomText().toStdString();
+        if (row.away) {
+            first->model->selectItem(first->chapter.id);
+            ASSERT_TRUE(waitUntil([&] { return allAgree() && mainView->editorText() == whole; }, 10000));
+        }
+        const qint64 caret = mainView->textCursor().position();
+        EXPECT_EQ(mainView->editorText().mid(caret, row.comesBackBefore.size()), row.comesBackBefore)
+            << caret << " in " << mainView->editorText().toStdString();
     }
     EXPECT_TRUE(first->conflicts.isEmpty());
     EXPECT_TRUE(second->conflicts.isEmpty());
