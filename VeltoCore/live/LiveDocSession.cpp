@@ -1002,15 +1002,17 @@ QList<ChangedStretch> splitWhereTakenOut(const QList<ChangedStretch> &theirs, co
             inner = shortestChangedStretches(QStringView(base).mid(stretch.from, stretch.to - stretch.from),
                                              QStringView(current).mid(stretch.currentFrom,
                                                                       stretch.currentTo - stretch.currentFrom));
-        // What the stretch kept: the units between its inner stretches.
-        const qsizetype takenFrom = removal != pieces.cend() ? qsizetype(removal->position) : 0;
-        const qsizetype takenTo = removal != pieces.cend() ? takenFrom + qsizetype(removal->removed) : 0;
-        bool keptTakenOut = inner && inner->size() > 1;
-        for (qsizetype i = 0; keptTakenOut && i + 1 < inner->size(); ++i) {
-            const qsizetype keptFrom = stretch.from + inner->at(i).to;
-            const qsizetype keptTo = stretch.from + inner->at(i + 1).from;
-            keptTakenOut = takenFrom <= keptFrom && keptTo <= takenTo;
+        if (!inner || inner->size() < 2) {
+            split.append(stretch);
+            continue;
         }
+        // What the stretch kept: the units between its inner stretches.
+        const qsizetype takenFrom = qsizetype(removal->position);
+        const qsizetype takenTo = takenFrom + qsizetype(removal->removed);
+        bool keptTakenOut = true;
+        for (qsizetype i = 0; keptTakenOut && i + 1 < inner->size(); ++i)
+            keptTakenOut = takenFrom <= stretch.from + inner->at(i).to
+                           && stretch.from + inner->at(i + 1).from <= takenTo;
         if (!keptTakenOut) {
             split.append(stretch);
             continue;

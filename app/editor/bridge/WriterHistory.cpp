@@ -319,11 +319,13 @@ std::optional<WriterHistory::Touch> WriterHistory::takeInTailBackAndMore(Step &s
         // Only where they took text out right after the place, and that
         // text comes back right after the writer's keys.
         const QString &out = place.outAfter;
+        if (out.isEmpty())
+            return std::nullopt;
         const QStringView there(place.there.text);
         qint64 back = std::min<qint64>(there.size() - place.headBack, text.size() - out.size());
         while (back > 0 && (there.last(back) != text.first(back) || !text.mid(back).startsWith(out)))
             --back;
-        if (back <= 0 || out.isEmpty() || !tellsApart(there.last(back)))
+        if (back <= 0 || !tellsApart(there.last(back)))
             return std::nullopt;
         const qint64 more = text.size() - back;
         Step trial = step;
