@@ -3212,12 +3212,9 @@ TEST_F(LiveWindowsTest, ADeletionMadeWhileARedoTookOutARemarkMadeAgainBesideItSt
 // remark out too, and writes the insertions between the two anew, as its
 // own. Each writer's change stays: the insertions' marks or keys do not
 // come back.
-// Left off: the second window publishes one stretch from the remark to its
-// Backspaces, the insertions between written anew, keys and marks; joined
-// with the first writer's change, they come back.
 class LiveWindowsInsertionsResolvedTest : public LiveWindowsTest, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(LiveWindowsInsertionsResolvedTest, DISABLED_StayResolvedWhenTheOtherTakesOutAnEmptiedRemarkBeforeThem)
+TEST_P(LiveWindowsInsertionsResolvedTest, StayResolvedWhenTheOtherTakesOutAnEmptiedRemarkBeforeThem)
 {
     const bool accept = GetParam();
     ReportHolder reports;
