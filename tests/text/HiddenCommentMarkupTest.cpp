@@ -67,3 +67,26 @@ TEST(HiddenCommentMarkup, LeftoversAfterADeletion)
     EXPECT_EQ(IC::staleRangesAfterDeletion(stray, TextRange(0, stray.size())), (QList<TextRange>{{8, 3}, {2, 3}}));
     EXPECT_TRUE(IC::staleRangesAfterDeletion(stray, TextRange(12, 1)).isEmpty());
 }
+
+// A remark whose closing mark was cut short reads on to a later comment's:
+// what it runs over is the writer's text and other constructs, never left
+// over by a deletion.
+TEST(HiddenCommentMarkup, ACommentReadOnOverLaterConstructsIsNoLeftover)
+{
+    const QString cut = QStringLiteral("ab{====}{>>note<}cd {==ef==}{>>why<<}.");
+    EXPECT_TRUE(IC::staleRangesAfterDeletion(cut, TextRange(0, cut.size())).isEmpty());
+    struct Case {
+        const char *name;
+        QString text;
+        bool runsOver;
+    };
+    const QList<Case> cases{
+        {"a whole remark", QStringLiteral("{>>note<<}"), false},
+        {"a remark with braces of its own", QStringLiteral("{>>a {b} <c> note<<}"), false},
+        {"over a highlight", QStringLiteral("{>>note<}cd {==ef==}{>>why<<}"), true},
+        {"over a remark alone", QStringLiteral("{>>note<cd{>>why<<}"), true},
+        {"over a suggestion", QStringLiteral("{>>note}cd {~~ef~>gh~~}{>>@Bo<<}"), true},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(IC::remarkRunsOverMarks(c.text, TextRange(0, c.text.size())), c.runsOver) << c.name;
+}

@@ -198,7 +198,8 @@ QList<TextRange> staleRangesAfterDeletion(const QString &text, TextRange range)
             stale.append(orphan);
     }
     for (const InlineComment &comment : parse(text)) {
-        if (!comment.passageRange.isAbsent() && comment.passageRange.length == 0)
+        if (!comment.passageRange.isAbsent() && comment.passageRange.length == 0
+            && !remarkRunsOverMarks(text, comment.commentRange))
             stale.append(comment.unitRange());
     }
     std::stable_sort(stale.begin(), stale.end(),
@@ -212,6 +213,17 @@ QList<TextRange> staleRangesAfterDeletion(const QString &text, TextRange range)
     }
     std::reverse(merged.begin(), merged.end());
     return merged;
+}
+
+bool remarkRunsOverMarks(QStringView text, TextRange range)
+{
+    constexpr qint64 marks = 3; // "{>>" and "<<}"
+    if (range.location < 0 || range.length < 2 * marks || range.end() > text.size())
+        return false;
+    const QStringView remark = text.mid(range.location + marks, range.length - 2 * marks);
+    static constexpr std::array<QStringView, 10> others{u"{++", u"++}", u"{--", u"--}", u"{~~",
+                                                        u"~~}", u"{==", u"==}", u"{>>", u"<<}"};
+    return std::any_of(others.begin(), others.end(), [&](QStringView mark) { return remark.contains(mark); });
 }
 
 } // namespace velto::InlineComments

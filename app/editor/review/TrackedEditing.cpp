@@ -65,17 +65,23 @@ QList<TextRange> emptiedHighlights(const QString &text, TextRange paragraph)
     const QList<CriticMarkup::Span> spans = CriticMarkup::spans(alone ? local : text);
     for (; at >= 0; at = stretch.indexOf(empty, at + 1)) {
         qint64 end = paragraph.location + at + empty.size();
-        for (bool more = true; more;) {
+        bool runsOver = false;
+        for (bool more = true; more && !runsOver;) {
             more = false;
             for (const CriticMarkup::Span &span : spans) {
                 if (span.kind == CriticMarkup::Kind::comment && span.nsRange.location + offset == end) {
+                    runsOver = InlineComments::remarkRunsOverMarks(alone ? QStringView(local) : QStringView(text),
+                                                                   span.nsRange);
                     end = span.nsRange.end() + offset;
                     more = true;
                     break;
                 }
             }
         }
-        out.append(TextRange::fromBounds(paragraph.location + at, end));
+        // A comment read on over later constructs (its closing mark cut
+        // short) spans the writer's words: the highlight stays as it is.
+        if (!runsOver)
+            out.append(TextRange::fromBounds(paragraph.location + at, end));
     }
     return out;
 }

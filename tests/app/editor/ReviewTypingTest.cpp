@@ -971,3 +971,33 @@ TEST_F(ReviewTypingTest, KeysOverASelectionFromInsideACommentGoAfterIt)
         }
     }
 }
+
+// A Backspace inside the closing mark of a comment whose highlight is empty
+// leaves its remark reading on to a later comment's closing mark: the
+// words and keys between, and the constructs there, are no remark of it,
+// and the clean-up after the deletion takes none of them out.
+TEST_F(ReviewTypingTest, ABackspaceInsideAnEmptiedCommentsClosingMarkTakesOutOnlyItsKey)
+{
+    const QString emptied = QStringLiteral("ab {====}{>>Bo (2024-01-01 10:00): note<<}");
+    const QString words = QStringLiteral("third 乍乎 ");
+    const QList<std::pair<const char *, QString>> after{
+        {"a comment on a word", QStringLiteral("{==stone==}{>>Bo<<}.")},
+        {"a remark alone", QStringLiteral("stone{>>Bo<<}.")},
+        {"two comments", QStringLiteral("{==stone==}{>>Bo<<} and {==key==}{>>Bo<<}.")},
+    };
+    for (const bool hidden : {false, true}) {
+        for (const auto &[name, rest] : after) {
+            for (const int into : {1, 2}) {
+                const QString original = emptied + words + rest + QStringLiteral("\n");
+                open(original, false, hidden);
+                const int at = int(emptied.size()) - 3 + into;
+                caret(at);
+                QTest::keyClick(view, Qt::Key_Backspace);
+                drainEvents();
+                EXPECT_EQ(view->editorText(), QString(original).remove(at - 1, 1))
+                    << name << ", " << into << " into the mark" << (hidden ? ", markup hidden" : "");
+                EXPECT_EQ(text(), view->editorText()) << name;
+            }
+        }
+    }
+}
