@@ -89,4 +89,19 @@ TEST(HiddenCommentMarkup, ACommentReadOnOverLaterConstructsIsNoLeftover)
     };
     for (const Case &c : cases)
         EXPECT_EQ(IC::remarkRunsOverMarks(c.text, TextRange(0, c.text.size())), c.runsOver) << c.name;
+
+    // Cut at the deletion's place, the comment ends after what is left of
+    // its closing mark there.
+    const QString comment = QStringLiteral("{>>note<<}");
+    const QString after = QStringLiteral("cd {==ef==}{>>why<<}");
+    for (qsizetype cut = comment.size() - 2; cut <= comment.size(); ++cut) {
+        const QString broken = QString(comment).remove(cut - 1, 1) + after;
+        const TextRange read(0, broken.indexOf(u"<<}") + 3);
+        EXPECT_EQ(IC::endOfCutRemark(broken, read, cut - 1), comment.size() - 1) << broken.toStdString();
+    }
+    const QString broken = QStringLiteral("{>>note<}") + after;
+    const TextRange read(0, broken.size());
+    EXPECT_FALSE(IC::endOfCutRemark(broken, read, 12)) << "among the words after it";
+    EXPECT_FALSE(IC::endOfCutRemark(broken, read, 25)) << "past the later marks";
+    EXPECT_FALSE(IC::endOfCutRemark(comment + after, TextRange(0, comment.size()), 7)) << "a whole remark";
 }

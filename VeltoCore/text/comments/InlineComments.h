@@ -175,6 +175,10 @@ QList<TextRange> staleRangesAfterDeletion(const QString &text, TextRange range);
 // it reads on to a later comment's, over the words between. No comment to
 // take out with an emptied highlight: those words are no remark of it.
 bool remarkRunsOverMarks(QStringView text, TextRange range);
+// Where that comment's own remark ends when the deletion at `at` cut its
+// closing mark short: right after what is left of the mark there. None
+// where the comment does not run over later marks, or `at` lies past them.
+std::optional<qint64> endOfCutRemark(QStringView text, TextRange range, qint64 at);
 
 } // namespace InlineComments
 

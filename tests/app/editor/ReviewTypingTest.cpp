@@ -974,9 +974,9 @@ TEST_F(ReviewTypingTest, KeysOverASelectionFromInsideACommentGoAfterIt)
 
 // A Backspace inside the closing mark of a comment whose highlight is empty
 // leaves its remark reading on to a later comment's closing mark: the
-// words and keys between, and the constructs there, are no remark of it,
-// and the clean-up after the deletion takes none of them out.
-TEST_F(ReviewTypingTest, ABackspaceInsideAnEmptiedCommentsClosingMarkTakesOutOnlyItsKey)
+// clean-up after the deletion takes out that comment as far as it was cut,
+// and none of the words, keys and constructs after it.
+TEST_F(ReviewTypingTest, ABackspaceInsideAnEmptiedCommentsClosingMarkTakesOutOnlyThatComment)
 {
     const QString emptied = QStringLiteral("ab {====}{>>Bo (2024-01-01 10:00): note<<}");
     const QString words = QStringLiteral("third 乍乎 ");
@@ -994,7 +994,7 @@ TEST_F(ReviewTypingTest, ABackspaceInsideAnEmptiedCommentsClosingMarkTakesOutOnl
                 caret(at);
                 QTest::keyClick(view, Qt::Key_Backspace);
                 drainEvents();
-                EXPECT_EQ(view->editorText(), QString(original).remove(at - 1, 1))
+                EXPECT_EQ(view->editorText(), QStringLiteral("ab ") + words + rest + QStringLiteral("\n"))
                     << name << ", " << into << " into the mark" << (hidden ? ", markup hidden" : "");
                 EXPECT_EQ(text(), view->editorText()) << name;
             }

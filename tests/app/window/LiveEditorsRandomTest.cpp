@@ -6048,8 +6048,8 @@ TEST_F(LiveWindowsTest, APassageBothCopiesHoldAgainIsThereOnceWhenTheWriterComes
 // A comment whose words were taken out stands before "third"; the second
 // writer types keys after "third ", and the first window hears them. The
 // first writer's Backspace inside the comment's closing mark takes out that
-// one character in every copy: the words, the other writer's keys and the
-// comment on "stone" after them stay.
+// comment in every copy: the words, the other writer's keys and the comment
+// on "stone" after them stay.
 TEST_F(LiveWindowsTest, ABackspaceInsideAnEmptiedCommentsClosingMarkLeavesTheWordsAndKeysAfterIt)
 {
     const QString remark = QStringLiteral("{====}{>>Claude (2024-05-06 12:00): Why?<<}");
@@ -6077,7 +6077,7 @@ TEST_F(LiveWindowsTest, ABackspaceInsideAnEmptiedCommentsClosingMarkLeavesTheWor
     view.setTextCursor(cursor);
     ASSERT_EQ(view.textCursor().position(), closing);
     QTest::keyClick(&view, Qt::Key_Backspace);
-    const QString after = QString(typed).remove(closing - 1, 1);
+    const QString after = QString(typed).remove(remark);
     EXPECT_TRUE(waitUntil([&] { return allAgree() && roomText() == after; }, 10000)) << roomText().toStdString();
     for (MarkdownEditor *editor : first->editors() + second->editors())
         EXPECT_EQ(editor->textView()->editorText().toStdString(), after.toStdString());
