@@ -6042,6 +6042,44 @@ TEST_F(LiveWindowsTest, APassageBothCopiesHoldAgainIsThereOnceWhenTheWriterComes
     expectEveryEditorHoldsOnce(QStringLiteral("Nobody"), u"渰渱"_qs);
 }
 
+// A comment whose words were taken out stands before "third"; the second
+// writer types keys after "third ", and the first window hears them. The
+// first writer's Backspace inside the comment's closing mark takes out that
+// comment in every copy: the words, the other writer's keys and the comment
+// on "stone" after them stay.
+TEST_F(LiveWindowsTest, ABackspaceInsideAnEmptiedCommentsClosingMarkLeavesTheWordsAndKeysAfterIt)
+{
+    const QString remark = QStringLiteral("{====}{>>Claude (2024-05-06 12:00): Why?<<}");
+    const QString commented = QString(seedText).replace(u"under the third stone"_qs,
+                                                         remark + u"third {==stone==}{>>Claude<<}"_qs);
+    ASSERT_NE(commented, seedText);
+    {
+        const DocumentTextEvents::OutsideEdit outside(*second->model);
+        second->model->setDocumentText(commented, second->chapter.id);
+    }
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText() == commented; }, 10000)) << roomText().toStdString();
+    CitationTextView &typer = *second->view->panes().editor()->textView();
+    typer.setFocus();
+    typer.setSelectedRange(TextRange(typer.editorText().indexOf(u"third ") + 6, 0));
+    press(typer, u"渳渴渵"_qs);
+    const QString typed = QString(commented).replace(u"third {"_qs, u"third 渳渴渵{"_qs);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText() == typed; }, 10000)) << roomText().toStdString();
+
+    CitationTextView &view = *first->view->panes().editor()->textView();
+    view.setFocus();
+    DocumentViews::of(*first->model).catchUp();
+    const qsizetype closing = view.editorText().indexOf(remark) + remark.size() - 2; // between "<" and "<}"
+    QTextCursor cursor = view.textCursor();
+    cursor.setPosition(int(closing));
+    view.setTextCursor(cursor);
+    ASSERT_EQ(view.textCursor().position(), closing);
+    QTest::keyClick(&view, Qt::Key_Backspace);
+    const QString after = QString(typed).remove(remark);
+    EXPECT_TRUE(waitUntil([&] { return allAgree() && roomText() == after; }, 10000)) << roomText().toStdString();
+    for (MarkdownEditor *editor : first->editors() + second->editors())
+        EXPECT_EQ(editor->textView()->editorText().toStdString(), after.toStdString());
+}
+
 } // namespace
 
 } // namespace velto::testing
