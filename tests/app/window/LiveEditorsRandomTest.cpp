@@ -45,6 +45,8 @@
 #include "app/window/content/ProjectContentView.h"
 #include "app/window/content/SecondaryEditorPane.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QTest>
 #include <algorithm>
@@ -4015,6 +4017,7 @@ TEST_F(LiveWindowsTest, ACaretBesideTheOthersKeyShownWhereTheWritersWordsWentSta
         {"after the key, remembered", true, true, u"two suitcases and a box"_qs, u"two suitcases"_qs, u"踇"_qs,
          u" of"_qs},
         {"before the key, shown", false, false, u"time she reached"_qs, u"time"_qs, u"踈"_qs, u" the cottage"_qs},
+        {"before the key, remembered", false, true, u"still it stung"_qs, u"still"_qs, u"踉"_qs, u" a little"_qs},
     };
     CitationTextView *const mainView = first->view->panes().editor()->textView();
     CitationTextView *const splitView = first->view->panes().splitPane()->editor()->textView();
@@ -4066,6 +4069,92 @@ TEST_F(LiveWindowsTest, ACaretBesideTheOthersKeyShownWhereTheWritersWordsWentSta
     }
     EXPECT_TRUE(first->conflicts.isEmpty());
     EXPECT_TRUE(second->conflicts.isEmpty());
+}
+
+// The writer's own words written from the split pane right at the main
+// pane's caret (keys, Undo, Redo, a paste) move that caret on past them,
+// as if typed there: shown, or remembered with the main pane at the notes
+// meanwhile, and found there when it comes back.
+TEST_F(LiveWindowsTest, TheMainPanesCaretShownOrRememberedMovesOnPastTheWordsTheSplitPaneWritesAtIt)
+{
+    enum class Act { type, undo, redo, paste };
+    const struct {
+        const char *name;
+        Act act;
+        QString written; // what the split pane writes at the caret
+        QString follows; // what follows the caret, before and after
+    } rows[] = {
+        {"typing", Act::type, u"丁丂"_qs, u" on the quay"_qs},
+        {"Undo of words taken out", Act::undo, u" the light had gone amber"_qs, u". The key"_qs},
+        {"Redo of keys taken back", Act::redo, u"乙乚"_qs, u" met her"_qs},
+        {"a paste", Act::paste, u"丐丑"_qs, u" had expected"_qs},
+    };
+    CitationTextView *const mainView = first->view->panes().editor()->textView();
+    CitationTextView *const splitView = first->view->panes().splitPane()->editor()->textView();
+    for (const auto &row : rows) {
+        for (const bool away : {false, true}) {
+            SCOPED_TRACE(std::string(row.name) + (away ? ", remembered" : ", shown"));
+            // Where the words go, and whatever the split pane writes before
+            // the main pane's caret is put there.
+            splitView->setFocus();
+            DocumentViews::of(*first->model).catchUp();
+            const auto place = [&] {
+                const QString text = splitView->editorText();
+                return row.act == Act::undo ? text.indexOf(row.written + row.follows) : text.indexOf(row.follows);
+            };
+            ASSERT_GE(place(), 0) << splitView->editorText().toStdString();
+            if (row.act == Act::undo) {
+                splitView->setSelectedRange(TextRange(place(), row.written.size()));
+                QTest::keyClick(splitView, Qt::Key_Backspace);
+            } else if (row.act == Act::redo) {
+                splitView->setSelectedRange(TextRange(place(), 0));
+                press(*splitView, row.written);
+                QTest::keyClick(splitView, Qt::Key_Z, Qt::ControlModifier);
+            }
+            ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000)) << roomText().toStdString();
+            const QString before = first->text();
+
+            mainView->setFocus();
+            DocumentViews::of(*first->model).catchUp();
+            const qsizetype at = mainView->editorText().indexOf(row.follows);
+            ASSERT_GE(at, 0) << mainView->editorText().toStdString();
+            mainView->setSelectedRange(TextRange(at, 0));
+            if (away)
+                first->model->selectItem(first->notes.id);
+            splitView->setFocus();
+            DocumentViews::of(*first->model).catchUp();
+            switch (row.act) {
+            case Act::type:
+                splitView->setSelectedRange(TextRange(splitView->editorText().indexOf(row.follows), 0));
+                press(*splitView, row.written);
+                break;
+            case Act::undo:
+                QTest::keyClick(splitView, Qt::Key_Z, Qt::ControlModifier);
+                break;
+            case Act::redo:
+                QTest::keyClick(splitView, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+                break;
+            case Act::paste:
+                QGuiApplication::clipboard()->setText(row.written);
+                splitView->setSelectedRange(TextRange(splitView->editorText().indexOf(row.follows), 0));
+                QTest::keyClick(splitView, Qt::Key_V, Qt::ControlModifier);
+                break;
+            }
+            const QString whole = QString(before).replace(row.follows, row.written + row.follows);
+            ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText() == whole; }, 10000))
+                << roomText().toStdString();
+            if (away) {
+                first->model->selectItem(first->chapter.id);
+                ASSERT_TRUE(waitUntil([&] { return mainView->editorText() == splitView->editorText(); }, 10000));
+            }
+            DocumentViews::of(*first->model).catchUp();
+            const qint64 caret = mainView->textCursor().position();
+            const QString text = mainView->editorText();
+            EXPECT_EQ(text.mid(caret - row.written.size(), row.written.size() + row.follows.size()),
+                      row.written + row.follows)
+                << caret << " in " << text.toStdString();
+        }
+    }
 }
 
 // One writer takes out "a box of seed packets" with Backspace, the other
