@@ -5978,13 +5978,16 @@ TEST_F(LiveWindowsTest, AKeyTheOtherTookOutBeforeTheWindowKnewIsBackOnceAfterBot
         QTest::keyClick(&otherView, Qt::Key_Z, Qt::ControlModifier);
         for (SlowLine *line : {&firstLine, &secondLine})
             line->shut(false);
-        ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(u"the light"); }, 10000))
-            << "first: " << first->text().toStdString() << "\nroom: " << roomText().toStdString();
+        // The copies can agree for a moment before they settle (a key both
+        // put back stands twice until the window holding the second copy
+        // hears the first), so the text is read once it holds what it should
+        // or the wait runs out.
         const QString expected =
             round.undoes ? before : QString(before).remove(before.indexOf(keys + u"amber"_qs) + 1, 1);
-        EXPECT_EQ(first->text(), expected);
-        if (first->text() != expected)
-            return; // the rounds after build on this one's text
+        // The rounds after build on this one's text.
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text() == expected; }, 10000))
+            << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+            << "\nroom: " << roomText().toStdString() << "\nexpected: " << expected.toStdString();
     }
 }
 
