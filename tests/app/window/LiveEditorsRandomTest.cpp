@@ -4355,9 +4355,10 @@ TEST_F(LiveWindowsTest, WordsBothUndosOfTypingsOverPutBackAtTheEndOfBothAreThere
 }
 
 // The first writer types "丸丹为" over a stretch and the second types two
-// keys right after its last key; the first takes its typing-over back with
-// Undo while the second, its window not having shown that, takes its two
-// keys out with that key of the first's by Backspace. The second writer's Undo puts the three back, and may type
+// keys right after its last key (or right before its first); the first
+// takes its typing-over back with Undo while the second, its window not
+// having shown that, takes its two keys out with that key of the first's
+// by Backspace. The second writer's Undo puts the three back, and may type
 // inside the stretch; the first writer's Redo, before hearing of those
 // keys, writes its typing-over again: the key the second put back is in
 // every copy once.
@@ -4453,7 +4454,10 @@ TEST_P(LiveWindowsKeyPutBackWithTheOthersTest, IsThereOnceAfterTheWritersRedo)
 INSTANTIATE_TEST_SUITE_P(Shapes, LiveWindowsKeyPutBackWithTheOthersTest,
                          ::testing::Values(KeyPutBackWithTheOthers{true, false, true},
                                            KeyPutBackWithTheOthers{true, true, true},
-                                           KeyPutBackWithTheOthers{true, true, false}),
+                                           KeyPutBackWithTheOthers{true, true, false},
+                                           KeyPutBackWithTheOthers{false, false, true},
+                                           KeyPutBackWithTheOthers{false, true, true},
+                                           KeyPutBackWithTheOthers{false, true, false}),
                          [](const ::testing::TestParamInfo<KeyPutBackWithTheOthers> &info) {
                              return std::string(info.param.after ? "TheirKeysAfterIt" : "TheirKeysBeforeIt")
                                     + (info.param.typesInTheStretch ? "TypingInTheStretch" : "")
