@@ -23,6 +23,7 @@
 #include "VeltoCore/cloud/CloudLiveDoc.h"
 #include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/foundation/DocumentWriteLock.h"
+#include "VeltoCore/foundation/StandInMarks.h"
 #include "VeltoCore/live/LiveDoc.h"
 #include "VeltoCore/live/QtWebSocketTransport.h"
 #include "VeltoCore/mcp/WorkspaceServices.h"
@@ -4441,9 +4442,10 @@ TEST_F(LiveWindowsTest, WordsBothUndosOfTypingsOverPutBackAtTheEndOfBothAreThere
 }
 
 // The first writer types "丸丹为" over a stretch and the second types two
-// keys right after its last key; the first takes its typing-over back with
-// Undo while the second, its window not having shown that, takes its two
-// keys out with that key of the first's by Backspace. The second writer's Undo puts the three back, and may type
+// keys right after its last key (or right before its first); the first
+// takes its typing-over back with Undo while the second, its window not
+// having shown that, takes its two keys out with that key of the first's
+// by Backspace. The second writer's Undo puts the three back, and may type
 // inside the stretch; the first writer's Redo, before hearing of those
 // keys, writes its typing-over again: the key the second put back is in
 // every copy once.
@@ -4539,11 +4541,71 @@ TEST_P(LiveWindowsKeyPutBackWithTheOthersTest, IsThereOnceAfterTheWritersRedo)
 INSTANTIATE_TEST_SUITE_P(Shapes, LiveWindowsKeyPutBackWithTheOthersTest,
                          ::testing::Values(KeyPutBackWithTheOthers{true, false, true},
                                            KeyPutBackWithTheOthers{true, true, true},
-                                           KeyPutBackWithTheOthers{true, true, false}),
+                                           KeyPutBackWithTheOthers{true, true, false},
+                                           KeyPutBackWithTheOthers{false, false, true},
+                                           KeyPutBackWithTheOthers{false, true, true},
+                                           KeyPutBackWithTheOthers{false, true, false}),
                          [](const ::testing::TestParamInfo<KeyPutBackWithTheOthers> &info) {
                              return std::string(info.param.after ? "TheirKeysAfterIt" : "TheirKeysBeforeIt")
                                     + (info.param.typesInTheStretch ? "TypingInTheStretch" : "")
                                     + (info.param.sessionHeardTheUndo ? "TheirSessionHeardTheUndo" : "NothingHeard");
+                         });
+
+// The first writer, suggesting, types over "quay"; the second, neither
+// window having heard the other, types inside the word. Once both hear,
+// their keys stand outside the first writer's marks, once, and accepting
+// or rejecting the suggestion (the parameter) leaves readable text holding
+// them once.
+// Disabled: the second writer's keys land among the suggestion's old words
+// ("{~~qu渧渨ay~>丸丹~~}"), so an accept takes them out. The shared text
+// alone cannot tell keys the suggesting writer had not heard from keys it
+// saw and meant to strike (the same items, the same origins); a session
+// moving its own keys out of the old words needs to know that.
+class LiveWindowsKeysInsideARewrittenWordTest : public LiveWindowsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LiveWindowsKeysInsideARewrittenWordTest, DISABLED_StayOutsideTheSuggestionsMarksOnce)
+{
+    const bool accept = GetParam();
+    SlowLine firstLine;
+    SlowLine secondLine;
+    ASSERT_NO_FATAL_FAILURE(openBothThrough(firstLine, secondLine));
+    first->model->setTrackingChanges(true);
+    for (SlowLine *line : {&firstLine, &secondLine})
+        line->shut(true);
+    CitationTextView &main = *first->view->panes().editor()->textView();
+    const QString keys = QStringLiteral("丸丹");
+    typeOver(*first, main, QStringLiteral("quay"), keys);
+    ASSERT_TRUE(first->text().contains(u"{~~quay~>丸丹~~}")) << first->text().toStdString();
+    CitationTextView &view = *second->view->panes().editor()->textView();
+    view.setFocus();
+    DocumentViews::of(*second->model).catchUp();
+    view.setSelectedRange(TextRange(view.editorText().indexOf(u"quay") + 2, 0));
+    const QString theirs = QStringLiteral("渧渨");
+    press(view, theirs);
+    for (SlowLine *line : {&firstLine, &secondLine})
+        line->shut(false);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(theirs) && first->text().contains(keys); },
+                          10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString();
+    for (const UnitRange &construct : reviewConstructs(first->text())) {
+        EXPECT_FALSE(first->text().mid(construct.first, construct.second - construct.first).contains(theirs.front()))
+            << first->text().toStdString();
+    }
+    expectEveryEditorHoldsOnce(theirs, keys + theirs);
+
+    main.setFocus();
+    DocumentViews::of(*first->model).catchUp();
+    EditorCommands &commands = first->view->panes().editor()->commands();
+    ASSERT_TRUE(accept ? commands.acceptAllChanges() : commands.rejectAllChanges());
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && !first->text().contains(u"{~~"); }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString();
+    expectEveryEditorHoldsOnce(accept ? keys : QString(), accept ? keys + theirs : theirs);
+    EXPECT_EQ(first->text().count(theirs), 1) << first->text().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Resolved, LiveWindowsKeysInsideARewrittenWordTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool> &info) {
+                             return std::string(info.param ? "Accepted" : "Rejected");
                          });
 
 // The second writer types over a stretch; the first, not having heard of
