@@ -50,8 +50,10 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QTest>
+#include <QThread>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <functional>
 #include <mutex>
 
@@ -6232,6 +6234,65 @@ TEST_F(LiveWindowsTest, ABackspaceInsideAnEmptiedCommentsClosingMarkLeavesTheWor
     EXPECT_TRUE(waitUntil([&] { return allAgree() && roomText() == after; }, 10000)) << roomText().toStdString();
     for (MarkdownEditor *editor : first->editors() + second->editors())
         EXPECT_EQ(editor->textView()->editorText().toStdString(), after.toStdString());
+}
+
+// The second writer, not hearing the first, takes out the stretch from
+// after "packets" to another hand's key after "cottage"; meanwhile the
+// first writer types bursts inside that stretch from both of its panes,
+// the main pane behind the split's burst. Once each hears the other, the
+// first writer's bursts stand where the stretch was, each whole and in
+// the order they were typed in, all before the other hand's key.
+TEST_F(LiveWindowsTest, BurstsTypedInAStretchTheOtherTookOutStayWholeAndInOrderBeforeTheKeyAfterIt)
+{
+    SlowLine firstLine;
+    SlowLine secondLine;
+    ASSERT_NO_FATAL_FAILURE(openBothThrough(firstLine, secondLine));
+    ASSERT_NO_FATAL_FAILURE(writeTheFile(*first, [](const QString &onDisk) {
+        return suggested(suggested(onDisk, u"cottage"_qs, u"踁"_qs), u"amber"_qs, u"踀"_qs);
+    }));
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(u"{~~cottage~>踁~~}"); }, 10000))
+        << roomText().toStdString();
+
+    for (SlowLine *line : {&firstLine, &secondLine})
+        line->shut(true);
+    {
+        CitationTextView &view = *second->view->panes().editor()->textView();
+        view.setFocus();
+        DocumentViews::of(*second->model).catchUp();
+        const qsizetype from = view.editorText().indexOf(u" she had");
+        view.setSelectedRange(TextRange(from, view.editorText().indexOf(u"踁") - from));
+        press(view, u"渃渄"_qs);
+    }
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"渃渄"); }, 10000)) << roomText().toStdString();
+
+    CitationTextView &split = *first->view->panes().splitPane()->editor()->textView();
+    typeOver(*first, split, u"little, the way cold water stings.\n"_qs, u"与"_qs);
+    // The session hears of the removal while the writer types on: the
+    // window takes its report in only after the keys below (the session's
+    // thread has read the held messages once it answers what came after).
+    firstLine.shut(false);
+    std::atomic<bool> heard = false;
+    first->live->liveDoc()->readDocumentState([&heard](const QByteArray &) { heard = true; });
+    for (int wait = 0; wait < 10000 && !heard; ++wait)
+        QThread::msleep(1);
+    ASSERT_TRUE(heard);
+    press(split, u"丏丐"_qs);
+    CitationTextView &main = *first->view->panes().editor()->textView();
+    EXPECT_FALSE(main.editorText().contains(u"与")) << main.editorText().toStdString();
+    const qsizetype bring = main.editorText().indexOf(u" to bring.\n\n");
+    ASSERT_GE(bring, 0);
+    main.setSelectedRange(TextRange(bring, 12));
+    press(main, u"丑丒专且丕"_qs);
+    main.setSelectedRange(TextRange(main.editorText().indexOf(u"that, ") + 6, 0));
+    press(main, u"世"_qs);
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"世"); }, 10000)) << roomText().toStdString();
+    secondLine.shut(false);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(u"渃渄"); }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+        << "\nroom: " << roomText().toStdString();
+    expectEveryEditorHoldsOnce(u"packets渃渄丑丒专且丕世与丏丐踁 the"_qs, u"渃渄丑丒专且丕世与丏丐踁"_qs);
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
 }
 
 } // namespace
