@@ -1376,6 +1376,12 @@ protected:
     void backToTheChapter(Window &window);
     // Every editor of both windows holds `whole`, and each of `keys` once.
     void expectEveryEditorHoldsOnce(const QString &whole, const QString &keys);
+    // Each writer types a key at the end of the chapter, and every copy
+    // comes to hold both, alike: each window has heard all the other sent
+    // before, and what its session changed on hearing it. (The copies can
+    // agree for a moment before: a put-back not yet in the room, beside
+    // keys the window holding it has not heard go.)
+    void bothHeardEachOther();
     // The first writer puts back a long stretch the second writer's own
     // put-back holds the start of (see the tests that use it); with
     // `behindAtUndo` the first window has not heard the second's edits
@@ -1773,6 +1779,7 @@ TEST_F(LiveWindowsTest, KeysPushedButNotYetAtTheServerStayWhenTheOtherWriterType
     server.post(QStringLiteral("/__test/release"), QJsonObject{{"hold", "pushed"}});
     ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000))
         << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString();
+    ASSERT_NO_FATAL_FAILURE(bothHeardEachOther());
     EXPECT_EQ(first->text().count(u"QQ"), 2) << first->text().toStdString();
     EXPECT_TRUE(first->text().contains(u"bringQQS.")) << first->text().toStdString();
     EXPECT_TRUE(first->conflicts.isEmpty());
@@ -1982,13 +1989,12 @@ TEST_F(LiveWindowsTest, AnotherHandsMarkupIsNotWrittenAgainByTheEditorsOfWriters
     };
     typeAfter(firstView, QStringLiteral("ferry"), QStringLiteral("一丁"));
     typeAfter(secondView, QStringLiteral("quay"), QStringLiteral("渀渁"));
-    ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000))
-        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
-        << "\nroom: " << roomText().toStdString();
     QString expected = QString(seedText).replace(QStringLiteral("cold"), construct);
     expected.insert(expected.indexOf(u"ferry") + 5, QStringLiteral("一丁"));
     expected.insert(expected.indexOf(u"quay") + 4, QStringLiteral("渀渁"));
-    EXPECT_EQ(first->text(), expected);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text() == expected; }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+        << "\nroom: " << roomText().toStdString() << "\nexpected: " << expected.toStdString();
     for (CitationTextView *view : {&firstView, &secondView})
         EXPECT_EQ(view->editorText().count(QStringLiteral("cold踁踃")), 1) << view->editorText().toStdString();
     EXPECT_TRUE(first->conflicts.isEmpty());
@@ -2566,6 +2572,7 @@ TEST_F(LiveWindowsTest, AnAcceptAndADeletionOfItsWordUndoneAtOnceLeaveTheWordOnc
     ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000))
         << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
         << "\nroom: " << roomText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(bothHeardEachOther());
     EXPECT_EQ(first->text().count(u'踀'), 1) << first->text().toStdString();
     for (MarkdownEditor *editor : first->editors() + second->editors())
         EXPECT_EQ(editor->textView()->editorText().count(u'踀'), 1) << editor->textView()->editorText().toStdString();
@@ -2636,6 +2643,7 @@ void LiveWindowsTest::insertionAcceptedWhileTheOtherRejectsAndUndoes(bool undoBe
     ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000))
         << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
         << "\nroom: " << roomText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(bothHeardEachOther());
     EXPECT_EQ(first->text().count(u'踆'), 1) << first->text().toStdString();
     EXPECT_EQ(first->text().count(u"{==stone==}{>>Claude"), 1) << first->text().toStdString();
     for (MarkdownEditor *editor : first->editors() + second->editors())
@@ -2673,10 +2681,9 @@ TEST_F(LiveWindowsTest, AnInsertionAcceptedAndRejectedAtOnceBesideACommentLeaves
         line->shut(false);
     const QString comment = QStringLiteral("{==stone==}{>>Claude (2024-05-06 12:00): Why?<<}");
     const QString resolved = QString(seedText).replace(QStringLiteral("stone"), comment);
-    ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000))
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text() == resolved; }, 10000))
         << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
-        << "\nroom: " << roomText().toStdString();
-    EXPECT_EQ(first->text(), resolved);
+        << "\nroom: " << roomText().toStdString() << "\nexpected: " << resolved.toStdString();
     expectEveryEditorHoldsOnce(QStringLiteral("third {==stone==}{>>Claude"), QString());
 
     CitationTextView &firstView = *first->view->panes().editor()->textView();
@@ -2684,6 +2691,7 @@ TEST_F(LiveWindowsTest, AnInsertionAcceptedAndRejectedAtOnceBesideACommentLeaves
     QTest::keyClick(&firstView, Qt::Key_Z, Qt::ControlModifier);
     ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text() != resolved; }, 10000))
         << "first: " << first->text().toStdString() << "\nroom: " << roomText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(bothHeardEachOther());
     expectEveryEditorHoldsOnce(QStringLiteral("third 踆{==stone==}{>>Claude"), QStringLiteral("踆"));
     EXPECT_TRUE(first->conflicts.isEmpty());
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
@@ -2734,6 +2742,22 @@ void LiveWindowsTest::expectEveryEditorHoldsOnce(const QString &whole, const QSt
         for (const QChar key : keys)
             EXPECT_EQ(text.count(key), 1) << text.toStdString();
     }
+}
+
+void LiveWindowsTest::bothHeardEachOther()
+{
+    const QString keys = QStringLiteral("丠両");
+    const std::array<Writer, 2> writers = bothWriters();
+    for (qsizetype i = 0; i < 2; ++i) {
+        const Writer &writer = writers[std::size_t(i)];
+        turnTo(writer);
+        writer.second->setSelectedRange(TextRange(writer.second->editorText().size(), 0));
+        press(*writer.second, keys.mid(i, 1));
+    }
+    const auto holdsBoth = [&](const QString &text) {
+        return std::all_of(keys.cbegin(), keys.cend(), [&](QChar key) { return text.contains(key); });
+    };
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && holdsBoth(first->text()); }, 10000)) << roomText().toStdString();
 }
 
 void LiveWindowsTest::openBothThrough(SlowLine &firstLine, SlowLine &secondLine)
@@ -2975,7 +2999,8 @@ TEST_F(LiveWindowsTest, AnUndoOfADeletionPutsBackOnlyWhatAnotherHandHasNotPutBac
     QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(view.editorText().contains(u"bring乡乢游.")) << view.editorText().toStdString();
     EXPECT_EQ(view.textCursor().position(), view.editorText().indexOf(u"游") + 1);
-    ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000)) << roomText().toStdString();
+    const QString undone = QString(putBack).insert(putBack.indexOf(u"乢") + 1, u'游');
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text() == undone; }, 10000)) << roomText().toStdString();
     QList<MarkdownEditor *> editors = first->editors() + second->editors();
     for (MarkdownEditor *editor : std::as_const(editors))
         EXPECT_EQ(editor->textView()->editorText().count(u"乡乢"), 1) << editor->textView()->editorText().toStdString();
@@ -3416,6 +3441,7 @@ TEST_F(LiveWindowsTest, KeysBothWritersTookOutAndBothPutBackWithUndoAtOnceAreThe
         << roomText().toStdString();
     line.shut(false);
     ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000)) << roomText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(bothHeardEachOther());
     for (MarkdownEditor *editor : first->editors() + second->editors())
         EXPECT_TRUE(editor->textView()->editorText().contains(u"bring滲滳."))
             << editor->textView()->editorText().toStdString();
@@ -3489,6 +3515,7 @@ TEST_F(LiveWindowsTest, KeysBothWritersTookOutOfOverlappingStretchesAndBothPutBa
     };
     const QString keys = QStringLiteral("滲滳滴滵滶");
     const QString whole = QStringLiteral("bring") + keys + u'.';
+    const QString typed = QString(seedText).replace(QStringLiteral("bring."), whole);
 
     SlowLine line;
     reopenSecondThrough(line);
@@ -3535,7 +3562,7 @@ TEST_F(LiveWindowsTest, KeysBothWritersTookOutOfOverlappingStretchesAndBothPutBa
             10000))
             << roomText().toStdString();
         line.shut(false);
-        ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(whole); }, 10000))
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText() == typed; }, 10000))
             << roomText().toStdString() << "\nfirst: " << first->text().toStdString()
             << "\nsecond: " << second->text().toStdString();
         expectEveryEditorHoldsOnce(whole, keys);
@@ -3781,6 +3808,7 @@ TEST_F(LiveWindowsTest, KeysOneWriterTookOutAfterTheOthersKeysBesideThemWentAreB
             rows.emplace_back(shape, crossing);
     const QString keys = QStringLiteral("滲滳滴滵滶");
     const QString whole = QStringLiteral("bring") + keys + u'.';
+    const QString typed = QString(seedText).replace(QStringLiteral("bring."), whole);
 
     SlowLine line;
     reopenSecondThrough(line);
@@ -3849,8 +3877,9 @@ TEST_F(LiveWindowsTest, KeysOneWriterTookOutAfterTheOthersKeysBesideThemWentAreB
                 << roomText().toStdString();
             undo(writers[shape.firstWindowHolds ? 1 : 0]);
         }
-        ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(whole); }, 10000))
-            << roomText().toStdString();
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText() == typed; }, 10000))
+            << roomText().toStdString() << "\nfirst: " << first->text().toStdString()
+            << "\nsecond: " << second->text().toStdString();
         expectEveryEditorHoldsOnce(whole, keys);
     }
     EXPECT_TRUE(first->conflicts.isEmpty());
@@ -3865,6 +3894,7 @@ TEST_F(LiveWindowsTest, KeysBothPutBackAreThereOnceWhereTheOthersUndoReachedTheS
 {
     const QString keys = QStringLiteral("滲滳滴滵滶");
     const QString whole = QStringLiteral("bring") + keys + u'.';
+    const QString typed = QString(seedText).replace(QStringLiteral("bring."), whole);
     SlowLine line;
     reopenSecondThrough(line);
     if (HasFatalFailure())
@@ -3914,8 +3944,9 @@ TEST_F(LiveWindowsTest, KeysBothPutBackAreThereOnceWhereTheOthersUndoReachedTheS
         views[0]->setFocus();
         QTest::keyClick(views[0], Qt::Key_Z, Qt::ControlModifier);
         firstReports.release();
-        ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(whole); }, 10000))
-            << roomText().toStdString();
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText() == typed; }, 10000))
+            << roomText().toStdString() << "\nfirst: " << first->text().toStdString()
+            << "\nsecond: " << second->text().toStdString();
         expectEveryEditorHoldsOnce(whole, keys);
     }
     EXPECT_TRUE(first->conflicts.isEmpty());
@@ -4297,6 +4328,7 @@ TEST_F(LiveWindowsTest, KeysPutBackInsideAStretchTheOtherTypedOverAreThereOnceAf
                               + QStringLiteral(" was under");
         ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(whole); }, 10000))
             << roomText().toStdString();
+        const QString before = first->text();
 
         for (SlowLine *line : {&firstLine, &secondLine})
             line->shut(true);
@@ -4328,8 +4360,9 @@ TEST_F(LiveWindowsTest, KeysPutBackInsideAStretchTheOtherTypedOverAreThereOnceAf
         QTest::keyClick(&firstView, Qt::Key_Z, Qt::ControlModifier);
         for (SlowLine *line : {&firstLine, &secondLine})
             line->shut(false);
-        ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(u"the light"); }, 10000))
-            << "first: " << first->text().toStdString() << "\nroom: " << roomText().toStdString();
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText() == before; }, 10000))
+            << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+            << "\nroom: " << roomText().toStdString() << "\nexpected: " << before.toStdString();
         expectEveryEditorHoldsOnce(whole, amber.chopped(5) + typedOverWords);
         EXPECT_FALSE(first->text().contains(u'R')) << first->text().toStdString();
     }
@@ -4394,6 +4427,7 @@ TEST_F(LiveWindowsTest, KeysBothUndosPutBackWhereTheOthersStretchHeldTheFirstOfT
     // heard each other; then every editor holds each key once.
     ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().count(u'測') == 1; }, 10000))
         << "first: " << first->text().toStdString() << "\nroom: " << roomText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(bothHeardEachOther());
     expectEveryEditorHoldsOnce(whole, keys + QStringLiteral("踅"));
     EXPECT_TRUE(first->conflicts.isEmpty());
     EXPECT_TRUE(second->conflicts.isEmpty());
@@ -4438,6 +4472,7 @@ TEST_F(LiveWindowsTest, WordsBothUndosOfTypingsOverPutBackAtTheEndOfBothAreThere
     secondLine.shut(false);
     ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().count(u"not meant") == 1; }, 10000))
         << "first: " << first->text().toStdString() << "\nroom: " << roomText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(bothHeardEachOther());
     expectEveryEditorHoldsOnce(QStringLiteral("乓乔 seed packets she had not meant to bring."), QStringLiteral("乓乔"));
     EXPECT_TRUE(first->conflicts.isEmpty());
     EXPECT_TRUE(second->conflicts.isEmpty());
@@ -4655,6 +4690,7 @@ TEST_P(LiveWindowsBothUndosTest, APieceOfAStretchBothTypedOverIsThereOnce)
     ASSERT_TRUE(waitUntil(
         [&] { return allAgree() && !roomText().contains(u"渤渥") && roomText().count(u"box of seed") == 1; }, 10000))
         << "first: " << first->text().toStdString() << "\nroom: " << roomText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(bothHeardEachOther());
     expectEveryEditorHoldsOnce(whole, QString());
     EXPECT_TRUE(first->conflicts.isEmpty());
     EXPECT_TRUE(second->conflicts.isEmpty());
@@ -4719,6 +4755,7 @@ TEST_P(LiveWindowsPutBackInsideHeardTest, APieceTheOtherPutBackInsideAStretchTyp
     firstLine.shut(false);
     ASSERT_TRUE(waitUntil([&] { return allAgree() && !roomText().contains(u"渖渗渘"); }, 10000))
         << "first: " << first->text().toStdString() << "\nroom: " << roomText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(bothHeardEachOther());
     for (MarkdownEditor *editor : first->editors() + second->editors()) {
         const QString text = editor->textView()->editorText();
         EXPECT_EQ(text.count(u"left"), 1) << text.toStdString();
@@ -4782,6 +4819,7 @@ TEST_F(LiveWindowsTest, WordsOfOverlappingStretchesOneTookOutAndTheOtherTypedOve
         line->shut(false);
     ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().count(u"suitcases") == 1; }, 10000))
         << "first: " << first->text().toStdString() << "\nroom: " << roomText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(bothHeardEachOther());
     expectEveryEditorHoldsOnce(whole, QString());
     EXPECT_TRUE(first->conflicts.isEmpty());
     EXPECT_TRUE(second->conflicts.isEmpty());
@@ -4842,6 +4880,7 @@ TEST_P(LiveWindowsTakerJoinedLastTest, WordsOfBothStretchesAreThereOnceAfterBoth
         line->shut(false);
     ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().count(both) == 1; }, 10000))
         << "first: " << first->text().toStdString() << "\nroom: " << roomText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(bothHeardEachOther());
     expectEveryEditorHoldsOnce(whole, QString());
     EXPECT_TRUE(first->conflicts.isEmpty());
     EXPECT_TRUE(second->conflicts.isEmpty());
@@ -5107,6 +5146,7 @@ void LiveWindowsTest::suggestionOverAHighlightWhileTheOtherTypesInIt(Window &typ
     ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000))
         << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
         << "\nroom: " << roomText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(bothHeardEachOther());
     const QString text = first->text();
     EXPECT_EQ(text.count(remark), 1) << text.toStdString();
     EXPECT_EQ(MarkupMerge::strayDelimiters(text), 0) << text.toStdString();
@@ -5180,12 +5220,11 @@ void LiveWindowsTest::keyBeforeAWordWhileAProgramSuggestsAnotherForIt(NotYetHear
         break;
     }
 
-    ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000))
-        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
-        << "\nroom: " << roomText().toStdString();
     const QString expected =
         QString(seed).insert(seed.indexOf(u"quay"), key).replace(QStringLiteral("quay"), suggestion);
-    EXPECT_EQ(roomText(), expected);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText() == expected; }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+        << "\nroom: " << roomText().toStdString() << "\nexpected: " << expected.toStdString();
     // Editors show the suggestion as its words, its marks kept apart.
     for (MarkdownEditor *editor : first->editors() + second->editors()) {
         const QString inEditor = editor->textView()->editorText();
@@ -5499,6 +5538,7 @@ void LiveWindowsTest::acceptUndoneAfterACommentTookInItsWords(bool fromTheFile)
     ASSERT_TRUE(waitUntil([&] { return first->text().contains(u"{++踃++}") && allAgree(); }, 10000))
         << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
         << "\nroom: " << roomText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(bothHeardEachOther());
     const QString text = first->text();
     EXPECT_EQ(text.count(u"踃"), 1) << text.toStdString();
     EXPECT_EQ(text.count(u"Why?"), 1) << text.toStdString();
@@ -5880,9 +5920,9 @@ TEST_F(LiveWindowsTest, KeysTypedInsideAStretchTakenOutAndPutBackWhileTheWindowI
     ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"{==Nobody==}"); }, 10000)) << roomText().toStdString();
     reports.release();
     takerLine.shut(false);
-    ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000)) << roomText().toStdString();
     expected.replace(typedAfter, typedAfter + u"主丼丽举"_qs);
-    EXPECT_EQ(roomText(), expected) << roomText().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText() == expected; }, 10000))
+        << roomText().toStdString() << "\nexpected: " << expected.toStdString();
     expectEveryEditorHoldsOnce(expected, u"主丼丽举丹为"_qs);
 }
 
@@ -5965,11 +6005,13 @@ void LiveWindowsTest::putBackBesideTheOthersPutBackOfItsStart(bool behindAtUndo)
     reports.release();
     takerReports.release();
     takerLine.shut(false);
-    ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000)) << roomText().toStdString();
     expected.replace(u"two"_qs, u"渧渨two"_qs).replace(typedAfter, typedAfter + u"主丼丽举"_qs);
     // The key after the put-back meets the other's keys at the end: either
     // order will do.
-    EXPECT_EQ(QString(roomText()).remove(u'渦'), expected) << roomText().toStdString();
+    ASSERT_TRUE(waitUntil(
+        [&] { return allAgree() && roomText().contains(u'渦') && QString(roomText()).remove(u'渦') == expected; },
+        10000))
+        << roomText().toStdString() << "\nexpected: " << expected.toStdString();
     expectEveryEditorHoldsOnce(expected.first(expected.indexOf(u"丹为"_qs)), u"主丼丽举丹为渧渨渦"_qs);
 }
 
@@ -6290,6 +6332,7 @@ TEST_F(LiveWindowsTest, BurstsTypedInAStretchTheOtherTookOutStayWholeAndInOrderB
     ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(u"渃渄"); }, 10000))
         << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
         << "\nroom: " << roomText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(bothHeardEachOther());
     expectEveryEditorHoldsOnce(u"packets渃渄丑丒专且丕世与丏丐踁 the"_qs, u"渃渄丑丒专且丕世与丏丐踁"_qs);
     EXPECT_TRUE(first->conflicts.isEmpty());
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
