@@ -4327,7 +4327,8 @@ TEST_F(LiveWindowsTest, KeysPutBackInsideAStretchTheOtherTypedOverAreThereOnceAf
         const QString whole = QStringLiteral("the light had ") + gone + u' ' + amber + QStringLiteral(". The ") + key
                               + QStringLiteral(" was under");
         ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(whole); }, 10000))
-            << roomText().toStdString();
+            << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+            << "\nroom: " << roomText().toStdString();
         const QString before = first->text();
 
         for (SlowLine *line : {&firstLine, &secondLine})
@@ -4341,11 +4342,15 @@ TEST_F(LiveWindowsTest, KeysPutBackInsideAStretchTheOtherTypedOverAreThereOnceAf
         QTest::keyClick(&secondView, Qt::Key_Z, Qt::ControlModifier);
         QTest::keyClick(&secondView, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         const QString redone = QStringLiteral("Q") + keys + QStringLiteral("under");
-        ASSERT_TRUE(waitUntil([&] { return roomText().contains(redone); }, 10000)) << roomText().toStdString();
+        ASSERT_TRUE(waitUntil([&] { return roomText().contains(redone); }, 10000))
+            << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+            << "\nroom: " << roomText().toStdString();
         if (afterHearing) {
             for (SlowLine *line : {&firstLine, &secondLine})
                 line->shut(false);
-            ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000)) << roomText().toStdString();
+            ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000))
+                << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+                << "\nroom: " << roomText().toStdString();
         }
         firstView.setFocus();
         if (typedOn) {
@@ -4355,7 +4360,8 @@ TEST_F(LiveWindowsTest, KeysPutBackInsideAStretchTheOtherTypedOverAreThereOnceAf
             press(firstView, QStringLiteral("R"));
             const QString typedOnKeys = QStringLiteral("QR") + keys;
             ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(typedOnKeys); }, 10000))
-                << roomText().toStdString();
+                << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+                << "\nroom: " << roomText().toStdString();
         }
         QTest::keyClick(&firstView, Qt::Key_Z, Qt::ControlModifier);
         for (SlowLine *line : {&firstLine, &secondLine})
