@@ -3617,7 +3617,8 @@ void LiveWindowsTest::stretchWhoseMiddleKeyAnotherHandPutBackUndone(bool beforeH
     EXPECT_TRUE(view.editorText().contains(beforeHearing ? QStringLiteral("bring滞滟满.") : whole))
         << view.editorText().toStdString();
     line.shut(false);
-    ASSERT_TRUE(waitUntil([&] { return allAgree() && view.editorText() == roomText(); }, 10000))
+    const QString typed = QString(seedText).replace(QStringLiteral("bring."), whole);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && view.editorText() == roomText() && roomText() == typed; }, 10000))
         << roomText().toStdString();
     expectEveryEditorHoldsOnce(whole, keys);
     EXPECT_TRUE(first->conflicts.isEmpty());
@@ -3627,8 +3628,8 @@ void LiveWindowsTest::stretchWhoseMiddleKeyAnotherHandPutBackUndone(bool beforeH
 
     QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_TRUE(view.editorText().contains(u"bring滝滟.")) << view.editorText().toStdString();
-    ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000)) << roomText().toStdString();
-    EXPECT_TRUE(roomText().contains(u"bring滝滟.")) << roomText().toStdString();
+    const QString redone = QString(seedText).replace(QStringLiteral("bring."), QStringLiteral("bring滝滟."));
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText() == redone; }, 10000)) << roomText().toStdString();
 }
 
 TEST_F(LiveWindowsTest, AnUndoOfAStretchWhoseMiddleKeyAnotherHandPutBackWritesOnlyTheKeysAroundIt)
