@@ -5857,7 +5857,10 @@ TEST_F(LiveWindowsTest, AKeyTypedInsideAStretchTakenOutAndPutBackIsThereOnce)
         }
         press(*secondView, row.key);
         line.shut(false);
-        ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000)) << roomText().toStdString();
+        // Read once the text holds the key where it was typed, where that
+        // is known (the rows after build on it).
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && (row.heardRemoval || roomText() == whole); }, 10000))
+            << roomText().toStdString() << "\nexpected: " << whole.toStdString();
         EXPECT_EQ(roomText().count(row.key), 1) << roomText().toStdString();
         EXPECT_EQ(roomText().count(u"to bring."_qs), 1) << roomText().toStdString();
         if (!row.heardRemoval) {
