@@ -105,3 +105,29 @@ TEST(HiddenCommentMarkup, ACommentReadOnOverLaterConstructsIsNoLeftover)
     EXPECT_FALSE(IC::endOfCutRemark(broken, read, 25)) << "past the later marks";
     EXPECT_FALSE(IC::endOfCutRemark(comment + after, TextRange(0, comment.size()), 7)) << "a whole remark";
 }
+
+// A highlight emptied of its words, with every comment on it, is what a
+// deletion key can take out from inside its hidden markup; a highlight with
+// words, or a place outside the markup, holds nothing of the kind.
+TEST(HiddenCommentMarkup, TheEmptiedHighlightHoldingAPlace)
+{
+    const QString twice = QStringLiteral("ab {====}{>>one<<}{>>two<<} {==cd==}{>>three<<} {>>four<<}");
+    const TextRange emptied(3, twice.indexOf(u' ', 3) - 3);
+    struct Case {
+        const char *name;
+        QString at;
+        qint64 offset;
+        std::optional<TextRange> unit;
+    };
+    const QList<Case> cases{
+        {"in its first remark", QStringLiteral("one"), 1, emptied},
+        {"in the last comment on it", QStringLiteral("two"), 1, emptied},
+        {"between its comments", QStringLiteral("{>>two"), 0, emptied},
+        {"at its start", QStringLiteral("{===="), 0, std::nullopt},
+        {"at its end", QStringLiteral(" {==cd"), 0, std::nullopt},
+        {"in a highlight with words", QStringLiteral("three"), 1, std::nullopt},
+        {"in a remark alone", QStringLiteral("four"), 1, std::nullopt},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(IC::emptiedUnitHolding(twice, twice.indexOf(c.at) + c.offset), c.unit) << c.name;
+}

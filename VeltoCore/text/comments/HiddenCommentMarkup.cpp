@@ -112,6 +112,25 @@ std::optional<qint64> caretSteppingOverUnits(qint64 position, bool backward, con
     return moved ? std::optional<qint64>(position) : std::nullopt;
 }
 
+std::optional<TextRange> emptiedUnitHolding(const QString &text, qint64 position)
+{
+    // Every comment on the same emptied highlight goes with it: one left
+    // would read as a remark on the place.
+    std::optional<TextRange> unit;
+    for (const InlineComment &comment : parse(text)) {
+        if (comment.passageRange.isAbsent() || comment.passageRange.length > 0)
+            continue;
+        if (unit && unit->location == comment.quoteRange.location) {
+            unit = TextRange::fromBounds(unit->location, std::max(unit->end(), comment.commentRange.end()));
+            continue;
+        }
+        if (unit && strictlyContains(*unit, position))
+            return unit;
+        unit = TextRange::fromBounds(comment.quoteRange.location, comment.commentRange.end());
+    }
+    return unit && strictlyContains(*unit, position) ? unit : std::nullopt;
+}
+
 QList<TextRange> protectedRangesToKeep(TextRange range, const QString &text)
 {
     QList<TextRange> overlapping;

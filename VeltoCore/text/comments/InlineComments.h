@@ -164,6 +164,10 @@ struct Selection {
 Selection snappedSelection(qint64 location, qint64 length, qint64 previousCaret, const QList<TextRange> &hidden);
 qint64 moveOutOfHidden(qint64 position, bool forward, const QList<TextRange> &hidden);
 std::optional<qint64> caretSteppingOverUnits(qint64 position, bool backward, const QList<TextRange> &hidden);
+// A highlight emptied of its words with its comments, when its hidden
+// markup holds `position` strictly inside: all a deletion key there can
+// take out.
+std::optional<TextRange> emptiedUnitHolding(const QString &text, qint64 position);
 // Hidden ranges a deletion of `range` must leave in place.
 QList<TextRange> protectedRangesToKeep(TextRange range, const QString &text);
 // The parts of [start, start + length) outside the ranges, last first.

@@ -445,6 +445,42 @@ void TrackedEditing::deleteWordForward()
     view.setSelectedRange(TextRange(trackDeletion(TextRange::fromBounds(caret, end), false), 0));
 }
 
+bool TrackedEditing::deletionFromShownPlace(bool backward)
+{
+    CitationTextView &view = *m_editor.textView();
+    const QList<TextRange> hidden = hiddenMarkup();
+    if (hidden.isEmpty())
+        return false;
+    const TextRange selection = view.selectedRange();
+    if (selection.length > 0) {
+        const auto [location, length] =
+            InlineComments::snappedSelection(selection.location, selection.length, selection.location, hidden);
+        if (location == selection.location && length == selection.length)
+            return false;
+        view.setSelectedRange(TextRange(location, length));
+        return length == 0;
+    }
+    // The shown caret stands before the markup it lies in for Backspace,
+    // after it for Delete: the key takes the shown character beyond.
+    const qint64 shown = InlineComments::moveOutOfHidden(selection.location, !backward, hidden);
+    if (shown == selection.location)
+        return false;
+    if (const auto emptied = InlineComments::emptiedUnitHolding(view.editorText(), selection.location)) {
+        QTextCursor cursor(view.document());
+        cursor.beginEditBlock();
+        cursor.setPosition(int(emptied->location));
+        cursor.setPosition(int(emptied->end()), QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        view.state().lastEditRemovedText = true;
+        view.state().lastRemovalLocation = emptied->location;
+        cursor.endEditBlock();
+        view.setSelectedRange(TextRange(emptied->location, 0));
+        return true;
+    }
+    view.setSelectedRange(TextRange(shown, 0));
+    return false;
+}
+
 bool TrackedEditing::handleKeyPress(CitationTextView &view, QKeyEvent *event)
 {
     if (view.isReadOnly() || view.hasMarkedText())
@@ -452,6 +488,8 @@ bool TrackedEditing::handleKeyPress(CitationTextView &view, QKeyEvent *event)
     const bool backward = event->matches(QKeySequence::DeleteStartOfWord) || event->key() == Qt::Key_Backspace;
     const bool forward = event->matches(QKeySequence::DeleteEndOfWord) || event->matches(QKeySequence::Delete);
     if (backward || forward) {
+        if (deletionFromShownPlace(backward))
+            return true;
         // A caret next to hidden comment markup hops over it, deleting nothing.
         if (!view.textCursor().hasSelection()) {
             if (const auto moved = InlineComments::caretSteppingOverUnits(view.textCursor().position(), backward,

@@ -94,6 +94,11 @@ public:
 
 private:
     QList<TextRange> hiddenMarkup() const;
+    // Puts a caret or a selection's end that lies inside hidden comment
+    // markup where the writer sees it, for a deletion key to act from.
+    // True when the key is done with (nothing shown was selected, or an
+    // emptied highlight the caret was in went).
+    bool deletionFromShownPlace(bool backward);
     // The buffer offset of an offset of the published text in the editor's
     // line endings.
     qint64 bufferOffsetOfPublished(qint64 marked) const;

@@ -1001,3 +1001,84 @@ TEST_F(ReviewTypingTest, ABackspaceInsideAnEmptiedCommentsClosingMarkTakesOutOnl
         }
     }
 }
+
+// The caret can lie inside hidden comment markup (after the words of a
+// highlight, inside its hidden closing mark or comment): the deletion keys
+// act from where the writer sees it, on the shown character beyond, and a
+// selection's end inside the markup stands where it is seen. No hidden mark
+// goes alone; a comment goes only with the last word of its highlight.
+TEST_F(ReviewTypingTest, DeletionKeysInsideHiddenCommentMarkupTakeTheShownCharacter)
+{
+    struct Case {
+        const char *name;
+        QString marked; // "|" the caret, "[" and "]" a selection's ends
+        Qt::Key key;
+        QString plain;
+        QString tracked;
+    };
+    const QString rest = QStringLiteral("==}{>>note<<} ef");
+    const QList<Case> cases{
+        {"inside the opening mark", QStringLiteral("ab {=|=cd") + rest, Qt::Key_Backspace,
+         QStringLiteral("ab{==cd") + rest, QStringLiteral("ab{-- --}{>>@Ann<<}{==cd") + rest},
+        {"inside the closing mark", QStringLiteral("ab {==cd=|=}{>>note<<} ef"), Qt::Key_Backspace,
+         QStringLiteral("ab {==c") + rest, QStringLiteral("ab {==c{--d--}{>>@Ann<<}") + rest},
+        {"inside the comment's opening", QStringLiteral("ab {==cd==}{|>>note<<} ef"), Qt::Key_Backspace,
+         QStringLiteral("ab {==c") + rest, QStringLiteral("ab {==c{--d--}{>>@Ann<<}") + rest},
+        {"inside the remark", QStringLiteral("ab {==cd==}{>>no|te<<} ef"), Qt::Key_Backspace,
+         QStringLiteral("ab {==c") + rest, QStringLiteral("ab {==c{--d--}{>>@Ann<<}") + rest},
+        {"inside the comment's closing", QStringLiteral("ab {==cd==}{>>note<|<} ef"), Qt::Key_Backspace,
+         QStringLiteral("ab {==c") + rest, QStringLiteral("ab {==c{--d--}{>>@Ann<<}") + rest},
+        {"after the last word of a highlight", QStringLiteral("ab {==c=|=}{>>note<<} ef"), Qt::Key_Backspace,
+         QStringLiteral("ab  ef"), QStringLiteral("ab {=={--c--}{>>@Ann<<}") + rest},
+        {"inside a remark alone", QStringLiteral("ab{>>no|te<<} ef"), Qt::Key_Backspace,
+         QStringLiteral("a{>>note<<} ef"), QStringLiteral("a{--b--}{>>@Ann<<}{>>note<<} ef")},
+        {"inside an emptied highlight's comment", QStringLiteral("ab {====}{>>no|te<<} ef"), Qt::Key_Backspace,
+         QStringLiteral("ab  ef"), QStringLiteral("ab  ef")},
+        {"forward inside the opening mark", QStringLiteral("ab {=|=cd") + rest, Qt::Key_Delete,
+         QStringLiteral("ab {==d") + rest, QStringLiteral("ab {=={--c--}{>>@Ann<<}d") + rest},
+        {"forward inside the closing mark", QStringLiteral("ab {==cd=|=}{>>note<<} ef"), Qt::Key_Delete,
+         QStringLiteral("ab {==cd==}{>>note<<}ef"), QStringLiteral("ab {==cd==}{>>note<<}{-- --}{>>@Ann<<}ef")},
+        {"forward inside the remark", QStringLiteral("ab {==cd==}{>>no|te<<} ef"), Qt::Key_Delete,
+         QStringLiteral("ab {==cd==}{>>note<<}ef"), QStringLiteral("ab {==cd==}{>>note<<}{-- --}{>>@Ann<<}ef")},
+        {"forward before the last word of a highlight", QStringLiteral("ab {=|=c") + rest, Qt::Key_Delete,
+         QStringLiteral("ab  ef"), QStringLiteral("ab {=={--c--}{>>@Ann<<}") + rest},
+        {"forward inside an emptied highlight's comment", QStringLiteral("ab {====}{>>no|te<<} ef"), Qt::Key_Delete,
+         QStringLiteral("ab  ef"), QStringLiteral("ab  ef")},
+        {"a selection from the shown text into the remark", QStringLiteral("ab {==c[d==}{>>no]te<<} ef"),
+         Qt::Key_Backspace, QStringLiteral("ab {==c") + rest, QStringLiteral("ab {==c{--d--}{>>@Ann<<}") + rest},
+        {"a selection over a highlight's words into its remark", QStringLiteral("ab [{==cd==}{>]>note<<} ef"),
+         Qt::Key_Delete, QStringLiteral("ab  ef"), QStringLiteral("ab {=={--cd--}{>>@Ann<<}") + rest},
+        {"a selection from the start into the remark", QStringLiteral("[ab {==cd==}{>>no]te<<} ef"),
+         Qt::Key_Backspace, QStringLiteral(" ef"), QStringLiteral("{--ab --}{>>@Ann<<}{=={--cd--}{>>@Ann<<}") + rest},
+        {"a selection from the closing mark on", QStringLiteral("ab {==cd=[=}{>>note<<} e]f"), Qt::Key_Delete,
+         QStringLiteral("ab {==cd==}{>>note<<}f"), QStringLiteral("ab {==cd==}{>>note<<}{-- e--}{>>@Ann<<}f")},
+        {"a selection inside the remark alone", QStringLiteral("ab {==cd==}{>>[no]te<<} ef"), Qt::Key_Delete,
+         QStringLiteral("ab {==cd") + rest, QStringLiteral("ab {==cd") + rest},
+    };
+    for (const auto &[tracking, hideMarkup] : {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
+        for (const Case &c : cases) {
+            QString original = c.marked;
+            const qsizetype bar = original.indexOf(u'|');
+            const qsizetype start = original.indexOf(u'[');
+            original.remove(u'|').remove(u'[');
+            const qsizetype close = original.indexOf(u']');
+            original.remove(u']');
+            const std::string name =
+                std::string(c.name) + (tracking ? ", suggesting" : "") + (hideMarkup ? ", markup hidden" : "");
+            open(original, tracking, hideMarkup);
+            if (bar >= 0)
+                caret(int(bar));
+            else
+                caret(int(close), int(start));
+            QTest::keyClick(view, c.key);
+            drainEvents();
+            EXPECT_EQ(text(), tracking ? tagged(c.tracked) : c.plain) << name;
+            // The caret is left where it is seen.
+            const qint64 at = view->textCursor().position();
+            for (const TextRange &hidden : CriticMarkup::protectedRanges(view->editorText()))
+                EXPECT_FALSE(hidden.location < at && at < hidden.end()) << name << ": caret " << at;
+            view->undo();
+            EXPECT_EQ(text(), original) << name << ", undone";
+        }
+    }
+}
