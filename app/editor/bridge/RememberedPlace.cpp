@@ -2,6 +2,7 @@
 
 #include "app/editor/bridge/BufferBridge.h"
 #include "app/editor/review/TrackedMarks.h"
+#include "VeltoCore/text/review/CriticMarkup.h"
 
 #include <algorithm>
 
@@ -129,7 +130,21 @@ void RememberedPlace::followEach(const BufferEditList &edits, const QString &tex
     QString before = buffer();
     for (qsizetype i = 0; i < edits.size(); ++i) {
         const BufferEdit &edit = edits.at(i);
+        const QString prior = made;
         made.replace(edit.at, edit.removed, edit.inserted);
+        const bool touches = CriticMarkup::editTouchesMarks(prior, made, edit.at, edit.removed, edit.inserted.size());
+        // Edits that each make or break marks, one after the other, can be
+        // one construct written anew in pieces (a suggestion made an
+        // insertion: its opening marks taken out with the words before it,
+        // its closing marks then written anew). The text between them has
+        // marks that close nothing, which no pane showed, its buffer the
+        // marks as text: the place moves by them together.
+        if (touches && i + 1 < edits.size()) {
+            const BufferEdit &next = edits.at(i + 1);
+            const QString then = QString(made).replace(next.at, next.removed, next.inserted);
+            if (CriticMarkup::editTouchesMarks(made, then, next.at, next.removed, next.inserted.size()))
+                continue;
+        }
         const QString after = i + 1 == edits.size() && shown ? *shown : bufferFor(made);
         move(BufferEdits::between(before, after, {m_selection}), before.size(), by);
         before = after;
