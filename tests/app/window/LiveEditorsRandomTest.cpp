@@ -4074,6 +4074,51 @@ TEST_F(LiveWindowsTest, ACaretBesideTheOthersKeyShownWhereTheWritersWordsWentSta
     EXPECT_TRUE(second->conflicts.isEmpty());
 }
 
+// A program strikes "stone" out in the first writer's file. The writer
+// types after the struck word, in either pane, and takes the keys back with
+// the main pane's Undo, which puts the caret back right after the word; the
+// keys typed there next stand after the program's marks, whole, as the
+// first ones did, not the first of them inside the deletion.
+TEST_F(LiveWindowsTest, KeysTypedWhereUndoPutTheCaretAfterAStruckWordStandAfterItsMarks)
+{
+    CitationTextView &mainView = *first->view->panes().editor()->textView();
+    CitationTextView &splitView = *first->view->panes().splitPane()->editor()->textView();
+    const QString struck = QStringLiteral("{--stone--}{>>@Claude<<}");
+    writeTheFile(*first, [&](const QString &onDisk) {
+        return QString(onDisk).replace(QStringLiteral("stone"), struck);
+    });
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && second->text().contains(struck); }, 10000))
+        << roomText().toStdString();
+    const struct {
+        const char *name;
+        CitationTextView *typedIn;
+        QString undone, typed;
+    } rows[] = {
+        {"typed in the main pane", &mainView, u"倏倐們"_qs, u"倕倖倗倘"_qs},
+        {"typed in the split pane", &splitView, u"倒倓倔"_qs, u"候倚倛"_qs},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString seed = first->text();
+        row.typedIn->setFocus();
+        DocumentViews::of(*first->model).catchUp();
+        row.typedIn->setSelectedRange(TextRange(row.typedIn->editorText().indexOf(u"stone") + 5, 0));
+        press(*row.typedIn, row.undone);
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(struck + row.undone); }, 10000))
+            << first->text().toStdString();
+        turnTo(bothWriters()[0]);
+        QTest::keyClick(&mainView, Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text() == seed; }, 10000))
+            << first->text().toStdString();
+        ASSERT_EQ(mainView.textCursor().position(), mainView.editorText().indexOf(u"stone") + 5);
+        press(mainView, row.typed);
+        ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000)) << roomText().toStdString();
+        EXPECT_EQ(first->text(), QString(seed).replace(struck, struck + row.typed));
+    }
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty());
+}
+
 // A program suggests another word (踀 for "cottage", say) in the first
 // writer's file; the first writer's main pane has its caret inside the
 // four words up to it ("she reached the cottage"), which the second writer
