@@ -2,6 +2,7 @@
 
 #include "app/editor/bridge/BufferBridge.h"
 #include "app/editor/review/TrackedMarks.h"
+#include "VeltoCore/text/review/CriticMarkup.h"
 
 #include <algorithm>
 
@@ -47,6 +48,19 @@ std::optional<BufferEditList> editsOf(const RememberedPlace::KnownEdits &known)
     // A stretch typed over, told as the text put in and the stretch taken
     // out after it, is one replacement, as it was made.
     return BufferEdits::joined(edits);
+}
+
+// Whether an edit of `before` giving `after` can make or break review
+// marks: their characters stand in what it takes out or writes, or in the
+// two characters on either side of it.
+bool mayTouchMarks(const QString &before, const QString &after, const BufferEdit &edit)
+{
+    const auto near = [&](const QString &text, qint64 length) {
+        const qint64 from = std::max<qint64>(0, edit.at - 2);
+        const qint64 to = std::min<qint64>(text.size(), edit.at + length + 2);
+        return to > from && CriticMarkup::holdsMarkCharacter(QStringView(text).mid(from, to - from));
+    };
+    return near(before, edit.removed) || near(after, edit.inserted.size());
 }
 
 bool same(const QString &a, const QString &b)
@@ -129,7 +143,21 @@ void RememberedPlace::followEach(const BufferEditList &edits, const QString &tex
     QString before = buffer();
     for (qsizetype i = 0; i < edits.size(); ++i) {
         const BufferEdit &edit = edits.at(i);
+        const QString prior = made;
         made.replace(edit.at, edit.removed, edit.inserted);
+        const bool touches = mayTouchMarks(prior, made, edit);
+        // Edits that each make or break marks, one after the other, can be
+        // one construct written anew in pieces (a suggestion made an
+        // insertion: its opening marks taken out with the words before it,
+        // its closing marks then written anew). The text between them has
+        // marks that close nothing, which no pane showed, its buffer the
+        // marks as text: the place moves by them together.
+        if (touches && i + 1 < edits.size()) {
+            const BufferEdit &next = edits.at(i + 1);
+            const QString then = QString(made).replace(next.at, next.removed, next.inserted);
+            if (mayTouchMarks(made, then, next))
+                continue;
+        }
         const QString after = i + 1 == edits.size() && shown ? *shown : bufferFor(made);
         move(BufferEdits::between(before, after, {m_selection}), before.size(), by);
         before = after;

@@ -123,6 +123,10 @@ TrackedEditing::TrackedEditing(MarkdownEditor &editor) : m_editor(editor)
                               EditorPassRegistry::Moment::documentSwitched})
         m_editor.passes().add({commentMarksPass, moment, commentMarks});
     m_commentMarks->recompute();
+    // The caret Undo or Redo puts back is a new one, at a place where it
+    // may already have been: it types with the insertion format too.
+    m_afterHistoryStep = QObject::connect(m_editor.textView(), &CitationTextView::historyStepTaken, m_editor.textView(),
+                                          [this] { applyTypingFormat(); });
     m_followEdits = QObject::connect(m_editor.textView(), &CitationTextView::characterEdited, m_editor.textView(),
                      [marks = m_commentMarks.get()](TextRange edited, qint64 change) { marks->follow(edited, change); });
     // Paste, drop, Cut, find and replace and the editor's other commands
@@ -157,6 +161,7 @@ TrackedEditing::~TrackedEditing()
     m_editor.textView()->setSelectionDeletion({});
     m_editor.textView()->setDeletionKeeps({});
     QObject::disconnect(m_followEdits);
+    QObject::disconnect(m_afterHistoryStep);
     m_editor.removeOverlay(m_commentMarks.get());
     m_editor.passes().remove(typingFormatPass);
     m_editor.passes().remove(commentMarksPass);

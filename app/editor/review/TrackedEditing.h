@@ -112,6 +112,7 @@ private:
     MarkdownEditor &m_editor;
     std::unique_ptr<CommentMarksOverlay> m_commentMarks;
     QMetaObject::Connection m_followEdits;
+    QMetaObject::Connection m_afterHistoryStep;
     // Revision marks and comment actions from the project's review model.
     std::unique_ptr<ReviewSideInputs> m_sideInputs;
     // Taking out comment markup left with nothing to point at.

@@ -571,6 +571,7 @@ void CitationTextView::takeHistoryStep(bool undo)
     setTextCursor(restored);
     ensureCursorVisible();
     tellHistoryChanged();
+    emit historyStepTaken();
 }
 
 bool CitationTextView::showStepTaken(const CitationTextView &source,

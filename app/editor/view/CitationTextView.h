@@ -343,6 +343,8 @@ signals:
     void historyChanged();
     // Undo or Redo is about to change the buffer.
     void historyStepAboutToBeTaken();
+    // Undo or Redo changed the buffer and put the caret back.
+    void historyStepTaken();
     // The buffer came to hold tracked-change marks, or none any more.
     void marksPresenceChanged();
 

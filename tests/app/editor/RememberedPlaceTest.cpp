@@ -3,6 +3,8 @@
 // only where another hand's keys go on from their last ones; right after
 // the writer's own last key, and where their run starts, it stays before.
 #include "app/editor/bridge/RememberedPlace.h"
+#include "app/editor/bridge/BufferBridge.h"
+#include "app/editor/review/TrackedMarks.h"
 #include "tests/QStringPrinting.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +17,12 @@ namespace {
 
 const QString textLeft = QStringLiteral("Orla ab on the quay.");
 constexpr qint64 leftAt = 7; // "Orla ab|", after the writer's keys "ab"
+
+// The buffer an editor shows for a document text.
+QString bufferFor(const QString &text)
+{
+    return TrackedMarks::materialize(BufferBridge::editorTextFor(text)).text;
+}
 
 TEST(RememberedPlaceTest, ACaretLeftMovesByTextPutInAtItAsACaretShownThere)
 {
@@ -170,3 +178,40 @@ TEST(RememberedPlaceTest, ACaretLeftMovesOnPastTheWritersOwnTextFromAnotherPane)
 }
 
 } // namespace
+
+// Another hand takes out the words before a word suggested instead of
+// another, the old word too: the room tells it as the words with the
+// suggestion's opening marks taken out and an insertion's written there,
+// then its closing marks written anew, edit by edit. The text between them
+// has marks that close nothing, which no pane ever showed. A caret left in
+// those words is where they were, before the suggested word.
+TEST(RememberedPlaceTest, ACaretLeftInWordsTakenOutUpToASuggestedWordStaysBeforeIt)
+{
+    const struct {
+        const char *what;
+        QString before, gone;
+    } cases[] = {
+        {"up to the suggestion", QStringLiteral("The light had gone {~~amber~>X~~}{>>@Claude<<}. The key."),
+         QStringLiteral("light had gone {~~amber~>")},
+        {"with the blank before it", QStringLiteral("The light had gone {~~amber~>X~~}{>>@Claude<<}. The key."),
+         QStringLiteral(" light had gone {~~amber~>")},
+        {"after another suggestion",
+         QStringLiteral("A {~~cold~>Y~~}{>>@Claude<<} light had gone {~~amber~>X~~}{>>@Claude<<}."),
+         QStringLiteral("light had gone {~~amber~>")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const qint64 at = c.before.indexOf(c.gone);
+        const qint64 closing = c.before.indexOf(u"~~}", at) - c.gone.size() + 3;
+        QString after = c.before;
+        after.replace(at, c.gone.size(), QStringLiteral("{++"));
+        after.replace(closing, 3, QStringLiteral("++}"));
+        const RememberedPlace::KnownEdits edits{c.before, after, {{at, c.gone.size(), 3}, {closing, 3, 3}}};
+        const qint64 caret = bufferFor(c.before).indexOf(u"had");
+        RememberedPlace place(TextRange(caret, 0), false, 0, c.before, std::nullopt);
+        place.follow(after, &edits);
+        const QString shown = bufferFor(after);
+        EXPECT_EQ(place.selection().location, shown.indexOf(u'X')) << shown.toStdString();
+        EXPECT_EQ(place.selection().length, 0);
+    }
+}

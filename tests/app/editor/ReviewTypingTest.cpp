@@ -133,6 +133,30 @@ TEST_F(ReviewTypingTest, TypingAndDeletingAreRecordedAndOneUndoTakesEachBack)
     EXPECT_EQ(text(), tagged(QStringLiteral("Hel{--lo--}{>>@Ann<<} world")));
 }
 
+// Another hand's deletion right before the caret Undo puts back: the keys
+// typed there next are the writer's, after its marks, as those typed
+// before the Undo were, whether the writer edits or suggests.
+TEST_F(ReviewTypingTest, KeysTypedWhereUndoPutTheCaretAfterAnotherHandsDeletionStandAfterIt)
+{
+    const QString struck = QStringLiteral("The {--stone--}{>>@Bo<<}");
+    for (const bool suggesting : {false, true}) {
+        SCOPED_TRACE(suggesting ? "suggesting" : "editing");
+        open(struck + u'.', suggesting);
+        const QString typed = suggesting ? tagged(struck + QStringLiteral("{++ab++}{>>@Ann<<}."))
+                                         : struck + QStringLiteral("ab.");
+        caret(9); // "The stone|"
+        QTest::keyClicks(view, QStringLiteral("ab"));
+        EXPECT_EQ(text(), typed);
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(text(), struck + u'.');
+        EXPECT_EQ(view->textCursor().position(), 9);
+        QTest::keyClicks(view, QStringLiteral("ab"));
+        EXPECT_EQ(text(), typed);
+        editor.reset();
+        drainEvents();
+    }
+}
+
 // Keys typed on at one place are one step whether the writer edits or
 // suggests: one Ctrl+Z takes back the burst, Ctrl+Shift+Z brings it back.
 TEST_F(ReviewTypingTest, OneUndoTakesBackABurstOfKeysWhileEditingAndWhileSuggesting)

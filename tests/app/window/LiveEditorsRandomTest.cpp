@@ -4106,6 +4106,120 @@ TEST_F(LiveWindowsTest, ACaretBesideTheOthersKeyShownWhereTheWritersWordsWentSta
     EXPECT_TRUE(second->conflicts.isEmpty());
 }
 
+// A program strikes "stone" out in the first writer's file. The writer
+// types after the struck word, in either pane, and takes the keys back with
+// the main pane's Undo, which puts the caret back right after the word; the
+// keys typed there next stand after the program's marks, whole, as the
+// first ones did, not the first of them inside the deletion.
+TEST_F(LiveWindowsTest, KeysTypedWhereUndoPutTheCaretAfterAStruckWordStandAfterItsMarks)
+{
+    CitationTextView &mainView = *first->view->panes().editor()->textView();
+    CitationTextView &splitView = *first->view->panes().splitPane()->editor()->textView();
+    const QString struck = QStringLiteral("{--stone--}{>>@Claude<<}");
+    writeTheFile(*first, [&](const QString &onDisk) {
+        return QString(onDisk).replace(QStringLiteral("stone"), struck);
+    });
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && second->text().contains(struck); }, 10000))
+        << roomText().toStdString();
+    const struct {
+        const char *name;
+        CitationTextView *typedIn;
+        QString undone, typed;
+    } rows[] = {
+        {"typed in the main pane", &mainView, u"倏倐們"_qs, u"倕倖倗倘"_qs},
+        {"typed in the split pane", &splitView, u"倒倓倔"_qs, u"候倚倛"_qs},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString seed = first->text();
+        row.typedIn->setFocus();
+        DocumentViews::of(*first->model).catchUp();
+        row.typedIn->setSelectedRange(TextRange(row.typedIn->editorText().indexOf(u"stone") + 5, 0));
+        press(*row.typedIn, row.undone);
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(struck + row.undone); }, 10000))
+            << first->text().toStdString();
+        turnTo(bothWriters()[0]);
+        QTest::keyClick(&mainView, Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text() == seed; }, 10000))
+            << first->text().toStdString();
+        ASSERT_EQ(mainView.textCursor().position(), mainView.editorText().indexOf(u"stone") + 5);
+        press(mainView, row.typed);
+        ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000)) << roomText().toStdString();
+        EXPECT_EQ(first->text(), QString(seed).replace(struck, struck + row.typed));
+    }
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty());
+}
+
+// A program suggests another word (踀 for "cottage", say) in the first
+// writer's file; the first writer's main pane has its caret inside the
+// four words up to it ("she reached the cottage"), which the second writer
+// takes out, the struck word and the blank before them too. The room tells
+// it as the suggestion's opening marks taken out with the words and its
+// closing marks written anew. The caret, shown or remembered with the main
+// pane at the notes meanwhile, and with or without a key the first writer
+// typed elsewhere right before, is where the words were, before 踀.
+TEST_F(LiveWindowsTest, ACaretInsideWordsTheOtherTookOutUpToASuggestedWordStaysBeforeThatWord)
+{
+    struct Row {
+        const char *name;
+        bool away;
+        QString word, key;
+        QString typesFirst = {}; // typed after "Nobody" first
+    };
+    const Row rows[] = {
+        {"remembered", true, u"cottage"_qs, u"踀"_qs},
+        {"shown", false, u"stone"_qs, u"踁"_qs},
+        {"remembered, typed", true, u"amber"_qs, u"踂"_qs, u"且"_qs},
+        {"shown, typed", false, u"quay"_qs, u"踃"_qs, u"丕"_qs},
+    };
+    CitationTextView &firstView = *first->view->panes().editor()->textView();
+    CitationTextView &secondView = *second->view->panes().editor()->textView();
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        writeTheFile(*first, [&](const QString &onDisk) { return suggested(onDisk, row.word, row.key); });
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && second->text().contains(row.key); }, 10000))
+            << roomText().toStdString();
+        // Four words before the suggested one, taken out with it.
+        turnTo(bothWriters()[0]);
+        const qsizetype end = firstView.editorText().indexOf(row.key);
+        qsizetype start = end - row.word.size();
+        for (int words = 0; words < 4; ++words)
+            start = firstView.editorText().lastIndexOf(u' ', start - 1);
+        ASSERT_GT(start, 0);
+        const QString stretch = firstView.editorText().mid(start, end - start);
+        firstView.setSelectedRange(TextRange(start + stretch.indexOf(u' ', 1) + 1, 0));
+        if (!row.typesFirst.isEmpty()) {
+            const qint64 caret = firstView.textCursor().position();
+            const qsizetype at = firstView.editorText().indexOf(u"Nobody") + 6;
+            firstView.setSelectedRange(TextRange(at, 0));
+            press(firstView, row.typesFirst);
+            firstView.setSelectedRange(TextRange(caret + (at < caret ? row.typesFirst.size() : 0), 0));
+        }
+        if (row.away)
+            first->model->selectItem(first->notes.id);
+        QCoreApplication::processEvents();
+
+        turnTo(bothWriters()[1]);
+        const qsizetype from = secondView.editorText().indexOf(stretch);
+        ASSERT_GE(from, 0) << secondView.editorText().toStdString();
+        secondView.setSelectedRange(TextRange(from + 1, stretch.size() - 1));
+        QTest::keyClick(&secondView, Qt::Key_Backspace);
+        QTest::keyClick(&secondView, Qt::Key_Backspace);
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && !first->text().contains(stretch.mid(1)); }, 10000))
+            << roomText().toStdString();
+
+        if (row.away) {
+            first->model->selectItem(first->chapter.id);
+            QCoreApplication::processEvents();
+        }
+        const QString shown = firstView.editorText();
+        EXPECT_EQ(firstView.textCursor().position(), shown.indexOf(row.key)) << shown.toStdString();
+    }
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty());
+}
+
 // The writer's own words written from the split pane right at the main
 // pane's caret (keys, Undo, Redo, a paste) move that caret on past them,
 // as if typed there: shown, or remembered with the main pane at the notes
