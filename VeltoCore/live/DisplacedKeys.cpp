@@ -68,6 +68,16 @@ void DisplacedKeys::remoteEdit(qsizetype at, qsizetype removed, QStringView inse
         keys.at += inserted.size() - removed;
         return;
     }
+    // That writer put the stretch back with these very keys in it, where
+    // they were typed (its window showed them there): its session keeps
+    // one copy, taking its own out and putting its stretch around this
+    // writer's. Moved in here as well, the keys would reach that writer as
+    // gone and back once its text had settled.
+    if (keys.displaced() && (at + removed == start || at == end)
+        && inserted.contains(keys.before + keys.text + keys.after)) {
+        m_keys.reset();
+        return;
+    }
     // Once they stand displaced, what the other writer puts in or takes out
     // right beside them (their typing-over there, their Undo putting the
     // stretch back) leaves them whole.

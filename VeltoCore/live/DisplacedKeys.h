@@ -13,7 +13,8 @@
 // text they were typed among is gone. Where that writer puts the very
 // stretch back (their Undo), the keys would stay at its edge; this writer's
 // session moves them back among it, where they were typed. Only this
-// writer's own keys move, never the other's text.
+// writer's own keys move, never the other's text. A stretch that comes back
+// with these keys in it is that writer's session's to settle.
 namespace velto {
 
 class DisplacedKeys {

@@ -52,6 +52,12 @@ TEST(DisplacedKeys, TheKeysGoBackAmongTheStretchPutBackBesideThemAndOnlyThere)
         {"only part of the stretch", {{4, 0, before}}, {}},
         {"put back away from the key", {{0, 0, stretch}}, {}},
         {"the key itself taken out", {{4, 1, {}}, {4, 0, stretch}}, {}},
+        // That writer's window showed the key: its session settles the
+        // copies, around this writer's key.
+        {"put back with the key in it, before it, that copy then taken out",
+         {{4, 0, before + u"K"_qs + after}, {4 + before.size(), 1, {}}}, {}},
+        {"put back with the key in it, after it, that copy then taken out",
+         {{5, 0, before + u"K"_qs + after}, {5 + before.size(), 1, {}}}, {}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

@@ -6139,6 +6139,90 @@ void LiveWindowsTest::putBackBesideTheOthersPutBackOfItsStart(bool behindAtUndo)
     expectEveryEditorHoldsOnce(expected.first(expected.indexOf(u"丹为"_qs)), u"主丼丽举丹为渧渨渦"_qs);
 }
 
+// As below (main pane, Undo at once), the second writer's Undo made before
+// its session hears the first writer's: its session takes its copy of the
+// key out, and once it hears the first writer's copy at the stretch's edge
+// puts the stretch around it. The first session, hearing the stretch put
+// back with the key in it, leaves the copies to the second. Once a window
+// shows the text as it was, it keeps it: no key gone and back.
+TEST_F(LiveWindowsTest, AKeyTheOtherTookOutBeforeTheWindowKnewStaysOnceBothUndosAreHeard)
+{
+    SlowLine firstLine;
+    SlowLine secondLine;
+    ASSERT_NO_FATAL_FAILURE(openBothThrough(firstLine, secondLine));
+    CitationTextView &mainView = *first->view->panes().editor()->textView();
+    CitationTextView &otherView = *second->view->panes().editor()->textView();
+    const QString keys = u"渊渋"_qs;
+    mainView.setFocus();
+    DocumentViews::of(*first->model).catchUp();
+    mainView.setSelectedRange(TextRange(mainView.editorText().indexOf(u"amber"), 0));
+    press(mainView, keys);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && second->text().contains(keys + u"amber"_qs); }, 10000));
+    const QString before = first->text();
+    for (SlowLine *line : {&firstLine, &secondLine})
+        line->shut(true);
+    mainView.setSelectedRange(TextRange(mainView.editorText().indexOf(u"amber"), 0));
+    QTest::keyClick(&mainView, Qt::Key_Backspace);
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(keys.left(1) + u"amber"_qs); }, 10000));
+    // The second session hears of the Backspace while the main thread
+    // sleeps; its window, not yet told, types over the keys.
+    otherView.setFocus();
+    DocumentViews::of(*second->model).catchUp();
+    const qsizetype from = otherView.editorText().indexOf(u"the light");
+    otherView.setSelectedRange(TextRange(from, otherView.editorText().indexOf(u"under") - from));
+    secondLine.shut(false);
+    QThread::msleep(300);
+    press(otherView, u"Q"_qs);
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"Qunder"_qs); }, 10000)) << roomText().toStdString();
+    secondLine.shut(true);
+    mainView.setFocus();
+    QTest::keyClick(&mainView, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"Q"_qs + keys.right(1) + u"under"_qs); }, 10000))
+        << roomText().toStdString();
+    otherView.setFocus();
+    QTest::keyClick(&otherView, Qt::Key_Z, Qt::ControlModifier);
+    // Unheard, the second session took its copy of the key out again.
+    const QString keyAtTheEdge = keys.left(1) + u"amber. The key was "_qs + keys.right(1) + u"under"_qs;
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(keyAtTheEdge); }, 10000)) << roomText().toStdString();
+
+    // Each window's text, each time it changes.
+    std::array<QStringList, 2> held;
+    const QObject listening;
+    for (const std::size_t w : {0u, 1u}) {
+        Window &window = w == 0 ? *first : *second;
+        QObject::connect(&DocumentTextEvents::of(*window.model), &DocumentTextEvents::textChanged, &listening,
+                         [&held, &window, w](const QUuid &id) {
+                             if (id == window.chapter.id)
+                                 held[w].append(window.text());
+                         });
+    }
+    // The second session hears the first writer's Undo first, and puts its
+    // stretch around that key before the first hears a thing.
+    secondLine.shut(false);
+    ASSERT_TRUE(waitUntil([&] { return roomText() == before; }, 10000)) << roomText().toStdString();
+    firstLine.shut(false);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text() == before; }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+        << "\nroom: " << roomText().toStdString();
+    // A key the first writer types after that comes to the second window
+    // after anything the first session sent before it.
+    mainView.setFocus();
+    mainView.setSelectedRange(TextRange(mainView.editorText().indexOf(u"Nobody"), 0));
+    press(mainView, u"丁"_qs);
+    const QString after = QString(before).insert(before.indexOf(u"Nobody"), u'丁');
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && second->text() == after; }, 10000))
+        << "second: " << second->text().toStdString() << "\nroom: " << roomText().toStdString();
+    for (const std::size_t w : {0u, 1u}) {
+        SCOPED_TRACE(w == 0 ? "first window" : "second window");
+        const qsizetype shown = held[w].indexOf(before);
+        ASSERT_GE(shown, 0) << held[w].join(u"\n----\n"_qs).toStdString();
+        for (qsizetype i = shown; i < held[w].size(); ++i)
+            EXPECT_TRUE(held[w].at(i) == before || held[w].at(i) == after)
+                << "held after the text as it was:\n" << held[w].at(i).toStdString();
+    }
+    expectEveryEditorHoldsOnce(after, keys + u"丁"_qs);
+}
+
 // The first writer types keys before "amber" and takes the last out
 // (Backspace, in either pane); the second writer's session hears of it
 // before its window does, and the window has the writer type over a
