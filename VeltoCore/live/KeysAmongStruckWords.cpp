@@ -1,6 +1,7 @@
 #include "VeltoCore/live/KeysAmongStruckWords.h"
 
 #include "VeltoCore/foundation/StandInMarks.h"
+#include "VeltoCore/live/LiveDocSession.h"
 
 #include <algorithm>
 #include <utility>
@@ -33,6 +34,14 @@ void KeysAmongStruckWords::remoteEdits(const crdt::TextEdits &edits)
         if (added > 0 && !joined)
             m_inserted.append({at, at + added});
     }
+}
+
+void KeysAmongStruckWords::joinedMadeBeforeHearing(const QString &wanted, const QString &joined)
+{
+    m_inserted.clear();
+    const std::optional<LocalTextEdit> theirs = LocalTextEdit::between(wanted, joined);
+    if (theirs && theirs->removed == 0 && !theirs->inserted.isEmpty())
+        m_inserted.append({qsizetype(theirs->position), qsizetype(theirs->position) + theirs->inserted.size()});
 }
 
 std::vector<PutBackEdit> KeysAmongStruckWords::dueIn(const crdt::Text &shared)

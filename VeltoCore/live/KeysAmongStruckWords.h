@@ -25,6 +25,10 @@ public:
     void localEdit() { m_inserted.clear(); }
     // The others' edits of the shared text, as its edit observer tells them.
     void remoteEdits(const crdt::TextEdits &edits);
+    // This writer's change of `wanted`'s words, made before hearing of the
+    // others' since, joined with them into `joined` (the shared text now):
+    // keys of theirs it put among those words are theirs typed unheard of.
+    void joinedMadeBeforeHearing(const QString &wanted, const QString &joined);
     // After the update that brought those edits: the changes of this
     // writer's own copy that take the others' keys out from among the words
     // this writer struck and put them after the suggestion, the last first.

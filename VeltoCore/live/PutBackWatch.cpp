@@ -173,6 +173,7 @@ void PutBackWatch::joinedMadeBeforeHearing(const QString &base, const QString &w
     if (std::optional<DisplacedKeys::Keys> keys = keysTypedInsideARemoval(base, wanted, current, joined))
         m_displaced.displaced(std::move(*keys));
     m_takenOutUnseen.joined(base, wanted, current, joined);
+    m_amongStruck.joinedMadeBeforeHearing(wanted, joined);
 }
 
 void PutBackWatch::applyEachOwn(const std::vector<PutBackEdit> &edits,

@@ -1962,6 +1962,7 @@ TEST(YDocSession, KeysTypedAmongWordsThisWriterStruckUnheardOfStandAfterTheSugge
         bool heardFirst = false;
         bool twoPlaces = false;
         bool apart = false; // each key heard on its own
+        bool struckBeforeHearing = false; // the session heard the keys first
     } cases[] = {
         {"replaced", "{~~quay~>丸丹~~}", "{~~quay~>丸丹~~}%"},
         {"replaced, with a remark", "{~~quay~>丸丹~~}{>>@Ann<<}", "{~~quay~>丸丹~~}{>>@Ann<<}%"},
@@ -1971,6 +1972,9 @@ TEST(YDocSession, KeysTypedAmongWordsThisWriterStruckUnheardOfStandAfterTheSugge
         {"heard key by key", "{~~quay~>丸丹~~}{>>@Ann<<}", "{~~quay~>丸丹~~}{>>@Ann<<}%", false, false, true},
         {"deleted, heard key by key", "{--quay--}{++丸丹++}", "{--quay--}{++丸丹++}%", false, false, true},
         {"heard before striking", "{~~qu%ay~>丸丹~~}", "{~~qu%ay~>丸丹~~}", true},
+        {"struck before hearing, heard first", "{~~quay~>丸丹~~}", "{~~quay~>丸丹~~}%", true, false, false, true},
+        {"deleted before hearing, heard first", "{--quay--}{++丸丹++}", "{--quay--}{++丸丹++}%", true, false, false,
+         true},
     };
     const QString keys = u"渧渨"_qs;
     for (const auto &c : cases)
@@ -1998,7 +2002,7 @@ TEST(YDocSession, KeysTypedAmongWordsThisWriterStruckUnheardOfStandAfterTheSugge
             };
             if (c.heardFirst)
                 hear();
-            const QString seen = room.plain.session->currentText();
+            const QString seen = c.struckBeforeHearing ? base : room.plain.session->currentText();
             const std::size_t sent = room.plain.line->sent.size();
             QString struck = QString::fromUtf8(c.struck);
             struck.replace(u"%"_qs, keys);
@@ -2010,7 +2014,7 @@ TEST(YDocSession, KeysTypedAmongWordsThisWriterStruckUnheardOfStandAfterTheSugge
             joined.replace(u"%"_qs, keys);
             const QString expected = QString(base).replace(word, 4, joined);
             EXPECT_EQ(room.plain.session->currentText(), expected);
-            if (!c.heardFirst) { // else nothing came after the writer's own edit
+            if (!c.heardFirst || c.struckBeforeHearing) { // else nothing came after the writer's own edit
                 EXPECT_EQ(room.plain.texts.back(), expected);
             }
             room.expectEveryCopyReads(sent, expected);

@@ -4632,6 +4632,47 @@ INSTANTIATE_TEST_SUITE_P(Resolved, LiveWindowsKeysInsideARewrittenWordTest,
                                     + (std::get<1>(info.param) ? "Accepted" : "Rejected");
                          });
 
+// The first writer, suggesting, types over "quay" while its window has not
+// yet heard of the keys the second writer typed inside the word (its
+// session has): those keys stand after the suggestion, once, and accepting
+// it keeps them.
+TEST_F(LiveWindowsTest, KeysInsideAWordStruckBeforeTheWindowHeardThemStandAfterTheSuggestion)
+{
+    SlowLine firstLine;
+    SlowLine secondLine;
+    ReportHolder reports;
+    reports.postThrough(*first->live);
+    ASSERT_NO_FATAL_FAILURE(openBothThrough(firstLine, secondLine));
+    first->model->setTrackingChanges(true);
+    CitationTextView &main = *first->view->panes().editor()->textView();
+    CitationTextView &view = *second->view->panes().editor()->textView();
+    reports.hold();
+    view.setFocus();
+    DocumentViews::of(*second->model).catchUp();
+    view.setSelectedRange(TextRange(view.editorText().indexOf(u"quay") + 2, 0));
+    const QString theirs = QStringLiteral("渧渨");
+    press(view, theirs);
+    ASSERT_TRUE(waitUntil([&] { return reports.holdsReportWith(theirs); }, 10000)) << roomText().toStdString();
+    const QString keys = QStringLiteral("丸丹");
+    typeOver(*first, main, QStringLiteral("quay"), keys);
+    reports.release();
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(theirs) && first->text().contains(keys); },
+                          10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString();
+    for (const UnitRange &construct : reviewConstructs(first->text())) {
+        EXPECT_FALSE(first->text().mid(construct.first, construct.second - construct.first).contains(theirs.front()))
+            << first->text().toStdString();
+    }
+    expectEveryEditorHoldsOnce(theirs, keys + theirs);
+
+    main.setFocus();
+    DocumentViews::of(*first->model).catchUp();
+    ASSERT_TRUE(first->view->panes().editor()->commands().acceptAllChanges());
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && !first->text().contains(u"{~~"); }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString();
+    expectEveryEditorHoldsOnce(keys, keys + theirs);
+}
+
 // The second writer types over a stretch; the first, not having heard of
 // it, types over a piece of it and takes that back with Undo; the second
 // writer takes its typing-over back with Undo, having heard nothing of the
