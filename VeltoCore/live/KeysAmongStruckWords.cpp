@@ -1,12 +1,38 @@
 #include "VeltoCore/live/KeysAmongStruckWords.h"
 
 #include "VeltoCore/foundation/StandInMarks.h"
-#include "VeltoCore/live/LiveDocSession.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace velto {
+
+namespace {
+
+// The words the suggestions in `text` strike, noted in `struck` (the latest
+// few).
+void noteStruck(QStringView text, QStringList &struck)
+{
+    constexpr qsizetype kept = 16;
+    if (!text.contains(u"{--") && !text.contains(u"{~~"))
+        return;
+    for (const UnitRange &construct : reviewConstructs(text, true)) {
+        const QChar kind = construct.second - construct.first > 3 ? text[construct.first + 1] : QChar();
+        const UnitRange words = baseWordsOf(text, construct);
+        if ((kind == u'-' || kind == u'~') && words.second > words.first)
+            struck.append(text.mid(words.first, words.second - words.first).toString());
+    }
+    if (struck.size() > kept)
+        struck.remove(0, struck.size() - kept);
+}
+
+} // namespace
+
+void KeysAmongStruckWords::localEdit(const LocalTextEdit &edit)
+{
+    m_inserted.clear();
+    noteStruck(edit.inserted, m_struck);
+}
 
 void KeysAmongStruckWords::remoteEdits(const crdt::TextEdits &edits)
 {
@@ -36,9 +62,12 @@ void KeysAmongStruckWords::remoteEdits(const crdt::TextEdits &edits)
     }
 }
 
-void KeysAmongStruckWords::joinedMadeBeforeHearing(const QString &wanted, const QString &joined)
+void KeysAmongStruckWords::joinedMadeBeforeHearing(const QString &base, const QString &wanted,
+                                                   const QString &joined)
 {
     m_inserted.clear();
+    if (const std::optional<LocalTextEdit> made = LocalTextEdit::between(base, wanted))
+        noteStruck(made->inserted, m_struck);
     const std::optional<LocalTextEdit> theirs = LocalTextEdit::between(wanted, joined);
     if (theirs && theirs->removed == 0 && !theirs->inserted.isEmpty())
         m_inserted.append({qsizetype(theirs->position), qsizetype(theirs->position) + theirs->inserted.size()});
@@ -78,6 +107,11 @@ std::vector<PutBackEdit> KeysAmongStruckWords::dueIn(const crdt::Text &shared)
         if (among.isEmpty())
             continue;
         std::sort(among.begin(), among.end());
+        QString without = text.mid(words.first, words.second - words.first);
+        for (auto range = among.crbegin(); range != among.crend(); ++range)
+            without.remove(range->first - words.first, range->second - range->first);
+        if (!m_struck.contains(without))
+            continue;
         // Past the suggestion (a deletion's words put in right after it
         // are part of it) and the remarks that follow it.
         qsizetype end = construct->second;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "VeltoCore/live/LiveDocSession.h"
 #include "VeltoCore/live/PutBackBeside.h"
 #include "VeltoCore/live/crdt/Doc.h"
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -22,13 +24,14 @@ namespace velto {
 class KeysAmongStruckWords {
 public:
     // This writer's edit: the places noted are the update's, now gone by.
-    void localEdit() { m_inserted.clear(); }
+    // The words its suggestions strike are noted.
+    void localEdit(const LocalTextEdit &edit);
     // The others' edits of the shared text, as its edit observer tells them.
     void remoteEdits(const crdt::TextEdits &edits);
     // This writer's change of `wanted`'s words, made before hearing of the
     // others' since, joined with them into `joined` (the shared text now):
     // keys of theirs it put among those words are theirs typed unheard of.
-    void joinedMadeBeforeHearing(const QString &wanted, const QString &joined);
+    void joinedMadeBeforeHearing(const QString &base, const QString &wanted, const QString &joined);
     // After the update that brought those edits: the changes of this
     // writer's own copy that take the others' keys out from among the words
     // this writer struck and put them after the suggestion, the last first.
@@ -40,6 +43,10 @@ private:
     QList<std::pair<qsizetype, qsizetype>> m_inserted;
     // The keys last moved out, which those typed on from them follow.
     QString m_moved;
+    // The words this writer's latest suggestions struck: a suggestion whose
+    // words read so without the others' keys had them put in unheard of
+    // (their Undo putting back a letter they took out makes them read so).
+    QStringList m_struck;
 };
 
 } // namespace velto

@@ -14,7 +14,7 @@ void PutBackWatch::localEdit(const crdt::Text &shared, const LocalTextEdit &edit
     const QString removed = text.mid(at, qsizetype(edit.removed));
     m_beside.reset();
     m_beforeMarks.localEdit();
-    m_amongStruck.localEdit();
+    m_amongStruck.localEdit(edit);
     m_takenOutUnseen.localEdit(at, qsizetype(edit.removed), edit.inserted);
     m_displaced.localEdit(at, qsizetype(edit.removed), edit.inserted);
     if (const std::optional<PutBackBeside::Beside> theirs =
@@ -173,7 +173,7 @@ void PutBackWatch::joinedMadeBeforeHearing(const QString &base, const QString &w
     if (std::optional<DisplacedKeys::Keys> keys = keysTypedInsideARemoval(base, wanted, current, joined))
         m_displaced.displaced(std::move(*keys));
     m_takenOutUnseen.joined(base, wanted, current, joined);
-    m_amongStruck.joinedMadeBeforeHearing(wanted, joined);
+    m_amongStruck.joinedMadeBeforeHearing(base, wanted, joined);
 }
 
 void PutBackWatch::applyEachOwn(const std::vector<PutBackEdit> &edits,

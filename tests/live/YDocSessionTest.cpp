@@ -1963,6 +1963,7 @@ TEST(YDocSession, KeysTypedAmongWordsThisWriterStruckUnheardOfStandAfterTheSugge
         bool twoPlaces = false;
         bool apart = false; // each key heard on its own
         bool struckBeforeHearing = false; // the session heard the keys first
+        bool putBack = false; // the other takes out a letter and puts it back
     } cases[] = {
         {"replaced", "{~~quay~>丸丹~~}", "{~~quay~>丸丹~~}%"},
         {"replaced, with a remark", "{~~quay~>丸丹~~}{>>@Ann<<}", "{~~quay~>丸丹~~}{>>@Ann<<}%"},
@@ -1975,6 +1976,7 @@ TEST(YDocSession, KeysTypedAmongWordsThisWriterStruckUnheardOfStandAfterTheSugge
         {"struck before hearing, heard first", "{~~quay~>丸丹~~}", "{~~quay~>丸丹~~}%", true, false, false, true},
         {"deleted before hearing, heard first", "{--quay--}{++丸丹++}", "{--quay--}{++丸丹++}%", true, false, false,
          true},
+        {"a letter the other put back", "{~~quay~>丸丹~~}", "{~~quay~>丸丹~~}", false, false, false, false, true},
     };
     const QString keys = u"渧渨"_qs;
     for (const auto &c : cases)
@@ -1984,7 +1986,10 @@ TEST(YDocSession, KeysTypedAmongWordsThisWriterStruckUnheardOfStandAfterTheSugge
             ASSERT_TRUE(room.join(base));
             const qsizetype word = base.indexOf(u"quay");
             std::vector<QByteArray> typed;
-            if (c.twoPlaces) {
+            if (c.putBack) {
+                typed.push_back(room.held([&] { room.other.text().remove(std::uint64_t(word + 2), 1); }));
+                typed.push_back(room.held([&] { room.other.text().insert(std::uint64_t(word + 2), u"a"_qs); }));
+            } else if (c.twoPlaces) {
                 typed.push_back(room.held([&] {
                     room.other.text().insert(std::uint64_t(word + 3), keys.mid(1));
                     room.other.text().insert(std::uint64_t(word + 1), keys.left(1));
