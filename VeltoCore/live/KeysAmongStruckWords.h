@@ -43,9 +43,9 @@ private:
     QList<std::pair<qsizetype, qsizetype>> m_inserted;
     // The keys last moved out, which those typed on from them follow.
     QString m_moved;
-    // The words this writer's latest suggestions struck: a suggestion whose
-    // words read so without the others' keys had them put in unheard of
-    // (their Undo putting back a letter they took out makes them read so).
+    // The words this writer's latest suggestions struck: the others' keys
+    // are moved out only where the words read so without them (a letter
+    // they took out meanwhile and put back with Undo belongs in the word).
     QStringList m_struck;
 };
 
