@@ -14,6 +14,7 @@ void PutBackWatch::localEdit(const crdt::Text &shared, const LocalTextEdit &edit
     const QString removed = text.mid(at, qsizetype(edit.removed));
     m_beside.reset();
     m_beforeMarks.localEdit();
+    m_amongStruck.localEdit(edit);
     m_takenOutUnseen.localEdit(at, qsizetype(edit.removed), edit.inserted);
     m_displaced.localEdit(at, qsizetype(edit.removed), edit.inserted);
     if (const std::optional<PutBackBeside::Beside> theirs =
@@ -32,6 +33,7 @@ void PutBackWatch::localEdit(const crdt::Text &shared, const LocalTextEdit &edit
 void PutBackWatch::remoteEdits(const crdt::TextEdits &edits)
 {
     m_beforeMarks.remoteEdits(edits);
+    m_amongStruck.remoteEdits(edits);
     if (!edits) {
         m_putBack.forget();
         m_displaced.forget();
@@ -62,6 +64,10 @@ void PutBackWatch::remoteEdits(const crdt::TextEdits &edits)
 bool PutBackWatch::keepOnce(const crdt::Text &shared, const std::function<void(const LocalTextEdit &)> &applyOwn)
 {
     if (const std::vector<PutBackEdit> out = m_beforeMarks.dueIn(shared); !out.empty()) {
+        applyEachOwn(out, applyOwn);
+        return true;
+    }
+    if (const std::vector<PutBackEdit> out = m_amongStruck.dueIn(shared); !out.empty()) {
         applyEachOwn(out, applyOwn);
         return true;
     }
@@ -167,6 +173,7 @@ void PutBackWatch::joinedMadeBeforeHearing(const QString &base, const QString &w
     if (std::optional<DisplacedKeys::Keys> keys = keysTypedInsideARemoval(base, wanted, current, joined))
         m_displaced.displaced(std::move(*keys));
     m_takenOutUnseen.joined(base, wanted, current, joined);
+    m_amongStruck.joinedMadeBeforeHearing(base, wanted, joined);
 }
 
 void PutBackWatch::applyEachOwn(const std::vector<PutBackEdit> &edits,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VeltoCore/live/DisplacedKeys.h"
+#include "VeltoCore/live/KeysAmongStruckWords.h"
 #include "VeltoCore/live/KeysBeforeClosingMarks.h"
 #include "VeltoCore/live/KeysTakenOutUnseen.h"
 #include "VeltoCore/live/LiveDocSession.h"
@@ -28,11 +29,12 @@ public:
     void remoteEdits(const crdt::TextEdits &edits);
     // After an update from the room was applied to `shared`: where this
     // writer's keys stand before closing marks another writer put in at
-    // their place at once, or where another writer's put-back went in
-    // beside this writer's and the two removals shared keys, makes the
-    // changes of this writer's own copy through `applyOwn` (the session's
-    // way in for its writer's edits, which also sends them) and tells true:
-    // the session's report then gives the whole text.
+    // their place at once, where another writer's keys typed unheard of
+    // stand among words this writer struck, or where another writer's
+    // put-back went in beside this writer's and the two removals shared
+    // keys, makes the changes of this writer's own copy through `applyOwn`
+    // (the session's way in for its writer's edits, which also sends them)
+    // and tells true: the session's report then gives the whole text.
     bool keepOnce(const crdt::Text &shared, const std::function<void(const LocalTextEdit &)> &applyOwn);
     // After this writer's change made before hearing of the others' since
     // was joined with them: `base` what it was made on, `wanted` what the
@@ -72,6 +74,7 @@ private:
     PutBackBeside m_putBack;
     DisplacedKeys m_displaced;
     KeysBeforeClosingMarks m_beforeMarks;
+    KeysAmongStruckWords m_amongStruck;
     KeysTakenOutUnseen m_takenOutUnseen;
     // Another writer's put-back that went in right beside this writer's:
     // before it or after it, and its text.

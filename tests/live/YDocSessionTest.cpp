@@ -1947,6 +1947,85 @@ TEST(YDocSession, KeysTypedAtAWordsEndAnotherHandStruckThroughAtOnceStandAfterIt
             }
 }
 
+// This writer strikes a word through (a deletion, or a suggestion's old
+// words) while the other, not having heard of it, types among its letters:
+// this writer's session moves the other's keys out past the suggestion and
+// its remark, once, and every copy agrees. Keys it heard before striking
+// stay among the words it struck.
+TEST(YDocSession, KeysTypedAmongWordsThisWriterStruckUnheardOfStandAfterTheSuggestion)
+{
+    const QString base = u"on the quay with two cases.\n"_qs;
+    const struct {
+        const char *name;
+        const char *struck;  // over "quay"
+        const char *joined;  // "%" where the keys stand
+        bool heardFirst = false;
+        bool twoPlaces = false;
+        bool apart = false; // each key heard on its own
+        bool struckBeforeHearing = false; // the session heard the keys first
+        bool putBack = false; // the other takes out a letter and puts it back
+    } cases[] = {
+        {"replaced", "{~~quay~>丸丹~~}", "{~~quay~>丸丹~~}%"},
+        {"replaced, with a remark", "{~~quay~>丸丹~~}{>>@Ann<<}", "{~~quay~>丸丹~~}{>>@Ann<<}%"},
+        {"deleted", "{--quay--}", "{--quay--}%"},
+        {"deleted, then put in", "{--quay--}{++丸丹++}", "{--quay--}{++丸丹++}%"},
+        {"typed at two places", "{~~quay~>丸丹~~}", "{~~quay~>丸丹~~}%", false, true},
+        {"heard key by key", "{~~quay~>丸丹~~}{>>@Ann<<}", "{~~quay~>丸丹~~}{>>@Ann<<}%", false, false, true},
+        {"deleted, heard key by key", "{--quay--}{++丸丹++}", "{--quay--}{++丸丹++}%", false, false, true},
+        {"heard before striking", "{~~qu%ay~>丸丹~~}", "{~~qu%ay~>丸丹~~}", true},
+        {"struck before hearing, heard first", "{~~quay~>丸丹~~}", "{~~quay~>丸丹~~}%", true, false, false, true},
+        {"deleted before hearing, heard first", "{--quay--}{++丸丹++}", "{--quay--}{++丸丹++}%", true, false, false,
+         true},
+        {"a letter the other put back", "{~~quay~>丸丹~~}", "{~~quay~>丸丹~~}", false, false, false, false, true},
+    };
+    const QString keys = u"渧渨"_qs;
+    for (const auto &c : cases)
+        for (const std::uint64_t otherID : {std::uint64_t(5), std::uint64_t(1) << 40}) {
+            SCOPED_TRACE(std::string(c.name) + (otherID == 5 ? ", the other's id lower" : ", the other's id higher"));
+            SessionBesideAnother room(otherID);
+            ASSERT_TRUE(room.join(base));
+            const qsizetype word = base.indexOf(u"quay");
+            std::vector<QByteArray> typed;
+            if (c.putBack) {
+                typed.push_back(room.held([&] { room.other.text().remove(std::uint64_t(word + 2), 1); }));
+                typed.push_back(room.held([&] { room.other.text().insert(std::uint64_t(word + 2), u"a"_qs); }));
+            } else if (c.twoPlaces) {
+                typed.push_back(room.held([&] {
+                    room.other.text().insert(std::uint64_t(word + 3), keys.mid(1));
+                    room.other.text().insert(std::uint64_t(word + 1), keys.left(1));
+                }));
+            } else if (c.apart) {
+                for (qsizetype k = 0; k < keys.size(); ++k)
+                    typed.push_back(
+                        room.held([&] { room.other.text().insert(std::uint64_t(word + 2 + k), keys.mid(k, 1)); }));
+            } else {
+                typed.push_back(room.held([&] { room.other.text().insert(std::uint64_t(word + 2), keys); }));
+            }
+            const auto hear = [&] {
+                for (const QByteArray &update : typed)
+                    room.plain.pushMessage(YWireMessage::update(update));
+            };
+            if (c.heardFirst)
+                hear();
+            const QString seen = c.struckBeforeHearing ? base : room.plain.session->currentText();
+            const std::size_t sent = room.plain.line->sent.size();
+            QString struck = QString::fromUtf8(c.struck);
+            struck.replace(u"%"_qs, keys);
+            room.plain.session->applyLocalEdit(seen, QString(base).replace(word, 4, struck));
+            settle();
+            if (!c.heardFirst)
+                hear();
+            QString joined = QString::fromUtf8(c.joined);
+            joined.replace(u"%"_qs, keys);
+            const QString expected = QString(base).replace(word, 4, joined);
+            EXPECT_EQ(room.plain.session->currentText(), expected);
+            if (!c.heardFirst || c.struckBeforeHearing) { // else nothing came after the writer's own edit
+                EXPECT_EQ(room.plain.texts.back(), expected);
+            }
+            room.expectEveryCopyReads(sent, expected);
+        }
+}
+
 // This writer takes three of its keys out one Backspace at a time; the
 // other writer, having heard of the first two alone, types over a stretch
 // holding the third. Neither hearing of the other meanwhile, this writer's

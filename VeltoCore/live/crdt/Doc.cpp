@@ -49,6 +49,12 @@ std::optional<std::uint64_t> Text::clientAt(std::uint64_t index) const
     return m_core->textClientAt(m_type, index);
 }
 
+bool Text::ownAt(std::uint64_t index) const
+{
+    const std::optional<std::uint64_t> client = m_core->textClientAt(m_type, index);
+    return client && m_core->isOwn(*client);
+}
+
 std::uint64_t Text::ownPutInAtOnceBefore(std::uint64_t index) const
 {
     return m_core->textOwnPutInAtOnceBefore(m_type, index);

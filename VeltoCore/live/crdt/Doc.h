@@ -100,6 +100,9 @@ public:
     bool continuesAnothersRun(std::uint64_t index) const;
     // The client that put in the character at `index`.
     std::optional<std::uint64_t> clientAt(std::uint64_t index) const;
+    // Whether this client put in the character at `index` (under its id as
+    // it is now, or the one raised above the others').
+    bool ownAt(std::uint64_t index) const;
     // How many characters right before `index` are this client's, put in
     // at the very place another client's text starting at `index` was put
     // in at once, neither knowing of the other (that text follows them

@@ -4709,31 +4709,41 @@ INSTANTIATE_TEST_SUITE_P(Shapes, LiveWindowsKeyPutBackWithTheOthersTest,
                                     + (info.param.sessionHeardTheUndo ? "TheirSessionHeardTheUndo" : "NothingHeard");
                          });
 
-// The first writer, suggesting, types over "quay"; the second, neither
-// window having heard the other, types inside the word. Once both hear,
-// their keys stand outside the first writer's marks, once, and accepting
-// or rejecting the suggestion (the parameter) leaves readable text holding
-// them once.
-// Disabled: the second writer's keys land among the suggestion's old words
-// ("{~~qu渧渨ay~>丸丹~~}"), so an accept takes them out. The shared text
-// alone cannot tell keys the suggesting writer had not heard from keys it
-// saw and meant to strike (the same items, the same origins); a session
-// moving its own keys out of the old words needs to know that.
-class LiveWindowsKeysInsideARewrittenWordTest : public LiveWindowsTest, public ::testing::WithParamInterface<bool> {};
+// The first writer, suggesting, types over "quay" (or takes it out and
+// types then, or velto-mcp suggests other words for it in the first
+// window's file); the second, neither window having heard the other, types
+// inside the word. Once both hear, their keys stand outside the
+// suggestion's marks, once, and accepting or rejecting the suggestion
+// leaves readable text holding them once.
+enum class StruckBy { typingOver, takingOutThenTyping, theProgram };
+class LiveWindowsKeysInsideARewrittenWordTest : public LiveWindowsTest,
+                                                public ::testing::WithParamInterface<std::tuple<StruckBy, bool>> {};
 
-TEST_P(LiveWindowsKeysInsideARewrittenWordTest, DISABLED_StayOutsideTheSuggestionsMarksOnce)
+TEST_P(LiveWindowsKeysInsideARewrittenWordTest, StayOutsideTheSuggestionsMarksOnce)
 {
-    const bool accept = GetParam();
+    const auto [struckBy, accept] = GetParam();
     SlowLine firstLine;
     SlowLine secondLine;
     ASSERT_NO_FATAL_FAILURE(openBothThrough(firstLine, secondLine));
-    first->model->setTrackingChanges(true);
+    first->model->setTrackingChanges(struckBy != StruckBy::theProgram);
     for (SlowLine *line : {&firstLine, &secondLine})
         line->shut(true);
     CitationTextView &main = *first->view->panes().editor()->textView();
     const QString keys = QStringLiteral("丸丹");
-    typeOver(*first, main, QStringLiteral("quay"), keys);
-    ASSERT_TRUE(first->text().contains(u"{~~quay~>丸丹~~}")) << first->text().toStdString();
+    if (struckBy == StruckBy::typingOver) {
+        typeOver(*first, main, QStringLiteral("quay"), keys);
+    } else if (struckBy == StruckBy::takingOutThenTyping) {
+        typeOver(*first, main, QStringLiteral("quay"), QString());
+        QTest::keyClick(&main, Qt::Key_Backspace);
+        press(main, keys);
+    } else {
+        ASSERT_NO_FATAL_FAILURE(writeTheFile(*first, [&](const QString &onDisk) {
+            return std::optional<QString>(suggested(onDisk, QStringLiteral("quay"), keys));
+        }));
+    }
+    ASSERT_TRUE(waitUntil([&] { return first->text().contains(keys); }, 10000)) << first->text().toStdString();
+    ASSERT_TRUE(first->text().contains(u"{~~quay~>丸丹~~}") || first->text().contains(u"{--quay--}"))
+        << first->text().toStdString();
     CitationTextView &view = *second->view->panes().editor()->textView();
     view.setFocus();
     DocumentViews::of(*second->model).catchUp();
@@ -4755,16 +4765,69 @@ TEST_P(LiveWindowsKeysInsideARewrittenWordTest, DISABLED_StayOutsideTheSuggestio
     DocumentViews::of(*first->model).catchUp();
     EditorCommands &commands = first->view->panes().editor()->commands();
     ASSERT_TRUE(accept ? commands.acceptAllChanges() : commands.rejectAllChanges());
-    ASSERT_TRUE(waitUntil([&] { return allAgree() && !first->text().contains(u"{~~"); }, 10000))
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const QString text = first->text();
+            return allAgree() && !text.contains(u"{~~") && !text.contains(u"{--") && !text.contains(u"{++");
+        },
+        10000))
         << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString();
     expectEveryEditorHoldsOnce(accept ? keys : QString(), accept ? keys + theirs : theirs);
     EXPECT_EQ(first->text().count(theirs), 1) << first->text().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Resolved, LiveWindowsKeysInsideARewrittenWordTest, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool> &info) {
-                             return std::string(info.param ? "Accepted" : "Rejected");
+INSTANTIATE_TEST_SUITE_P(Resolved, LiveWindowsKeysInsideARewrittenWordTest,
+                         ::testing::Combine(::testing::Values(StruckBy::typingOver, StruckBy::takingOutThenTyping,
+                                                              StruckBy::theProgram),
+                                            ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<StruckBy, bool>> &info) {
+                             const StruckBy by = std::get<0>(info.param);
+                             return std::string(by == StruckBy::typingOver            ? "TypedOver"
+                                                : by == StruckBy::takingOutThenTyping ? "TakenOutThenTyped"
+                                                                                      : "SuggestedByTheProgram")
+                                    + (std::get<1>(info.param) ? "Accepted" : "Rejected");
                          });
+
+// The first writer, suggesting, types over "quay" while its window has not
+// yet heard of the keys the second writer typed inside the word (its
+// session has): those keys stand after the suggestion, once, and accepting
+// it keeps them.
+TEST_F(LiveWindowsTest, KeysInsideAWordStruckBeforeTheWindowHeardThemStandAfterTheSuggestion)
+{
+    SlowLine firstLine;
+    SlowLine secondLine;
+    ReportHolder reports;
+    reports.postThrough(*first->live);
+    ASSERT_NO_FATAL_FAILURE(openBothThrough(firstLine, secondLine));
+    first->model->setTrackingChanges(true);
+    CitationTextView &main = *first->view->panes().editor()->textView();
+    CitationTextView &view = *second->view->panes().editor()->textView();
+    reports.hold();
+    view.setFocus();
+    DocumentViews::of(*second->model).catchUp();
+    view.setSelectedRange(TextRange(view.editorText().indexOf(u"quay") + 2, 0));
+    const QString theirs = QStringLiteral("渧渨");
+    press(view, theirs);
+    ASSERT_TRUE(waitUntil([&] { return reports.holdsReportWith(theirs); }, 10000)) << roomText().toStdString();
+    const QString keys = QStringLiteral("丸丹");
+    typeOver(*first, main, QStringLiteral("quay"), keys);
+    reports.release();
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(theirs) && first->text().contains(keys); },
+                          10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString();
+    for (const UnitRange &construct : reviewConstructs(first->text())) {
+        EXPECT_FALSE(first->text().mid(construct.first, construct.second - construct.first).contains(theirs.front()))
+            << first->text().toStdString();
+    }
+    expectEveryEditorHoldsOnce(theirs, keys + theirs);
+
+    main.setFocus();
+    DocumentViews::of(*first->model).catchUp();
+    ASSERT_TRUE(first->view->panes().editor()->commands().acceptAllChanges());
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && !first->text().contains(u"{~~"); }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString();
+    expectEveryEditorHoldsOnce(keys, keys + theirs);
+}
 
 // The second writer types over a stretch; the first, not having heard of
 // it, types over a piece of it and takes that back with Undo; the second
