@@ -180,6 +180,15 @@ void PutBackBeside::follow(std::optional<Stretch> &stretch, qsizetype width, qsi
     const qsizetype start = stretch->at;
     const qsizetype end = start + width;
     const bool told = removedText.size() == removed;
+    // A removal further after it that goes on towards it stays noted; one
+    // that reaches it brings what went before it into what it took out.
+    const std::optional<Stretch::TakenFurther> further = std::exchange(stretch->takenFurtherAfter, std::nullopt);
+    const bool reachesFurther = further && inserted.isEmpty() && at + removed == end + further->gap;
+    const QString furtherText = reachesFurther ? further->text : QString();
+    if (removed > 0 && inserted.isEmpty() && told && at > end)
+        stretch->takenFurtherAfter = Stretch::TakenFurther{at - end, removedText.toString() + furtherText};
+    else if (further && at > end + further->gap)
+        stretch->takenFurtherAfter = further;
     // What another writer typed over beside it, taken out again by them
     // alone: what they took out is beside it again, nothing else moved.
     const QString typedBefore = std::exchange(stretch->typedBefore, {});
@@ -262,7 +271,7 @@ void PutBackBeside::follow(std::optional<Stretch> &stretch, qsizetype width, qsi
             return;
         }
         stretch->takenBefore.prepend(removedText.first(start - at));
-        stretch->takenAfter += removedText.mid(start - at);
+        stretch->takenAfter += removedText.mid(start - at).toString() + furtherText;
         stretch->at = at;
         stretch->typedOver = false;
         // What they typed on the other side stands there yet.
@@ -288,7 +297,7 @@ void PutBackBeside::follow(std::optional<Stretch> &stretch, qsizetype width, qsi
         stretch.reset(); // the edit meets it
     } else {
         if (at == end && inserted.isEmpty() && told) {
-            stretch->takenAfter += removedText;
+            stretch->takenAfter += removedText.toString() + furtherText;
             stretch->typedOver = false;
         }
         if (at > end + typedAfter.size())

@@ -54,6 +54,14 @@ public:
         // writer's removal they took out too, unseen here.
         QString typedOverBefore = {};
         QString typedOverAfter = {};
+        // Keys another writer took out further after it, one at a time
+        // towards it (Backspace): `gap` units still stood between, and once
+        // their removal reaches it, all of it was taken out right after it.
+        struct TakenFurther {
+            qsizetype gap = 0;
+            QString text;
+        };
+        std::optional<TakenFurther> takenFurtherAfter = {};
     };
 
     struct Beside;

@@ -137,6 +137,46 @@ TEST(PutBackBeside, NotesWhatAnotherWritersRemovalTookOutRightBesideTheWritersRe
     }
 }
 
+// Another writer's Backspaces from further after the writer's removal of
+// "XY" at 10 (or after its put-back there) come one key at a time: once
+// they reach it, all they took out was taken out right after it.
+TEST(PutBackBeside, NotesKeysAnotherWriterTookOutOneAtATimeTowardsTheWritersRemovalOnceTheyReachIt)
+{
+    struct Remote {
+        qsizetype at;
+        QString removedText;
+        QString inserted = {};
+    };
+    struct Case {
+        const char *name;
+        std::vector<Remote> edits; // at the place; after a put-back, 2 further on
+        QString after;
+    };
+    const auto key = [](const char *text) { return QString::fromUtf8(text); };
+    const std::vector<Case> cases{
+        {"Backspaces reaching it", {{12, key("f")}, {11, key("e")}, {10, key("d")}}, key("def")},
+        {"a removal, then a Backspace reaching it", {{11, key("ef")}, {10, key("d")}}, key("def")},
+        {"Backspaces stopping short of it", {{12, key("f")}, {11, key("e")}}, {}},
+        {"a key typed between", {{12, key("f")}, {11, {}, key("q")}, {10, key("d")}}, key("d")},
+        {"Backspaces away from the one reaching it", {{13, key("g")}, {12, key("f")}, {10, key("d")}}, key("d")},
+    };
+    for (const Case &c : cases) {
+        for (const bool putBackFirst : {false, true}) {
+            PutBackBeside tracker;
+            tracker.localEdit(10, u"XY", u"");
+            const qsizetype shift = putBackFirst ? 2 : 0;
+            if (putBackFirst)
+                tracker.localEdit(10, u"", u"XY");
+            for (const Remote &edit : c.edits)
+                tracker.remoteEdit(edit.at + shift, edit.removedText.size(), edit.inserted, edit.removedText);
+            if (!putBackFirst)
+                tracker.localEdit(10, u"", u"XY");
+            ASSERT_TRUE(tracker.putBack()) << c.name;
+            EXPECT_EQ(tracker.putBack()->takenAfter, c.after) << c.name << (putBackFirst ? ", put back first" : "");
+        }
+    }
+}
+
 // Once the writer put "XY" back at 10, another writer's text right beside
 // it may be that writer's put-back: of the same text, or of any where the
 // writer's removal had text taken out beside it, then or after the Undo.

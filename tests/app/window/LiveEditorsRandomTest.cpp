@@ -5620,11 +5620,9 @@ TEST_F(LiveWindowsTest, ACaretBeforeACommentTheSplitPaneTookOutComesBackThereTho
 // after it with Backspace, one key at a time (one step of its history);
 // the second, not hearing the room, takes out that key too. Both take that
 // back with Undo, the second again before hearing the first's: the key is
-// back once. Left off: the key comes back twice, the first writer's three
-// removals not being matched with the second's one (the same happens when
-// the first writer's split pane takes them out and its main pane undoes;
-// taken out as one selection the key comes back once).
-TEST_F(LiveWindowsTest, DISABLED_AKeyBothTookOutTheFirstByBackspacesOneAtATimeAndBothPutBackIsThereOnce)
+// back once (the second session hears the first writer's removal as three,
+// the last two reaching its own removal only together).
+TEST_F(LiveWindowsTest, AKeyBothTookOutTheFirstByBackspacesOneAtATimeAndBothPutBackIsThereOnce)
 {
     SlowLine line;
     reopenSecondThrough(line);
