@@ -5407,10 +5407,9 @@ TEST_F(LiveWindowsTest, AStretchPutBackBesideTheOthersPutBackOfItsStartIsThereOn
 }
 
 // The same, the first window behind its session when its writer takes the
-// removal back. Not yet so: the text joined with the other's put-back keeps
-// part of the stretch twice, the other's last keys inside it, and brings
-// back the key the other took out.
-TEST_F(LiveWindowsTest, DISABLED_AStretchPutBackBesideTheOthersPutBackOfItsStartFromAWindowBehindIsThereOnce)
+// removal back: its Undo is joined with the other's put-back already heard,
+// whose text (review constructs and all) begins the stretch it puts back.
+TEST_F(LiveWindowsTest, AStretchPutBackBesideTheOthersPutBackOfItsStartFromAWindowBehindIsThereOnce)
 {
     putBackBesideTheOthersPutBackOfItsStart(true);
 }
