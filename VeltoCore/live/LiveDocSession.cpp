@@ -1021,12 +1021,53 @@ bool rewritesMarksTheyTookOut(const LocalTextEdit &piece, const QString &base, c
     return false;
 }
 
+// Their stretches, each read unit by unit where what it kept of the base
+// lies wholly inside a stretch this writer took out: read whole, their
+// change seems to put in the letters it kept (another hand's keys both
+// copies held), which this writer's removal would leave standing, and the
+// writer's text typed there would land inside the removal of the rest.
+QList<ChangedStretch> splitWhereTakenOut(const QList<ChangedStretch> &theirs, const QList<LocalTextEdit> &pieces,
+                                         const QString &base, const QString &current)
+{
+    QList<ChangedStretch> split;
+    for (const ChangedStretch &stretch : theirs) {
+        const auto removal = std::find_if(pieces.cbegin(), pieces.cend(), [&](const LocalTextEdit &piece) {
+            const qsizetype from = qsizetype(piece.position);
+            return piece.removed > 0 && from < stretch.to && stretch.from < from + qsizetype(piece.removed);
+        });
+        std::optional<QList<ChangedStretch>> inner;
+        if (removal != pieces.cend() && stretch.currentFrom < stretch.currentTo && stretch.from < stretch.to)
+            inner = shortestChangedStretches(QStringView(base).mid(stretch.from, stretch.to - stretch.from),
+                                             QStringView(current).mid(stretch.currentFrom,
+                                                                      stretch.currentTo - stretch.currentFrom));
+        if (!inner || inner->size() < 2) {
+            split.append(stretch);
+            continue;
+        }
+        // What the stretch kept: the units between its inner stretches.
+        const qsizetype takenFrom = qsizetype(removal->position);
+        const qsizetype takenTo = takenFrom + qsizetype(removal->removed);
+        bool keptTakenOut = true;
+        for (qsizetype i = 0; keptTakenOut && i + 1 < inner->size(); ++i)
+            keptTakenOut = takenFrom <= stretch.from + inner->at(i).to
+                           && stretch.from + inner->at(i + 1).from <= takenTo;
+        if (!keptTakenOut) {
+            split.append(stretch);
+            continue;
+        }
+        for (const ChangedStretch &part : *inner)
+            split.append({stretch.from + part.from, stretch.from + part.to, stretch.currentFrom + part.currentFrom,
+                          stretch.currentFrom + part.currentTo});
+    }
+    return split;
+}
+
 QString movedPast(const QString &base, const QString &wanted, const QString &current,
                   const std::function<bool(qsizetype)> &goesOnFromTheirLast,
                   const std::function<bool(qsizetype)> &goesOnFromOwnLast)
 {
     const Found inBase = current.contains(u'{') || wanted.contains(u'{') ? constructsByText(base) : Found();
-    const QList<ChangedStretch> theirs = slidToWholeConstructs(
+    QList<ChangedStretch> theirs = slidToWholeConstructs(
         wholeAtNewConstructs(changedStretchesReadingNew(base, inBase, current), base, current), base, current);
     if (theirs.isEmpty())
         return wanted;
@@ -1051,6 +1092,7 @@ QString movedPast(const QString &base, const QString &wanted, const QString &cur
             LocalTextEdit::keepingWhatStays(edit, QStringView(base).mid(stretch.from, stretch.to - stretch.from)),
             base);
     }
+    theirs = splitWhereTakenOut(theirs, pieces, base, current);
     // Where a base position lies in `current`, past every stretch of theirs
     // ending at or before it; `pastOneAtIt` counts also a stretch starting
     // there (text they inserted at it precedes what follows it).

@@ -2520,3 +2520,21 @@ TEST(YDocSession, KeysTakenOutBeforeHearingTheOthersBurstPutBackBeforeThemAreOut
                 }
             }
 }
+
+// This writer typed over the chapter's end from inside a long stretch the
+// other writer took out meanwhile up to a word another program suggested
+// another for (their change left the suggestion only its new word, with
+// keys of a third hand beside it that this writer's copy held too). The
+// keys typed are there once, in the order typed, and what this writer
+// typed over is gone, the third hand's keys and the suggestion too.
+TEST(LocalTextEdit, KeysTypedOverASuggestionWhoseOldWordsTheOtherTookOutAreThereOnce)
+{
+    const QString base = u"The ferry left Orla on the quay with two suitcases and a box of seed packets she had not "
+                         u"meant to bring.\n\nNobody met her. She had expected that, and still it stung a little, the "
+                         u"way cold water stings.\n\nBy the time she reached the cottage the light had gone amber. The "
+                         u"\u8E03 key was under \u8E01 the third {~~stone~>\u8E02~~}{>>@Claude<<}.\n"_qs;
+    const QString typedFrom = u"The ferry left Orla on the quay with two suitcases and a box of "_qs;
+    const QString current = u"The ferry left Orla on t{++\u8E03  \u8E01\u8E02++}{>>@Claude<<}.\n"_qs;
+    for (const QString &keys : {u"\u6E09"_qs, u"\u6E09\u6E0A\u6E0B"_qs})
+        EXPECT_EQ(LocalTextEdit::rebase(base, typedFrom + keys, current), u"The ferry left Orla on t"_qs + keys);
+}

@@ -307,6 +307,39 @@ std::optional<WriterHistory::Touch> WriterHistory::takeInHeldReturn(Step &step, 
     return std::nullopt;
 }
 
+std::optional<WriterHistory::Touch> WriterHistory::takeInTailBackAndMore(Step &step, const Touch &touch)
+{
+    if (touch.marksOnly || touch.removed > 0 || touch.inserted < 2)
+        return std::nullopt;
+    const QStringView text(touch.text);
+    for (qsizetype i = 0; i < step.places.size(); ++i) {
+        const Place &place = step.places.at(i);
+        if (place.here.length() == 0 || place.tailBack > 0 || touch.at != place.at + place.here.length())
+            continue;
+        // Only where they took text out right after the place, and that
+        // text comes back right after the writer's keys.
+        const QString &out = place.outAfter;
+        if (out.isEmpty())
+            return std::nullopt;
+        const QStringView there(place.there.text);
+        qint64 back = std::min<qint64>(there.size() - place.headBack, text.size() - out.size());
+        while (back > 0 && (there.last(back) != text.first(back) || !text.mid(back).startsWith(out)))
+            --back;
+        if (back <= 0 || !tellsApart(there.last(back)))
+            return std::nullopt;
+        const qint64 more = text.size() - back;
+        Step trial = step;
+        if (!takeInPutBack(trial, Touch{touch.at, 0, back, false, text.first(back).toString(), {}}))
+            return std::nullopt;
+        const Touch theirs{touch.at + back, 0, more, false, text.last(more).toString(), {}};
+        std::optional<Touch> rest = moveThrough(trial, theirs, BufferEdits::Caret::staysBefore);
+        if (rest)
+            step = std::move(trial);
+        return rest;
+    }
+    return std::nullopt;
+}
+
 std::optional<WriterHistory::Touch> WriterHistory::transform(Step &step, const Touch &touch, BufferEdits::Caret caret)
 {
     if (!touch.marksOnly && touch.removed > 0 && touch.inserted > 0
@@ -332,6 +365,8 @@ std::optional<WriterHistory::Touch> WriterHistory::transform(Step &step, const T
     if (std::optional<Touch> there = takeInReturn(step, touch))
         return there;
     if (std::optional<Touch> there = takeInHeldReturn(step, touch))
+        return there;
+    if (std::optional<Touch> there = takeInTailBackAndMore(step, touch))
         return there;
     if (std::optional<Touch> there = takeInSpanningReturn(step, touch))
         return there;

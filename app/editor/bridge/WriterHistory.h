@@ -260,6 +260,13 @@ private:
     // Undo of a removal that held the writer's): that much is put back, the
     // rest stays outside. Answers as takeInReturn does.
     static std::optional<Touch> takeInHeldReturn(Step &step, const Touch &touch);
+    // Takes in another hand's insertion at a place's end that begins with
+    // the last of `there` still missing there and goes on with what they
+    // took out right after the place: their Undo of a removal that took
+    // the writer's last keys with keys of theirs after them. That much is
+    // put back, the rest stays after the place. Answers as takeInReturn
+    // does.
+    static std::optional<Touch> takeInTailBackAndMore(Step &step, const Touch &touch);
     // Takes in another hand's insertion, at the edge of the writer's keys,
     // of what they took out right before and right after them around all
     // the writer typed over (their Undo of one removal that went over the

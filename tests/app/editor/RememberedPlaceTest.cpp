@@ -90,4 +90,39 @@ TEST(RememberedPlaceTest, ACaretLeftBeforeTextTakenOutAndPutBackStaysBeforeIt)
     }
 }
 
+// Another hand's keys, typed into words the writer had taken out unheard,
+// showed where those words went ("the XYway"), and go home when the room
+// tells where they belong ("OrlaXY walked the way"): a caret left right
+// beside them stays by the writer's text around it, "the |way", told as
+// texts, as the room's edits or by a return that finds the text changed.
+TEST(RememberedPlaceTest, ACaretLeftBesideAnotherHandsKeysShownAwayFromHomeStaysByTheTextWhenTheyGoHome)
+{
+    const QString shown = QStringLiteral("Orla walked the XYway home.");
+    const QString home = QStringLiteral("OrlaXY walked the way home.");
+    const qint64 keysAt = shown.indexOf(u"XY");
+    const qint64 stays = home.indexOf(u"way");
+    enum class Way { asText, asEdits, onReturn };
+    const struct {
+        const char *way;
+        Way how;
+    } ways[] = {{"as texts", Way::asText}, {"as the room's edits", Way::asEdits}, {"on return", Way::onReturn}};
+    const struct {
+        const char *left;
+        qint64 at;
+    } leaves[] = {{"before their keys", keysAt}, {"after their keys", keysAt + 2}};
+    for (const auto &l : leaves) {
+        for (const auto &w : ways) {
+            SCOPED_TRACE(std::string(l.left) + ", " + w.way);
+            RememberedPlace place(TextRange(l.at, 0), false, 0, shown, std::nullopt);
+            const RememberedPlace::KnownEdits goHome{shown, home, {{keysAt, 2, 0}, {4, 0, 2}}};
+            if (w.how == Way::onReturn)
+                place.catchUp(home, home);
+            else
+                place.follow(home, w.how == Way::asEdits ? &goHome : nullptr);
+            EXPECT_EQ(place.selection().location, stays);
+            EXPECT_EQ(place.selection().length, 0);
+        }
+    }
+}
+
 } // namespace

@@ -225,6 +225,31 @@ TEST(TrackedPublicationTest, TouchingChangesOfOneAuthorStayApartWhateverTheRepor
     }
 }
 
+// Two edits before one publication, one on either side of another hand's
+// touching insertions (a deletion that takes out an emptied remark before
+// them too): the insertions between stay as that hand wrote them.
+// Left off: the stretch from the one edit to the other is written anew,
+// the touching insertions joined into one.
+TEST(TrackedPublicationTest, DISABLED_TouchingChangesBetweenTwoEditsStayApart)
+{
+    const QString loaded =
+        QStringLiteral("One {====}{>>note<<} and a box{++ab++}{>>@Bo<<}{++c++}{>>@Bo<<} she had not meant");
+    QTextDocument document;
+    TrackedPublication publication(layoutOf(document));
+    loadInto(document, publication, loaded);
+    QTextCursor cursor(&document);
+    const qsizetype after = bufferOf(document).indexOf(u"she had") + 7;
+    cursor.setPosition(int(after - 2));
+    cursor.setPosition(int(after), QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    const qsizetype remark = bufferOf(document).indexOf(u"{====}");
+    cursor.setPosition(int(remark));
+    cursor.setPosition(int(bufferOf(document).indexOf(u"<<}") + 3), QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    EXPECT_EQ(publication.text(bufferOf(document)),
+              QStringLiteral("One  and a box{++ab++}{>>@Bo<<}{++c++}{>>@Bo<<} she h not meant"));
+}
+
 namespace {
 
 qsizetype widestSerialised = 0;

@@ -341,6 +341,15 @@ TEST(WriterHistoryTest, WhatAnotherHandPutBackWhereTheWriterTookItOutIsNotWritte
          u"ab xyzw.xyz", u"ab xyzw.Q"},
         {"all of it, then their own keys", false, {{3, 0, u"xyzqw"}}, u"ab xyzqw.", u"ab xyzqw."},
         {"their own keys, then all of it", false, {{3, 0, u"qwxyz"}}, u"ab qwxyz.", u"ab qwxyz."},
+        // Their keys typed after the writer's, taken out a key at a time
+        // (the last first): their Undo of a removal that took them with the
+        // writer's last keys typed over it.
+        {"typed over, its tail back with their keys taken out one by one", true,
+         {{4, 0, u"qw"}, {5, 1, u""}, {4, 1, u""}, {4, 0, u"zqw"}}, u"ab xyzqw.", u"ab Qzqw."},
+        {"typed over, more of its tail back with their keys taken out one by one", true,
+         {{4, 0, u"qw"}, {5, 1, u""}, {4, 1, u""}, {4, 0, u"yzqw"}}, u"ab xyzqw.", u"ab Qyzqw."},
+        {"typed over, keys of theirs that start as its tail, nothing of theirs taken out there", true,
+         {{4, 0, u"zqw"}}, u"ab xyzzqw.", u"ab Qzqw."},
         // Their text whose last key the writer took out, all taken out by
         // them and put back (their Undo and Redo).
         {"the head, at the end of text taken out before it and put back", false, {{1, 2, u""}, {1, 0, u"b x"}},

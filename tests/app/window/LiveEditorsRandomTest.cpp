@@ -53,6 +53,7 @@
 #include <mutex>
 
 #include <iostream>
+#include <map>
 #include <random>
 #include <set>
 #include <tuple>
@@ -518,6 +519,29 @@ protected:
         tookAction(pane, before, pane.view().editorText());
     }
 
+    // The keys of both texts whose order against another key of both
+    // differs between them.
+    static std::set<char16_t> keysThatChangedPlaces(const QString &from, const QString &to)
+    {
+        std::map<char16_t, qsizetype> placeIn;
+        for (qsizetype i = 0; i < to.size(); ++i)
+            if (handOf(to.at(i)) != Hand::none)
+                placeIn.emplace(to.at(i).unicode(), i);
+        // Each key's place in `to`, in the order of `from`.
+        QList<std::pair<char16_t, qsizetype>> keys;
+        for (const QChar c : from)
+            if (const auto found = placeIn.find(c.unicode()); found != placeIn.end())
+                keys.append(*found);
+        std::set<char16_t> moved;
+        for (qsizetype i = 0; i < keys.size(); ++i)
+            for (qsizetype j = i + 1; j < keys.size(); ++j)
+                if (keys.at(i).second > keys.at(j).second) {
+                    moved.insert(keys.at(i).first);
+                    moved.insert(keys.at(j).first);
+                }
+        return moved;
+    }
+
     // The writer turns to the notes and comes back: the caret is after the
     // same character, or after another hand's text inserted right there
     // meanwhile (a caret put back follows it, as one put there does).
@@ -568,18 +592,28 @@ protected:
             left && std::any_of(deletedBy.cbegin(), deletedBy.cend(), [&](const auto &hand) {
                 return hand.first != pane.hand && hand.second.count(left->unicode()) > 0;
             });
-        if (left && back.contains(*left) && !deleted.count(left->unicode()) && !takenOutByOther) {
+        // Nor does a key that changed places against other keys meanwhile:
+        // this window showed it elsewhere than the room holds it (typed
+        // into a stretch this writer had taken out unheard, so shown at the
+        // stretch's end; or ordered by a merge of the file otherwise than
+        // the room orders keys typed at one spot) and it went home. The
+        // caret stays by the text around it that stayed; it never follows
+        // another hand's keys.
+        const std::set<char16_t> moved = keysThatChangedPlaces(text, back);
+        if (left && back.contains(*left) && !deleted.count(left->unicode()) && !takenOutByOther
+            && !moved.count(left->unicode())) {
             const qsizetype after = back.indexOf(*left) + 1;
             bool cameBack = now >= after;
             for (qsizetype i = after; cameBack && i < now; ++i)
-                cameBack = handOf(back.at(i)) == Hand::none || !text.contains(back.at(i));
+                cameBack = handOf(back.at(i)) == Hand::none || !text.contains(back.at(i))
+                           || moved.count(back.at(i).unicode());
             EXPECT_TRUE(cameBack) << pane.name << "'s caret came back elsewhere (step " << step << ")";
         }
         // Wherever it was left, it comes back between the same keys: those
         // nearest it on either side that are still there and that no writer
         // ever took out (and so put back somewhere).
         const auto kept = [&](QChar c) {
-            return handOf(c) != Hand::none && back.contains(c)
+            return handOf(c) != Hand::none && back.contains(c) && !moved.count(c.unicode())
                    && std::none_of(deletedBy.cbegin(), deletedBy.cend(),
                                    [&](const auto &hand) { return hand.second.count(c.unicode()) > 0; });
         };
@@ -3170,6 +3204,69 @@ TEST_F(LiveWindowsTest, ADeletionMadeWhileARedoTookOutARemarkMadeAgainBesideItSt
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
 }
 
+// Another program suggests two words for words the first writer's unsaved
+// copy no longer holds, and comments on a third: the copy takes in two
+// insertions side by side and an emptied remark before them. The first
+// writer accepts or rejects the insertions while the second, its window not
+// having shown that, Backspaces after them: its editor takes the emptied
+// remark out too, and writes the insertions between the two anew, as its
+// own. Each writer's change stays: the insertions' marks or keys do not
+// come back.
+// Left off: the second window publishes one stretch from the remark to its
+// Backspaces, the insertions between written anew, keys and marks; joined
+// with the first writer's change, they come back.
+class LiveWindowsInsertionsResolvedTest : public LiveWindowsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LiveWindowsInsertionsResolvedTest, DISABLED_StayResolvedWhenTheOtherTakesOutAnEmptiedRemarkBeforeThem)
+{
+    const bool accept = GetParam();
+    ReportHolder reports;
+    ASSERT_NO_FATAL_FAILURE(reopenSecondThrough(reports));
+    CitationTextView &main = *first->view->panes().editor()->textView();
+    typeOver(*first, main, QStringLiteral(" the quay with two suitcases"), QStringLiteral("丁"));
+    typeOver(*first, main, QStringLiteral(" of seed packets"), QStringLiteral("丂"));
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && second->text().contains(u"丂"); }, 10000));
+    commentInTheFile(*first, QStringLiteral("suitcases"));
+    for (const auto &[word, key] : {std::pair(QStringLiteral("seed"), QStringLiteral("踁")),
+                                    std::pair(QStringLiteral("packets"), QStringLiteral("踂"))})
+        writeTheFile(*first, [&](const QString &onDisk) { return suggested(onDisk, word, key); });
+    const QString inserted = QStringLiteral("丂{++踁++}{>>@Claude<<}{++踂++}{>>@Claude<<} she");
+    ASSERT_TRUE(waitUntil(
+        [&] { return allAgree() && second->text().contains(u"{====}") && second->text().contains(inserted); }, 10000))
+        << first->text().toStdString();
+
+    reports.hold();
+    CitationTextView &split = *first->view->panes().splitPane()->editor()->textView();
+    split.setFocus();
+    DocumentViews::of(*first->model).catchUp();
+    split.setSelectedRange(TextRange(split.editorText().indexOf(u"踂"), 0));
+    EditorCommands &commands = first->view->panes().splitPane()->editor()->commands();
+    ASSERT_TRUE(commands.selectAdjacentChange(true));
+    ASSERT_TRUE(accept ? commands.acceptChangeAtCaret() : commands.rejectChangeAtCaret());
+    const QString resolved = accept ? QStringLiteral("丂踁踂 she") : QStringLiteral("丂 she");
+    ASSERT_TRUE(first->text().contains(resolved)) << first->text().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return roomText() == first->text() && reports.holdsReports(); }, 10000))
+        << roomText().toStdString();
+    CitationTextView &view = *second->view->panes().editor()->textView();
+    view.setFocus();
+    view.setSelectedRange(TextRange(view.editorText().indexOf(u"she had") + 7, 0));
+    QTest::keyClick(&view, Qt::Key_Backspace);
+    QTest::keyClick(&view, Qt::Key_Backspace);
+    ASSERT_FALSE(second->text().contains(u"{====}")) << second->text().toStdString();
+    reports.release();
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(u"she h not"); }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+        << "\nroom: " << roomText().toStdString();
+    for (MarkdownEditor *editor : first->editors() + second->editors())
+        EXPECT_TRUE(editor->publishedText().contains(resolved + QStringLiteral(" h not")))
+            << editor->publishedText().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Resolving, LiveWindowsInsertionsResolvedTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool> &info) {
+                             return info.param ? "Accepted" : "Rejected";
+                         });
+
 // The second writer types over words of the paragraph after the comment.
 TEST_F(LiveWindowsTest, TheSameCommentTakenInByBothCopiesWhileTheWriterTypesThereIsInTheJoinOnce)
 {
@@ -3898,6 +3995,82 @@ TEST_F(LiveWindowsTest, AKeyTypedInsideAStretchTheOtherWriterTookOutIsBackWhereI
     EXPECT_TRUE(second->conflicts.isEmpty());
 }
 
+// The first writer takes out "seed packets she had not" in the split pane
+// while the other, unheard, types 踆 after "seed packets": the first window
+// shows the key where the words went, "of 踆 meant", and its main pane's
+// caret is put right beside it. The split pane's Undo puts the words back
+// and the key goes home, "seed packets踆 she had not meant". The caret,
+// shown or remembered with the main pane at the notes meanwhile, stays by
+// the writer's own words around it; it never follows the other's key. (A
+// caret before the key, where the words come back, moves on with them as
+// the split pane's Undo writes them there.)
+TEST_F(LiveWindowsTest, ACaretBesideTheOthersKeyShownWhereTheWritersWordsWentStaysByTheWordsWhenTheKeyGoesHome)
+{
+    struct Row {
+        const char *name;
+        bool afterTheKey, away;
+        QString stretch, typedAfter, key;
+        QString comesBackBefore; // what follows the caret in the end
+    };
+    const Row rows[] = {
+        {"after the key, shown", true, false, u"seed packets she had not"_qs, u"seed packets"_qs, u"踆"_qs,
+         u" meant"_qs},
+        {"after the key, remembered", true, true, u"two suitcases and a box"_qs, u"two suitcases"_qs, u"踇"_qs,
+         u" of"_qs},
+        {"before the key, shown", false, false, u"time she reached"_qs, u"time"_qs, u"踈"_qs, u" the cottage"_qs},
+    };
+    CitationTextView *const mainView = first->view->panes().editor()->textView();
+    CitationTextView *const splitView = first->view->panes().splitPane()->editor()->textView();
+    SlowLine line;
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString &stretch = row.stretch;
+        const QString &typedAfter = row.typedAfter;
+        const QString &key = row.key;
+        reopenSecondThrough(line);
+        if (HasFatalFailure())
+            return;
+        CitationTextView *const secondView = second->view->panes().editor()->textView();
+        const QString seed = first->text();
+        ASSERT_TRUE(seed.contains(stretch)) << seed.toStdString();
+        const QString whole = QString(seed).replace(typedAfter, typedAfter + key);
+
+        line.shut(true);
+        splitView->setFocus();
+        DocumentViews::of(*first->model).catchUp();
+        splitView->setSelectedRange(TextRange(splitView->editorText().indexOf(stretch), stretch.size()));
+        QTest::keyClick(splitView, Qt::Key_Backspace);
+        ASSERT_TRUE(waitUntil([&] { return !roomText().contains(stretch); }, 10000)) << roomText().toStdString();
+        secondView->setFocus();
+        DocumentViews::of(*second->model).catchUp();
+        secondView->setSelectedRange(TextRange(secondView->editorText().indexOf(typedAfter) + typedAfter.size(), 0));
+        press(*secondView, key);
+        line.shut(false);
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(key); }, 10000)) << roomText().toStdString();
+
+        mainView->setFocus();
+        DocumentViews::of(*first->model).catchUp();
+        const qsizetype at = mainView->editorText().indexOf(key);
+        ASSERT_GE(at, 0) << mainView->editorText().toStdString();
+        mainView->setSelectedRange(TextRange(at + (row.afterTheKey ? 1 : 0), 0));
+        if (row.away)
+            first->model->selectItem(first->notes.id);
+        splitView->setFocus();
+        DocumentViews::of(*first->model).catchUp();
+        QTest::keyClick(splitView, Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText() == whole; }, 10000)) << roomText().toStdString();
+        if (row.away) {
+            first->model->selectItem(first->chapter.id);
+            ASSERT_TRUE(waitUntil([&] { return allAgree() && mainView->editorText() == whole; }, 10000));
+        }
+        const qint64 caret = mainView->textCursor().position();
+        EXPECT_EQ(mainView->editorText().mid(caret, row.comesBackBefore.size()), row.comesBackBefore)
+            << caret << " in " << mainView->editorText().toStdString();
+    }
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty());
+}
+
 // One writer takes out "a box of seed packets" with Backspace, the other
 // types over "seed packets she had not", neither hearing of the other;
 // another hand (the second window's in-app endpoint, or a review import in
@@ -4180,6 +4353,112 @@ TEST_F(LiveWindowsTest, WordsBothUndosOfTypingsOverPutBackAtTheEndOfBothAreThere
     EXPECT_TRUE(first->conflicts.isEmpty());
     EXPECT_TRUE(second->conflicts.isEmpty());
 }
+
+// The first writer types "丸丹为" over a stretch and the second types two
+// keys right after its last key; the first takes its typing-over back with
+// Undo while the second, its window not having shown that, takes its two
+// keys out with that key of the first's by Backspace. The second writer's Undo puts the three back, and may type
+// inside the stretch; the first writer's Redo, before hearing of those
+// keys, writes its typing-over again: the key the second put back is in
+// every copy once.
+struct KeyPutBackWithTheOthers {
+    bool after;
+    bool typesInTheStretch;
+    // The second window's session hears of the first's Undo before the
+    // Backspaces (its window does not), else neither window hears the
+    // other meanwhile.
+    bool sessionHeardTheUndo;
+};
+
+void PrintTo(const KeyPutBackWithTheOthers &shape, std::ostream *out)
+{
+    *out << (shape.after ? "after" : "before") << (shape.typesInTheStretch ? ", typing in the stretch" : "")
+         << (shape.sessionHeardTheUndo ? ", the session heard the Undo" : "");
+}
+
+class LiveWindowsKeyPutBackWithTheOthersTest : public LiveWindowsTest,
+                                               public ::testing::WithParamInterface<KeyPutBackWithTheOthers> {};
+
+TEST_P(LiveWindowsKeyPutBackWithTheOthersTest, IsThereOnceAfterTheWritersRedo)
+{
+    const KeyPutBackWithTheOthers shape = GetParam();
+    SlowLine firstLine;
+    SlowLine secondLine;
+    ReportHolder reports;
+    reports.postThrough(*second->live);
+    ASSERT_NO_FATAL_FAILURE(openBothThrough(firstLine, secondLine));
+    CitationTextView &main = *first->view->panes().editor()->textView();
+    CitationTextView &split = *first->view->panes().splitPane()->editor()->textView();
+    CitationTextView &view = *second->view->panes().editor()->textView();
+    const QString keys = QStringLiteral("丸丹为");
+    const QChar shared = shape.after ? keys.back() : keys.front();
+    typeOver(*first, split, QStringLiteral("on the quay with two suitcases "), keys);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && second->text().contains(keys); }, 10000));
+    view.setFocus();
+    DocumentViews::of(*second->model).catchUp();
+    view.setSelectedRange(TextRange(view.editorText().indexOf(shared) + (shape.after ? 1 : 0), 0));
+    press(view, QStringLiteral("渧渨"));
+    const QString typed = shape.after ? keys + QStringLiteral("渧渨") : QStringLiteral("渧渨") + keys;
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(typed); }, 10000));
+
+    if (shape.sessionHeardTheUndo) {
+        reports.hold();
+    } else {
+        for (SlowLine *line : {&firstLine, &secondLine})
+            line->shut(true);
+    }
+    main.setFocus();
+    DocumentViews::of(*first->model).catchUp();
+    QTest::keyClick(&main, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_FALSE(first->text().contains(keys.front())) << first->text().toStdString();
+    if (shape.sessionHeardTheUndo) {
+        ASSERT_TRUE(waitUntil([&] { return reports.holdsReportWith(u"quay"); }, 10000)) << roomText().toStdString();
+    }
+    view.setSelectedRange(TextRange(view.editorText().indexOf(shape.after ? u'渨' : shared) + 1, 0));
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(&view, Qt::Key_Backspace);
+    ASSERT_FALSE(second->text().contains(shared)) << second->text().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"quay") && !roomText().contains(u'渧'); }, 10000))
+        << roomText().toStdString();
+    for (SlowLine *line : {&firstLine, &secondLine})
+        line->shut(false);
+    reports.release();
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && !first->text().contains(u'渧'); }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString();
+    ASSERT_FALSE(first->text().contains(shared)) << first->text().toStdString();
+    QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(u'渧'); }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString();
+    ASSERT_EQ(first->text().count(shared), 1) << first->text().toStdString();
+    QString theirs = QStringLiteral("渧渨");
+    if (shape.typesInTheStretch) {
+        firstLine.shut(true);
+        view.setSelectedRange(TextRange(view.editorText().indexOf(u"quay ") + 5, 0));
+        press(view, QStringLiteral("温渪"));
+        theirs += QStringLiteral("温渪");
+        ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"温渪"); }, 10000)) << roomText().toStdString();
+    }
+    split.setFocus();
+    DocumentViews::of(*first->model).catchUp();
+    QTest::keyClick(&split, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_FALSE(first->text().contains(u"quay")) << first->text().toStdString();
+    firstLine.shut(false);
+    ASSERT_TRUE(waitUntil(
+        [&] { return allAgree() && first->text().contains(keys.at(1)) && first->text().contains(theirs.back()); },
+        10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString();
+    expectEveryEditorHoldsOnce(QString(), keys + theirs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LiveWindowsKeyPutBackWithTheOthersTest,
+                         ::testing::Values(KeyPutBackWithTheOthers{true, false, true},
+                                           KeyPutBackWithTheOthers{true, true, true},
+                                           KeyPutBackWithTheOthers{true, true, false}),
+                         [](const ::testing::TestParamInfo<KeyPutBackWithTheOthers> &info) {
+                             return std::string(info.param.after ? "TheirKeysAfterIt" : "TheirKeysBeforeIt")
+                                    + (info.param.typesInTheStretch ? "TypingInTheStretch" : "")
+                                    + (info.param.sessionHeardTheUndo ? "TheirSessionHeardTheUndo" : "NothingHeard");
+                         });
 
 // The second writer types over a stretch; the first, not having heard of
 // it, types over a piece of it and takes that back with Undo; the second
@@ -4573,6 +4852,68 @@ TEST_F(LiveWindowsTest, AFileCommentWithAKeyBeforeItBesideACommentWhoseWordsWent
 TEST_F(LiveWindowsTest, AFileCommentWithAKeyInItsWordsBesideACommentWhoseWordsWentKeepsEveryKey)
 {
     commentBesideACommentWhoseWordsWent(QStringLiteral("{==qu\u8E00ay==}{>>Claude (2024-05-06 12:00): Why?<<}"));
+}
+
+// Another program suggests a word for "stone" in the first writer's file.
+// The first writer, not hearing the room, takes out a long stretch up to
+// that word (the suggestion keeps only its new word), and hears after it
+// the keys the second window's in-app endpoint put in there. The second
+// writer, whose session has heard that removal but whose window not yet,
+// types over the chapter's end from inside that stretch. Every copy and
+// editor holds the second writer's keys once, together, and none of the
+// keys that writer typed over.
+TEST_F(LiveWindowsTest, KeysTypedOverASuggestionWhoseOldWordsTheOtherTookOutAreThereOnce)
+{
+    SlowLine firstLine;
+    SlowLine secondLine;
+    openBothThrough(firstLine, secondLine);
+    if (HasFatalFailure())
+        return;
+    writeTheFile(*first, [](const QString &onDisk) {
+        return suggested(onDisk, QStringLiteral("stone"), QStringLiteral("\u8E02"));
+    });
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && second->text().contains(u"\u8E02"); }, 10000))
+        << roomText().toStdString();
+
+    firstLine.shut(true);
+    const QString current = second->text();
+    QString changed = current;
+    changed.insert(current.indexOf(u"key was"), QStringLiteral("\u8E03 "));
+    changed.insert(changed.indexOf(u"the third"), QStringLiteral("\u8E01 "));
+    ASSERT_FALSE(LocalMCPProjects::applyLiveEdit(*second->model, second->chapter.id, current, changed));
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"\u8E01"); }, 10000)) << roomText().toStdString();
+
+    secondLine.shut(true);
+    CitationTextView &firstView = *first->view->panes().editor()->textView();
+    firstView.setFocus();
+    DocumentViews::of(*first->model).catchUp();
+    const QString before = firstView.editorText();
+    firstView.setSelectedRange(TextRange::fromBounds(before.indexOf(u"he quay"), before.indexOf(u"third stone") + 11));
+    QTest::keyClick(&firstView, Qt::Key_Backspace);
+    ASSERT_TRUE(waitUntil([&] { return !roomText().contains(u"quay"); }, 10000)) << roomText().toStdString();
+    firstLine.shut(false);
+    ASSERT_TRUE(waitUntil([&] { return first->text().contains(u"\u8E01"); }, 10000)) << first->text().toStdString();
+
+    // The second session hears the removal before it takes the keys; the
+    // window, busy with them, after.
+    const QString keys = QStringLiteral("\u6E09\u6E0A\u6E0B");
+    CitationTextView &secondView = *second->view->panes().editor()->textView();
+    secondView.setFocus();
+    DocumentViews::of(*second->model).catchUp();
+    const QString shown = secondView.editorText();
+    secondView.setSelectedRange(TextRange::fromBounds(shown.indexOf(u"seed packets"), shown.size()));
+    secondLine.shut(false);
+    press(secondView, keys);
+
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(u"\u6E0B"); }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+        << "\nroom: " << roomText().toStdString();
+    expectEveryEditorHoldsOnce(keys, QString());
+    const QString text = first->text();
+    for (const QChar gone : QStringLiteral("\u8E03\u8E01\u8E02"))
+        EXPECT_FALSE(text.contains(gone)) << text.toStdString();
 }
 
 // One window turns the other writer's highlight of "cold" into another
