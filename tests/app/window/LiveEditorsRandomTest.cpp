@@ -1371,6 +1371,12 @@ protected:
     void backToTheChapter(Window &window);
     // Every editor of both windows holds `whole`, and each of `keys` once.
     void expectEveryEditorHoldsOnce(const QString &whole, const QString &keys);
+    // Each writer types a key at the end of the chapter, and every copy
+    // comes to hold both, alike: each window has heard all the other sent
+    // before, and what its session changed on hearing it. (The copies can
+    // agree for a moment before: a put-back not yet in the room, beside
+    // keys the window holding it has not heard go.)
+    void bothHeardEachOther();
     // The first writer puts back a long stretch the second writer's own
     // put-back holds the start of (see the tests that use it); with
     // `behindAtUndo` the first window has not heard the second's edits
@@ -2729,6 +2735,22 @@ void LiveWindowsTest::expectEveryEditorHoldsOnce(const QString &whole, const QSt
         for (const QChar key : keys)
             EXPECT_EQ(text.count(key), 1) << text.toStdString();
     }
+}
+
+void LiveWindowsTest::bothHeardEachOther()
+{
+    const QString keys = QStringLiteral("丠両");
+    const std::array<Writer, 2> writers = bothWriters();
+    for (qsizetype i = 0; i < 2; ++i) {
+        const Writer &writer = writers[std::size_t(i)];
+        turnTo(writer);
+        writer.second->setSelectedRange(TextRange(writer.second->editorText().size(), 0));
+        press(*writer.second, keys.mid(i, 1));
+    }
+    const auto holdsBoth = [&](const QString &text) {
+        return std::all_of(keys.cbegin(), keys.cend(), [&](QChar key) { return text.contains(key); });
+    };
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && holdsBoth(first->text()); }, 10000)) << roomText().toStdString();
 }
 
 void LiveWindowsTest::openBothThrough(SlowLine &firstLine, SlowLine &secondLine)
@@ -5961,7 +5983,8 @@ TEST_F(LiveWindowsTest, ACaretBeforeACommentTheSplitPaneTookOutComesBackThereTho
 // the second, not hearing the room, takes out that key too. Both take that
 // back with Undo, the second again before hearing the first's: the key is
 // back once (the second session hears the first writer's removal as three,
-// the last two reaching its own removal only together).
+// the last two reaching its own removal only together), once each window
+// has heard all the other sent.
 TEST_F(LiveWindowsTest, AKeyBothTookOutTheFirstByBackspacesOneAtATimeAndBothPutBackIsThereOnce)
 {
     SlowLine line;
@@ -5989,6 +6012,7 @@ TEST_F(LiveWindowsTest, AKeyBothTookOutTheFirstByBackspacesOneAtATimeAndBothPutB
     }
     line.shut(false);
     ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000)) << roomText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(bothHeardEachOther());
     expectEveryEditorHoldsOnce(QStringLiteral("bring滲滳仳仴."), QStringLiteral("滲滳仳仴"));
 }
 
