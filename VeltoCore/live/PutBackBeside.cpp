@@ -144,8 +144,10 @@ std::optional<PutBackBeside::Beside> PutBackBeside::localEdit(qsizetype at, QStr
         // removal, as one Undo puts them back.
         if (m_removal && at + removed.size() == m_removal->at && m_removal->takenBefore.isEmpty()) {
             const QString textAfter = m_removal->textAfter;
+            const QString takenAfterFurther = m_removal->takenAfterFurther;
             m_removal = Stretch{at, removed.toString() + m_removal->text, {}, m_removal->takenAfter};
             m_removal->textAfter = textAfter;
+            m_removal->takenAfterFurther = takenAfterFurther;
         }
         else if (m_removal && at == m_removal->at && m_removal->takenAfter.isEmpty()) {
             m_removal->text += removed;
@@ -271,7 +273,8 @@ void PutBackBeside::follow(std::optional<Stretch> &stretch, qsizetype width, qsi
             return;
         }
         stretch->takenBefore.prepend(removedText.first(start - at));
-        stretch->takenAfter += removedText.mid(start - at).toString() + furtherText;
+        stretch->takenAfter += removedText.mid(start - at);
+        stretch->takenAfterFurther = furtherText;
         stretch->at = at;
         stretch->typedOver = false;
         // What they typed on the other side stands there yet.
@@ -297,7 +300,8 @@ void PutBackBeside::follow(std::optional<Stretch> &stretch, qsizetype width, qsi
         stretch.reset(); // the edit meets it
     } else {
         if (at == end && inserted.isEmpty() && told) {
-            stretch->takenAfter += removedText.toString() + furtherText;
+            stretch->takenAfter += removedText;
+            stretch->takenAfterFurther = furtherText;
             stretch->typedOver = false;
         }
         if (at > end + typedAfter.size())
@@ -492,7 +496,12 @@ std::vector<PutBackEdit> keepOnce(const PutBackBeside::Stretch &mine, QStringVie
     if (theirs == text) // one removal undone twice
         return mineIsHigher ? takeOutMine : std::vector<PutBackEdit>{};
     const QStringView before(mine.takenBefore);
-    const QStringView after(mine.takenAfter);
+    // What they took out further on goes with what they took out right
+    // after it where their put-back holds both.
+    const QString nearAndFurther = mine.takenAfter + mine.takenAfterFurther;
+    const bool furtherPutBack = !mine.takenAfterFurther.isEmpty() && m > before.size() + nearAndFurther.size()
+                                && theirs.endsWith(nearAndFurther);
+    const QStringView after = furtherPutBack ? QStringView(nearAndFurther) : QStringView(mine.takenAfter);
     // The other's removal: what it took out beside this one, around the
     // keys both took out.
     const qsizetype k = m - before.size() - after.size();

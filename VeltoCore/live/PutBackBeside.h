@@ -62,6 +62,11 @@ public:
             QString text;
         };
         std::optional<TakenFurther> takenFurtherAfter = {};
+        // Those keys, once that removal reached it: they follow what it
+        // took out right after it (`takenAfter`). One Undo of theirs puts
+        // back both where that was one step of their history (Backspaces),
+        // only the nearer part where it was two.
+        QString takenAfterFurther = {};
     };
 
     struct Beside;

@@ -151,14 +151,16 @@ TEST(PutBackBeside, NotesKeysAnotherWriterTookOutOneAtATimeTowardsTheWritersRemo
         const char *name;
         std::vector<Remote> edits; // at the place; after a put-back, 2 further on
         QString after;
+        QString near; // what the removal reaching it took out
     };
     const auto key = [](const char *text) { return QString::fromUtf8(text); };
     const std::vector<Case> cases{
-        {"Backspaces reaching it", {{12, key("f")}, {11, key("e")}, {10, key("d")}}, key("def")},
-        {"a removal, then a Backspace reaching it", {{11, key("ef")}, {10, key("d")}}, key("def")},
-        {"Backspaces stopping short of it", {{12, key("f")}, {11, key("e")}}, {}},
-        {"a key typed between", {{12, key("f")}, {11, {}, key("q")}, {10, key("d")}}, key("d")},
-        {"Backspaces away from the one reaching it", {{13, key("g")}, {12, key("f")}, {10, key("d")}}, key("d")},
+        {"Backspaces reaching it", {{12, key("f")}, {11, key("e")}, {10, key("d")}}, key("def"), key("d")},
+        {"a removal, then a Backspace reaching it", {{11, key("ef")}, {10, key("d")}}, key("def"), key("d")},
+        {"Backspaces stopping short of it", {{12, key("f")}, {11, key("e")}}, {}, {}},
+        {"a key typed between", {{12, key("f")}, {11, {}, key("q")}, {10, key("d")}}, key("d"), key("d")},
+        {"Backspaces away from the one reaching it", {{13, key("g")}, {12, key("f")}, {10, key("d")}}, key("d"),
+         key("d")},
     };
     for (const Case &c : cases) {
         for (const bool putBackFirst : {false, true}) {
@@ -172,7 +174,41 @@ TEST(PutBackBeside, NotesKeysAnotherWriterTookOutOneAtATimeTowardsTheWritersRemo
             if (!putBackFirst)
                 tracker.localEdit(10, u"", u"XY");
             ASSERT_TRUE(tracker.putBack()) << c.name;
-            EXPECT_EQ(tracker.putBack()->takenAfter, c.after) << c.name << (putBackFirst ? ", put back first" : "");
+            const PutBackBeside::Stretch &putBack = *tracker.putBack();
+            EXPECT_EQ(putBack.takenAfter + putBack.takenAfterFurther, c.after)
+                << c.name << (putBackFirst ? ", put back first" : "");
+            EXPECT_EQ(putBack.takenAfter, c.near) << c.name << (putBackFirst ? ", put back first" : "");
+        }
+    }
+}
+
+// The other writer took out "ef" after the writer's "X", then "d" right
+// after it, where the writer had taken out "X" too. Their Undo puts back
+// all of it where that was one step of theirs (Backspaces), or only "Xd"
+// where it was two: either way the writer's copy of "X" goes.
+TEST(PutBackBeside, KeysTheOtherTookOutFurtherAfterGoWithTheirPutBackOnlyWhereItHoldsThem)
+{
+    const struct {
+        const char *name;
+        QString theirs;
+    } cases[] = {
+        {"one step put back", QStringLiteral("Xdef")},
+        {"the nearer step put back", QStringLiteral("Xd")},
+    };
+    for (const auto &c : cases) {
+        for (const bool theirsBefore : {true, false}) {
+            for (const bool higher : {true, false}) {
+                SCOPED_TRACE(std::string(c.name) + (theirsBefore ? ", their copy first" : ", the writer's first")
+                             + (higher ? ", higher" : ", lower"));
+                PutBackBeside::Stretch mine{theirsBefore ? 3 + c.theirs.size() : 3, QStringLiteral("X"), {},
+                                            QStringLiteral("d")};
+                mine.takenAfterFurther = QStringLiteral("ef");
+                QString text = QStringLiteral("...") + (theirsBefore ? c.theirs + mine.text : mine.text + c.theirs)
+                               + QStringLiteral("!!!");
+                for (const PutBackEdit &edit : keepOnce(mine, c.theirs, theirsBefore, higher))
+                    text.replace(edit.at, edit.removed, edit.inserted);
+                EXPECT_EQ(text, QStringLiteral("...") + c.theirs + QStringLiteral("!!!"));
+            }
         }
     }
 }

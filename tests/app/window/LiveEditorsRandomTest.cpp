@@ -6016,6 +6016,43 @@ TEST_F(LiveWindowsTest, AKeyBothTookOutTheFirstByBackspacesOneAtATimeAndBothPutB
     expectEveryEditorHoldsOnce(QStringLiteral("bring滲滳仳仴."), QStringLiteral("滲滳仳仴"));
 }
 
+// As above, but the first writer cuts its last key out (one step of its
+// history), then takes out its other key and the second writer's
+// with Backspace (another): its Undo puts back those two alone. The key
+// both took out is back once, the first writer's last key stays out.
+TEST_F(LiveWindowsTest, AKeyBothTookOutTheFirstInTwoStepsFromFurtherOnAndBothPutBackIsThereOnce)
+{
+    SlowLine line;
+    reopenSecondThrough(line);
+    if (HasFatalFailure())
+        return;
+    typeAfterBring(*second, *second->view->panes().editor(), QStringLiteral("滲滳"));
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(u"bring滲滳."); }, 10000));
+    typeAfterBring(*first, *first->view->panes().editor(), QStringLiteral("仳仴"));
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(u"bring滲滳仳仴."); }, 10000));
+    CitationTextView &firstView = *first->view->panes().editor()->textView();
+    CitationTextView &secondView = *second->view->panes().editor()->textView();
+
+    line.shut(true);
+    turnTo(bothWriters()[0]);
+    firstView.setSelectedRange(TextRange(firstView.editorText().indexOf(u"仴"), 1));
+    QTest::keyClick(&firstView, Qt::Key_X, Qt::ControlModifier); // a step of its own
+    for (int i = 0; i < 2; ++i)
+        QTest::keyClick(&firstView, Qt::Key_Backspace);
+    turnTo(bothWriters()[1]);
+    secondView.setSelectedRange(TextRange(secondView.editorText().indexOf(u"滳") + 1, 0));
+    QTest::keyClick(&secondView, Qt::Key_Backspace);
+    for (const Writer &writer : bothWriters()) {
+        turnTo(writer);
+        QTest::keyClick(writer.second, Qt::Key_Z, Qt::ControlModifier);
+    }
+    ASSERT_TRUE(firstView.editorText().contains(u"bring滲滳仳.")) << firstView.editorText().toStdString();
+    line.shut(false);
+    ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000)) << roomText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(bothHeardEachOther());
+    expectEveryEditorHoldsOnce(QStringLiteral("bring滲滳仳."), QStringLiteral("滲滳仳"));
+}
+
 // The second writer types over a long passage of the chapter; the first
 // writer's window takes that in, and the writer turns to the notes (the
 // split pane closed). Meanwhile another hand sets the first window's
