@@ -1166,6 +1166,29 @@ QString movedPast(const QString &base, const QString &wanted, const QString &cur
         const bool rightIn = keptInIt(start);
         if (leftIn && (rightIn || (goesOnFromOwnLast && goesOnFromOwnLast(at))))
             return at;
+        // Typed on right after the writer's own latest key, which the room
+        // put inside their construct (their text taken out around it):
+        // after that key, the run whole.
+        if (!rightIn && start > 0 && goesOnFromOwnLast) {
+            for (qsizetype after = construct->first + 1; after < construct->second; ++after)
+                if (current[after - 1] == base[start - 1] && goesOnFromOwnLast(after))
+                    return after;
+        }
+        // Neither neighbour is left (their change took out the text around
+        // the place): the side of the nearest text of the base they kept,
+        // which tells whether the place came before the construct or after.
+        if (!leftIn && !rightIn) {
+            const auto keptAt = [&](qsizetype unit) {
+                return std::none_of(theirs.cbegin(), theirs.cend(), [unit](const ChangedStretch &stretch) {
+                    return stretch.from <= unit && unit < stretch.to;
+                });
+            };
+            qsizetype next = start;
+            while (next < base.size() && !keptAt(next))
+                ++next;
+            if (next < base.size() && keptInIt(next))
+                return construct->first;
+        }
         return rightIn ? construct->first : construct->second;
     };
 

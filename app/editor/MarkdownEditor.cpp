@@ -598,12 +598,12 @@ void MarkdownEditor::applyInputs(const EditorInputs &inputs)
 }
 
 void MarkdownEditor::followLeftDocument(const QUuid &id, const QString &text, const RememberedPlace::KnownEdits *known,
-                                        const QString *shown)
+                                        const QString *shown, RememberedPlace::By by)
 {
     if (m_coordinator->currentDocID == id)
         return;
     if (const auto left = m_leftAt.find(id); left != m_leftAt.end())
-        left->follow(text, known, shown);
+        left->follow(text, known, shown, by);
 }
 
 void MarkdownEditor::syncText()

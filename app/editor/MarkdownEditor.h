@@ -108,7 +108,7 @@ public:
     // place the writer left there moves with that change (RememberedPlace).
     // Nothing for a document it never left or shows now.
     void followLeftDocument(const QUuid &id, const QString &text, const RememberedPlace::KnownEdits *known = nullptr,
-                            const QString *shown = nullptr);
+                            const QString *shown = nullptr, RememberedPlace::By by = RememberedPlace::By::other);
 
     // The document text as published (exact), and positions between it and
     // the editor's buffer (they differ after CR LF line endings).

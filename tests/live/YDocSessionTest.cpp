@@ -557,6 +557,42 @@ TEST(LocalTextEdit, AReviewConstructBothTextsGainedIsInTheResultOnceAndWhole)
             << c.base.toStdString() << " -> " << c.wanted.toStdString() << " over " << c.current.toStdString();
 }
 
+// The other writer took out the stretch from after "packets" up to the
+// new word of a suggestion over "cottage", which became an insertion
+// opened where the stretch began; the room put this writer's first key,
+// typed inside the stretch before hearing of it, inside that insertion.
+// The keys typed on from that key stay after it, those typed before it in
+// the stretch stand before the construct: every burst whole and in the
+// order typed, the suggested word after them.
+TEST(LocalTextEdit, KeysTypedInAStretchTakenOutUpToASuggestionStandInTheOrderTyped)
+{
+    const QString head = u"a box of seed packets"_qs;
+    const QString bring = u" to bring.\n\n"_qs;
+    const QString remark = u"{>>@Claude<<}"_qs;
+    const auto suggestedAfter = [&](const QString &meant, const QString &stung) {
+        return head + u" she had not meant"_qs + meant + u"Nobody met her. She had expected that, and still it stung a "_qs
+               + stung + u"\nBy the time she reached the {~~cottage~>\u8E01~~}"_qs + remark + u" the light."_qs;
+    };
+    const auto inserted = [&](const QString &before, const QString &inside) {
+        return head + u"\u6E03\u6E04"_qs + before + u"{++"_qs + inside + u"\u8E01++}"_qs + remark + u" the light."_qs;
+    };
+    const struct {
+        QString base, wanted, current, expected, latest;
+    } suggestion[] = {
+        {suggestedAfter(bring, u"\u4E0E"_qs), suggestedAfter(bring, u"\u4E0E\u4E0F"_qs), inserted({}, u"\u4E0E"_qs),
+         inserted({}, u"\u4E0E\u4E0F"_qs), u"\u4E0E"_qs},
+        {suggestedAfter(bring, u"\u4E0E\u4E0F"_qs), suggestedAfter(u"\u4E11"_qs, u"\u4E0E\u4E0F"_qs),
+         inserted({}, u"\u4E0E\u4E0F"_qs), inserted(u"\u4E11"_qs, u"\u4E0E\u4E0F"_qs), u"\u4E0F"_qs},
+        {suggestedAfter(u"\u4E11"_qs, u"\u4E0E\u4E0F"_qs), suggestedAfter(u"\u4E11\u4E12"_qs, u"\u4E0E\u4E0F"_qs),
+         inserted(u"\u4E11"_qs, u"\u4E0E\u4E0F"_qs), inserted(u"\u4E11\u4E12"_qs, u"\u4E0E\u4E0F"_qs), u"\u4E11"_qs},
+    };
+    for (const auto &c : suggestion) {
+        const auto followsLatest = [&](qsizetype at) { return at > 0 && c.current.mid(at - 1, 1) == c.latest; };
+        EXPECT_EQ(LocalTextEdit::rebase(c.base, c.wanted, c.current, {}, followsLatest), c.expected)
+            << c.base.toStdString() << " -> " << c.wanted.toStdString() << " over " << c.current.toStdString();
+    }
+}
+
 // A review construct both texts gained (another program wrote it into
 // the writer's copy and into the shared text), while the room's writer and
 // this one typed near it or inside it: every key of both is in the result

@@ -67,3 +67,41 @@ TEST(HiddenCommentMarkup, LeftoversAfterADeletion)
     EXPECT_EQ(IC::staleRangesAfterDeletion(stray, TextRange(0, stray.size())), (QList<TextRange>{{8, 3}, {2, 3}}));
     EXPECT_TRUE(IC::staleRangesAfterDeletion(stray, TextRange(12, 1)).isEmpty());
 }
+
+// A remark whose closing mark was cut short reads on to a later comment's:
+// what it runs over is the writer's text and other constructs, never left
+// over by a deletion.
+TEST(HiddenCommentMarkup, ACommentReadOnOverLaterConstructsIsNoLeftover)
+{
+    const QString cut = QStringLiteral("ab{====}{>>note<}cd {==ef==}{>>why<<}.");
+    EXPECT_TRUE(IC::staleRangesAfterDeletion(cut, TextRange(0, cut.size())).isEmpty());
+    struct Case {
+        const char *name;
+        QString text;
+        bool runsOver;
+    };
+    const QList<Case> cases{
+        {"a whole remark", QStringLiteral("{>>note<<}"), false},
+        {"a remark with braces of its own", QStringLiteral("{>>a {b} <c> note<<}"), false},
+        {"over a highlight", QStringLiteral("{>>note<}cd {==ef==}{>>why<<}"), true},
+        {"over a remark alone", QStringLiteral("{>>note<cd{>>why<<}"), true},
+        {"over a suggestion", QStringLiteral("{>>note}cd {~~ef~>gh~~}{>>@Bo<<}"), true},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(IC::remarkRunsOverMarks(c.text, TextRange(0, c.text.size())), c.runsOver) << c.name;
+
+    // Cut at the deletion's place, the comment ends after what is left of
+    // its closing mark there.
+    const QString comment = QStringLiteral("{>>note<<}");
+    const QString after = QStringLiteral("cd {==ef==}{>>why<<}");
+    for (qsizetype cut = comment.size() - 2; cut <= comment.size(); ++cut) {
+        const QString broken = QString(comment).remove(cut - 1, 1) + after;
+        const TextRange read(0, broken.indexOf(u"<<}") + 3);
+        EXPECT_EQ(IC::endOfCutRemark(broken, read, cut - 1), comment.size() - 1) << broken.toStdString();
+    }
+    const QString broken = QStringLiteral("{>>note<}") + after;
+    const TextRange read(0, broken.size());
+    EXPECT_FALSE(IC::endOfCutRemark(broken, read, 12)) << "among the words after it";
+    EXPECT_FALSE(IC::endOfCutRemark(broken, read, 25)) << "past the later marks";
+    EXPECT_FALSE(IC::endOfCutRemark(comment + after, TextRange(0, comment.size()), 7)) << "a whole remark";
+}

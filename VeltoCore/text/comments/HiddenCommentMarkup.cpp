@@ -198,7 +198,8 @@ QList<TextRange> staleRangesAfterDeletion(const QString &text, TextRange range)
             stale.append(orphan);
     }
     for (const InlineComment &comment : parse(text)) {
-        if (!comment.passageRange.isAbsent() && comment.passageRange.length == 0)
+        if (!comment.passageRange.isAbsent() && comment.passageRange.length == 0
+            && !remarkRunsOverMarks(text, comment.commentRange))
             stale.append(comment.unitRange());
     }
     std::stable_sort(stale.begin(), stale.end(),
@@ -212,6 +213,46 @@ QList<TextRange> staleRangesAfterDeletion(const QString &text, TextRange range)
     }
     std::reverse(merged.begin(), merged.end());
     return merged;
+}
+
+namespace {
+
+constexpr qint64 remarkMarks = 3; // "{>>" and "<<}"
+
+bool holdsConstructMarks(QStringView text)
+{
+    static constexpr std::array<QStringView, 10> marks{u"{++", u"++}", u"{--", u"--}", u"{~~",
+                                                       u"~~}", u"{==", u"==}", u"{>>", u"<<}"};
+    return std::any_of(marks.begin(), marks.end(), [&](QStringView mark) { return text.contains(mark); });
+}
+
+} // namespace
+
+bool remarkRunsOverMarks(QStringView text, TextRange range)
+{
+    if (range.location < 0 || range.length < 2 * remarkMarks || range.end() > text.size())
+        return false;
+    return holdsConstructMarks(text.mid(range.location + remarkMarks, range.length - 2 * remarkMarks));
+}
+
+std::optional<qint64> endOfCutRemark(QStringView text, TextRange range, qint64 at)
+{
+    const qint64 inside = range.location + remarkMarks;
+    if (!remarkRunsOverMarks(text, range) || at < inside || at > range.end()
+        || holdsConstructMarks(text.mid(inside, at - inside)))
+        return std::nullopt;
+    // What is left of "<<}" around the cut: its "<"s before it, the rest after.
+    qint64 from = at;
+    while (from > inside && at - from < 2 && text[from - 1] == u'<')
+        --from;
+    qint64 end = at;
+    while (end < text.size() && end - from < 2 && (text[end] == u'<' || text[end] == u'}'))
+        ++end;
+    // Nothing left there: the cut is elsewhere, maybe among the words after.
+    const QStringView left = text.mid(from, end - from);
+    if (left.isEmpty() || left.count(u'}') > 1 || (left.contains(u'}') && !left.endsWith(u'}')))
+        return std::nullopt;
+    return end;
 }
 
 } // namespace velto::InlineComments

@@ -170,6 +170,15 @@ QList<TextRange> protectedRangesToKeep(TextRange range, const QString &text);
 QList<TextRange> deletablePieces(qint64 start, qint64 length, const QList<TextRange> &ranges);
 // Stray marks and emptied highlights to remove after a deletion, merged, last first.
 QList<TextRange> staleRangesAfterDeletion(const QString &text, TextRange range);
+// Whether the comment whose marks span `range` of `text` holds another
+// construct's marks in its remark: its own closing mark was cut short, and
+// it reads on to a later comment's, over the words between. No comment to
+// take out with an emptied highlight: those words are no remark of it.
+bool remarkRunsOverMarks(QStringView text, TextRange range);
+// Where that comment's own remark ends when the deletion at `at` cut its
+// closing mark short: right after what is left of the mark there. None
+// where the comment does not run over later marks, or `at` lies past them.
+std::optional<qint64> endOfCutRemark(QStringView text, TextRange range, qint64 at);
 
 } // namespace InlineComments
 

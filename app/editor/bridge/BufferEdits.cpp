@@ -15,6 +15,8 @@ qint64 caretThrough(qint64 position, qint64 at, qint64 removed, qint64 inserted,
     // Text inserted right at a caret put there goes before it; a caret
     // held there, or one where a replacement starts (it sat before what the
     // replacement took out), stays before the new text.
+    if (caret == Caret::movesOn && position <= at + removed)
+        return at + inserted;
     if (position == at)
         return caret == Caret::follows && removed == 0 ? position + inserted : position;
     if (position < at + removed)

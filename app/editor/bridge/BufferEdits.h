@@ -23,7 +23,8 @@
 //   so the writer's next key follows the writer's own last letter; one
 //   put where another hand's keys go on from their last ones follows them,
 //   so the writer's next key never lands between two of their keys; a
-//   caret where a replacement starts stays before its new text;
+//   caret where a replacement starts stays before its new text; the
+//   writer's own text from another pane moves it on past it, as typed there;
 // - a selection never takes in the inserted text: its start moves past
 //   text inserted at it, its end stays before it, and one inserted inside
 //   it cuts it to the side that holds the selection's moving end.
@@ -54,7 +55,10 @@ namespace BufferEdits {
 // It stays before it right after the writer's own last key, and where they
 // start a run of keys, whose next keys then go on after their own and
 // never race the writer's.
-enum class Caret { follows, staysBefore };
+// The writer's own text from another pane (keys, Undo, Redo, a paste)
+// moves a caret at it, or inside what it replaces, on past it, as typed
+// there (movesOn).
+enum class Caret { follows, staysBefore, movesOn };
 
 // A caret's position after the edit.
 qint64 caret(qint64 position, const BufferEdit &edit, Caret caret = Caret::follows);

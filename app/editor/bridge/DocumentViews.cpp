@@ -206,10 +206,14 @@ void DocumentViews::followLeftPlaces(const QUuid &id)
             && !editor->coordinator().showsPart())
             shown = editor->textView()->editorText();
     }
+    // Whose change it is is known, not read from the text: the writer's own
+    // in a pane publishing it, a collaborator's where the room told it.
+    const RememberedPlace::By madeBy =
+        m_writersPaneEdit == id && !known ? RememberedPlace::By::writersPane : RememberedPlace::By::other;
     const QList<QPointer<QObject>> editors = *by;
     for (const QPointer<QObject> &editor : editors) {
         if (auto *left = qobject_cast<MarkdownEditor *>(editor.data()))
-            left->followLeftDocument(id, text, known ? &*known : nullptr, shown ? &*shown : nullptr);
+            left->followLeftDocument(id, text, known ? &*known : nullptr, shown ? &*shown : nullptr, madeBy);
     }
 }
 
@@ -304,7 +308,12 @@ void DocumentViews::publish(const QUuid &id, const QString &text)
         othersToTell = othersToTell || (editor != publisher && !m_schedule.isBehind(editor, id));
     const QString before = m_relaying || !othersToTell ? QString() : m_model->documentText(id);
     ++m_publishing;
+    // The writer's own edit in that pane: a place left there moves on past
+    // it, as the carets shown in the other panes do (EditorTextMerge::followEdit).
+    const std::optional<QUuid> writersBefore =
+        std::exchange(m_writersPaneEdit, publisher ? std::optional<QUuid>(id) : std::nullopt);
     m_model->setDocumentText(text, id, publisher ? publisher->bridge().exactEnds() : KnownEnds{});
+    m_writersPaneEdit = writersBefore;
     --m_publishing;
     m_writerText.insert(id, m_model->documentText(id));
     // Another editor repeating the edit it was just shown publishes the

@@ -111,6 +111,9 @@ private:
     IdTable<QString> m_writerText;
     bool m_catchingUp = false;
     bool m_takingRemote = false;
+    // The document taking an editor's own publishing: the writer's edit in
+    // that pane.
+    std::optional<QUuid> m_writersPaneEdit;
     // The editors that left each document and remember a place in it
     // (MarkdownEditor::followLeftDocument): a change is shown to those
     // alone. Held as objects: one being destroyed is no editor any more.

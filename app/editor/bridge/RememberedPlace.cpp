@@ -74,7 +74,7 @@ bool RememberedPlace::keepsPositions()
     return *m_keepsPositions;
 }
 
-void RememberedPlace::follow(const QString &text, const KnownEdits *known, const QString *shown)
+void RememberedPlace::follow(const QString &text, const KnownEdits *known, const QString *shown, By by)
 {
     if (m_text.isNull())
         return;
@@ -94,7 +94,7 @@ void RememberedPlace::follow(const QString &text, const KnownEdits *known, const
         std::optional<BufferEditList> edits;
         if (knownHere)
             edits = editsOf(*known);
-        move(edits ? *edits : BufferEdits::between(m_text, text, {m_selection}), m_text.size());
+        move(edits ? *edits : BufferEdits::between(m_text, text, {m_selection}), m_text.size(), by);
         m_text = text;
         m_buffer.clear();
         return;
@@ -113,17 +113,17 @@ void RememberedPlace::follow(const QString &text, const KnownEdits *known, const
     if (knownHere) {
         if (const std::optional<BufferEditList> edits = editsOf(*known);
             edits && !edits->isEmpty() && edits->size() * std::max(text.size(), m_text.size()) <= rebuiltForEachEditUnits) {
-            followEach(*edits, text, shown);
+            followEach(*edits, text, shown, by);
             return;
         }
     }
     const QString before = buffer();
     const QString after = shown ? *shown : bufferFor(text);
-    move(BufferEdits::between(before, after, {m_selection}), before.size());
+    move(BufferEdits::between(before, after, {m_selection}), before.size(), by);
     take(text, after);
 }
 
-void RememberedPlace::followEach(const BufferEditList &edits, const QString &text, const QString *shown)
+void RememberedPlace::followEach(const BufferEditList &edits, const QString &text, const QString *shown, By by)
 {
     QString made = m_text;
     QString before = buffer();
@@ -131,7 +131,7 @@ void RememberedPlace::followEach(const BufferEditList &edits, const QString &tex
         const BufferEdit &edit = edits.at(i);
         made.replace(edit.at, edit.removed, edit.inserted);
         const QString after = i + 1 == edits.size() && shown ? *shown : bufferFor(made);
-        move(BufferEdits::between(before, after, {m_selection}), before.size());
+        move(BufferEdits::between(before, after, {m_selection}), before.size(), by);
         before = after;
     }
     take(text, before);
@@ -142,7 +142,7 @@ void RememberedPlace::catchUp(const QString &text, const QString &found)
     if (m_text.isNull() || same(text, m_text))
         return;
     const QString before = buffer();
-    move(BufferEdits::between(before, found, {m_selection}), before.size());
+    move(BufferEdits::between(before, found, {m_selection}), before.size(), By::other);
     take(text, found);
 }
 
@@ -162,7 +162,7 @@ QString RememberedPlace::buffer()
     return m_buffer;
 }
 
-void RememberedPlace::move(const BufferEditList &edits, qint64 bufferLength)
+void RememberedPlace::move(const BufferEditList &edits, qint64 bufferLength, By by)
 {
     // Moved as the selection it was, the way it was made: another hand's
     // text written inside it cuts it to the side of its moving end, where
@@ -178,19 +178,23 @@ void RememberedPlace::move(const BufferEditList &edits, qint64 bufferLength)
         // last ones, and stays before it right after the writer's own last
         // key and where a run starts. Text taken out and put back there
         // while the writer was away (their Undo and Redo) then comes back
-        // after the caret, as it stood.
+        // after the caret, as it stood. The writer's own text from another
+        // pane moves it on past it, as typed there.
         const bool heldHere = burst && moved.anchor == moved.position && moved.position == *burst && edit.at == *burst;
         const bool goesOn = runEnd && edit.at == *runEnd && edit.removed == 0;
         if (fits)
             moved = BufferEdits::selection(moved, edit,
-                                           goesOn && !heldHere ? BufferEdits::Caret::follows
-                                                               : BufferEdits::Caret::staysBefore);
+                                           by == By::writersPane ? BufferEdits::Caret::movesOn
+                                           : goesOn && !heldHere ? BufferEdits::Caret::follows
+                                                                 : BufferEdits::Caret::staysBefore);
         burst = BufferEdits::burstEnd(burst, edit);
         // Their keys typed meanwhile went on from it; once their last key is
         // taken out there is nothing to go on from, and their text put back
-        // there starts a run again.
+        // there starts a run again. Only their keys go on from theirs: the
+        // writer's own edit ends their run.
         if (runEnd)
-            runEnd = edit.removed > 0 && edit.at < *runEnd && edit.removedEnd() >= *runEnd
+            runEnd = by == By::writersPane
+                             || (edit.removed > 0 && edit.at < *runEnd && edit.removedEnd() >= *runEnd)
                          ? std::nullopt
                          : std::optional<qint64>(BufferEdits::caret(*runEnd, edit));
     }

@@ -38,12 +38,19 @@ public:
         QList<ChangedRange> changes;
     };
 
+    // Whose change it is: the writer's own in another pane (keys, Undo,
+    // Redo, a paste), which a caret there moves on past as it would typed
+    // there; or any other (another hand's, a command's), before which a
+    // caret right at it stays as BufferEdits says.
+    enum class By { other, writersPane };
+
     // The document's text changed to `text`: the place moves with that one
     // change, by `known` where it names this very change (even one that
     // leaves the text as it was), else by where the text before it and
     // this one differ. `shown`, when given, is the buffer an editor showing
     // the document holds for `text`.
-    void follow(const QString &text, const KnownEdits *known = nullptr, const QString *shown = nullptr);
+    void follow(const QString &text, const KnownEdits *known = nullptr, const QString *shown = nullptr,
+                By by = By::other);
     // The editor shows the document again, its buffer holding `found` for
     // `text`. A change not seen here (the document changed while nothing
     // followed it) moves the place by where the text followed last and
@@ -59,10 +66,10 @@ public:
     const QString &text() const { return m_text; }
 
 private:
-    void move(const BufferEditList &edits, qint64 bufferLength);
+    void move(const BufferEditList &edits, qint64 bufferLength, By by);
     // Moves by `edits` of the text followed (the change to `text`), one at
     // a time, each through the buffers of the texts before and after it.
-    void followEach(const BufferEditList &edits, const QString &text, const QString *shown);
+    void followEach(const BufferEditList &edits, const QString &text, const QString *shown, By by);
     // Holds `text` as the text followed, its buffer `itsBuffer`.
     void take(const QString &text, const QString &itsBuffer);
     // The buffer's text for the text followed.

@@ -553,7 +553,10 @@ std::optional<WriterHistory::Touch> WriterHistory::moveThrough(Step &step, const
             } else if (overOutAfter) {
                 place.outAfter = outAfter;
             } else if (removalKnown && touchEnd == place.at && place.headBack == 0) {
-                place.outBefore = touch.removedText;
+                // Keys taken out one at a time up to the place (Backspace
+                // after Backspace) went out as one stretch.
+                place.outBefore = touch.text.isEmpty() && plainBefore ? touch.removedText + outBefore
+                                                                      : touch.removedText;
                 place.inBefore = touch.text;
                 // A removal of text right before the writer's own keys
                 // leaves what went out right after them the last change
@@ -561,7 +564,8 @@ std::optional<WriterHistory::Touch> WriterHistory::moveThrough(Step &step, const
                 if (touch.text.isEmpty() && place.here.length() > 0 && plainAfter && gapless)
                     place.outAfter = outAfter;
             } else if (removalKnown && touch.at == end && place.tailBack == 0) {
-                place.outAfter = touch.removedText;
+                place.outAfter = touch.text.isEmpty() && plainAfter && gapless ? outAfter + touch.removedText
+                                                                               : touch.removedText;
                 place.inAfter = touch.text;
                 if (touch.text.isEmpty() && place.here.length() > 0 && plainBefore)
                     place.outBefore = outBefore;

@@ -188,8 +188,9 @@ private:
         qint64 headBack = 0;
         qint64 tailBack = 0;
         // What another hand took out in one edit right before the place
-        // (after it), nothing of it having come back on that side since,
-        // and no edit having met that side.
+        // (after it), or in removals one after the other up to it, nothing
+        // of it having come back on that side since, and no other edit
+        // having met that side.
         QString outBefore = {};
         QString outAfter = {};
         // What that edit put in its stead there (they typed over it), with

@@ -51,7 +51,9 @@ bool isTypedText(const QKeyEvent *event)
 // Highlights a deletion emptied ("{====}") in its paragraph, with the
 // comments right after them: the comment markup has nothing left to point
 // at. A paragraph whose constructs open and close inside it is read alone.
-QList<TextRange> emptiedHighlights(const QString &text, TextRange paragraph)
+// A comment whose closing mark the deletion at `removedAt` cut short reads
+// on over the words after it: it ends where it was cut.
+QList<TextRange> emptiedHighlights(const QString &text, TextRange paragraph, qint64 removedAt)
 {
     static const QString empty = QStringLiteral("{====}");
     QList<TextRange> out;
@@ -65,17 +67,27 @@ QList<TextRange> emptiedHighlights(const QString &text, TextRange paragraph)
     const QList<CriticMarkup::Span> spans = CriticMarkup::spans(alone ? local : text);
     for (; at >= 0; at = stretch.indexOf(empty, at + 1)) {
         qint64 end = paragraph.location + at + empty.size();
+        bool removable = true;
         for (bool more = true; more;) {
             more = false;
             for (const CriticMarkup::Span &span : spans) {
-                if (span.kind == CriticMarkup::Kind::comment && span.nsRange.location + offset == end) {
-                    end = span.nsRange.end() + offset;
+                if (span.kind != CriticMarkup::Kind::comment || span.nsRange.location + offset != end)
+                    continue;
+                const TextRange comment(end, span.nsRange.length);
+                if (InlineComments::remarkRunsOverMarks(text, comment)) {
+                    // Never the words and constructs it runs over.
+                    const std::optional<qint64> cut = InlineComments::endOfCutRemark(text, comment, removedAt);
+                    removable = cut.has_value();
+                    end = cut.value_or(end);
+                } else {
+                    end = comment.end();
                     more = true;
-                    break;
                 }
+                break;
             }
         }
-        out.append(TextRange::fromBounds(paragraph.location + at, end));
+        if (removable)
+            out.append(TextRange::fromBounds(paragraph.location + at, end));
     }
     return out;
 }
@@ -668,7 +680,7 @@ bool TrackedEditing::removeOrphanedMarkup()
         const QStringView stretch = QStringView(text).mid(paragraph.location, paragraph.length);
         if (!stretch.contains(u"{==") && !stretch.contains(u"==}") && !stretch.contains(u"{>>") && !stretch.contains(u"<<}"))
             break;
-        QList<TextRange> stale = emptiedHighlights(text, paragraph);
+        QList<TextRange> stale = emptiedHighlights(text, paragraph, view.state().lastRemovalLocation);
         if (stale.isEmpty())
             stale = InlineComments::staleRangesAfterDeletion(text, paragraph);
         std::sort(stale.begin(), stale.end(),

@@ -39,11 +39,18 @@ TrackedPublication::TrackedPublication(EditorDocumentLayout &layout) : m_documen
     // change is reported (contentsChange is silent about those).
     m_connection = QObject::connect(&layout, &EditorDocumentLayout::edited, &layout,
                                     [this](int position, int removed, int added) { documentChanged(position, removed, added); });
+    // The layout's report of an edit covers what its handlers formatted
+    // too; the document tells the edit alone, just before.
+    m_editConnection = QObject::connect(m_document, &QTextDocument::contentsChange, &layout,
+                                        [this](int position, int removed, int added) {
+                                            m_edit = Edit{position, removed, added};
+                                        });
 }
 
 TrackedPublication::~TrackedPublication()
 {
     QObject::disconnect(m_connection);
+    QObject::disconnect(m_editConnection);
 }
 
 void TrackedPublication::reset()
@@ -52,6 +59,10 @@ void TrackedPublication::reset()
     m_changes.clear();
     m_given.reset();
     m_ends = KnownEnds{};
+    m_stretches.clear();
+    m_inPlace.clear();
+    m_allChanged = false;
+    m_edit.reset();
 }
 
 void TrackedPublication::load(const QString &markedUp, const QList<TrackedText::SpanMap> &changes,
@@ -75,7 +86,7 @@ void TrackedPublication::load(const QString &markedUp, const QList<TrackedText::
         return;
     m_text = markedUp;
     m_changes = changes;
-    m_bufferLength = m_currentLength = m_samePrefix = m_sameSuffix = bufferText.size();
+    m_bufferLength = m_currentLength = bufferText.size();
     m_given = markedUp;
 }
 
@@ -88,16 +99,112 @@ const QString &TrackedPublication::give(const QString &text, std::optional<std::
 
 void TrackedPublication::documentChanged(int position, int removed, int added)
 {
-    Q_UNUSED(removed);
+    const std::optional<Edit> edit = std::exchange(m_edit, std::nullopt);
     if (!m_given)
         return;
     // Text and marks alike: a change of formats only is reported too.
     const qsizetype length = m_document->characterCount() - 1;
-    m_samePrefix = std::min<qsizetype>(m_samePrefix, std::max(0, position));
-    // What follows the change is what followed it before; a report that
-    // counts the final paragraph break reaches past the text.
-    m_sameSuffix = std::min<qsizetype>(m_sameSuffix, std::max<qsizetype>(0, length - position - added));
-    m_currentLength = length;
+    const qsizetype before = std::exchange(m_currentLength, length);
+    if (m_allChanged)
+        return;
+    // A report that counts the final paragraph break reaches past the text.
+    const qsizetype over = std::max<qsizetype>(0, qsizetype(position) + added - length);
+    const qsizetype at = position;
+    const qsizetype gone = removed - over;
+    const qsizetype come = added - over;
+    if (at < 0 || gone < 0 || come < 0 || at + gone > before || before - gone + come != length) {
+        m_allChanged = true;
+        return;
+    }
+    // The document told the edit itself first; the report adds what the
+    // edit's handlers formatted in place (the paragraph it is in).
+    if (edit) {
+        const qsizetype editOver = std::max<qsizetype>(0, edit->at + edit->added - length);
+        const qsizetype editGone = edit->removed - editOver;
+        const qsizetype editCome = edit->added - editOver;
+        if (editGone >= 0 && editCome >= 0 && editCome - editGone == come - gone && edit->at >= at
+            && edit->at + editGone <= at + gone) {
+            changed(edit->at, editGone, editCome);
+            changedInPlace(at, at + come);
+            return;
+        }
+    }
+    changed(at, gone, come);
+}
+
+void TrackedPublication::changed(qsizetype at, qsizetype gone, qsizetype come)
+{
+    if (gone == come) {
+        changedInPlace(at, at + come);
+        return;
+    }
+    const qsizetype delta = come - gone;
+    // What changed in place before moves with the edit; what the edit
+    // replaced is the stretch's.
+    QList<InPlace> inPlace;
+    inPlace.reserve(m_inPlace.size() + 1);
+    for (const InPlace &r : std::as_const(m_inPlace)) {
+        if (r.start < at)
+            inPlace.append({r.start, std::min(r.end, at)});
+        if (r.end > at + gone)
+            inPlace.append({std::max(r.start, at + gone) + delta, r.end + delta});
+    }
+    m_inPlace = std::move(inPlace);
+    // The edit joins the stretches it touches or overlaps; between them the
+    // buffer is as it was.
+    QList<Stretch> stretches;
+    stretches.reserve(m_stretches.size() + 1);
+    qsizetype start = at;
+    qsizetype end = at + gone;
+    qsizetype joinedNow = 0;
+    qsizetype joinedOld = 0;
+    bool placed = false;
+    const auto place = [&] {
+        stretches.append({start, end + delta, end - start - joinedNow + joinedOld});
+        placed = true;
+    };
+    for (const Stretch &s : std::as_const(m_stretches)) {
+        if (s.end < at) {
+            stretches.append(s);
+        } else if (s.start > at + gone) {
+            if (!placed)
+                place();
+            stretches.append({s.start + delta, s.end + delta, s.oldLength});
+        } else {
+            start = std::min(start, s.start);
+            end = std::max(end, s.end);
+            joinedNow += s.end - s.start;
+            joinedOld += s.oldLength;
+        }
+    }
+    if (!placed)
+        place();
+    m_stretches = std::move(stretches);
+}
+
+void TrackedPublication::changedInPlace(qsizetype start, qsizetype end)
+{
+    if (end <= start)
+        return;
+    QList<InPlace> next;
+    next.reserve(m_inPlace.size() + 1);
+    bool placed = false;
+    for (const InPlace &r : std::as_const(m_inPlace)) {
+        if (r.end < start) {
+            next.append(r);
+        } else if (r.start > end) {
+            if (!placed)
+                next.append({start, end});
+            placed = true;
+            next.append(r);
+        } else {
+            start = std::min(start, r.start);
+            end = std::max(end, r.end);
+        }
+    }
+    if (!placed)
+        next.append({start, end});
+    m_inPlace = std::move(next);
 }
 
 QString TrackedPublication::writeWhole(const QString &bufferText)
@@ -118,74 +225,180 @@ QString TrackedPublication::text(const QString &bufferText)
 {
     const qsizetype length = bufferText.size();
     const qsizetype oldLength = m_bufferLength;
-    // What the buffer's reports say stayed since the last text was given.
+    // What the buffer's reports say changed since the last text was given.
     const bool followed = m_given && m_currentLength == length;
-    const qsizetype shorter = std::min(length, oldLength);
-    const qsizetype prefix = std::min(m_samePrefix, shorter);
-    const qsizetype suffix = std::min(m_sameSuffix, shorter - prefix);
+    QList<Stretch> stretches = std::exchange(m_stretches, {});
+    QList<InPlace> inPlace = std::exchange(m_inPlace, {});
+    if (std::exchange(m_allChanged, false)) {
+        stretches = {Stretch{0, length, oldLength}};
+        inPlace.clear();
+    }
     m_bufferLength = length;
     m_currentLength = length;
-    m_samePrefix = length;
-    m_sameSuffix = length;
     // A document's formats are kept once made: a document that held a mark
     // once is read for marks from then on (cheap where there are none).
     if (!m_marksSeen && !(m_marksSeen = TrackedDocument::mayHoldMarks(m_document))) {
         m_text.reset();
         m_changes.clear();
-        return give(bufferText, followed ? std::optional(std::pair(prefix, suffix)) : std::nullopt);
+        if (!followed)
+            return give(bufferText, std::nullopt);
+        qsizetype first = length;
+        qsizetype last = 0;
+        for (const Stretch &s : std::as_const(stretches)) {
+            first = std::min(first, s.start);
+            last = std::max(last, s.end);
+        }
+        for (const InPlace &r : std::as_const(inPlace)) {
+            first = std::min(first, r.start);
+            last = std::max(last, r.end);
+        }
+        const qsizetype shorter = std::min(length, oldLength);
+        const qsizetype prefix = std::min(first, shorter);
+        const qsizetype suffix = std::min(std::max<qsizetype>(0, length - last), shorter - prefix);
+        return give(bufferText, std::pair(prefix, suffix));
     }
     if (!followed || !m_text)
         return give(writeWhole(bufferText), std::nullopt);
-    if (prefix == length && length == oldLength)
+    if (stretches.isEmpty() && inPlace.isEmpty())
         return give(*m_text, std::pair(m_text->size(), qsizetype(0)));
 
-    // The stretch that changed, in the old buffer, grown over every change
-    // that touches it: what lies outside is then plain text on both sides,
-    // whose writing does not depend on the stretch.
-    qsizetype start = 0;
-    qsizetype oldEnd = 0;
-    qsizetype first = 0;
-    qsizetype last = 0;
-    const auto grow = [&](qsizetype samePrefix, qsizetype sameSuffix) {
-        start = samePrefix;
-        oldEnd = oldLength - sameSuffix;
-        first = std::partition_point(m_changes.cbegin(), m_changes.cend(),
-                                     [&](const TrackedText::SpanMap &c) { return c.bEnd < start; })
-              - m_changes.cbegin();
-        last = first;
-        for (; last < m_changes.size() && m_changes.at(last).bStart <= oldEnd; ++last) {
-            start = std::min(start, m_changes.at(last).bStart);
-            oldEnd = std::max(oldEnd, m_changes.at(last).bEnd);
+    const QString &old = *m_text;
+    // A stretch in the old buffer (`start`, `oldEnd`), `shift` units earlier
+    // there than now and `delta` units longer now, grown over every change
+    // that touches it (`first` to `last`): what lies outside is then plain
+    // text on both sides, whose writing does not depend on the stretch.
+    struct Grown {
+        qsizetype start = 0;
+        qsizetype oldEnd = 0;
+        qsizetype shift = 0;
+        qsizetype delta = 0;
+        qsizetype first = 0;
+        qsizetype last = 0;
+        qsizetype newStart() const { return start + shift; }
+        qsizetype newEnd() const { return oldEnd + shift + delta; }
+    };
+    const auto grow = [&](Grown &g) {
+        g.first = std::partition_point(m_changes.cbegin(), m_changes.cend(),
+                                       [&](const TrackedText::SpanMap &c) { return c.bEnd < g.start; })
+                - m_changes.cbegin();
+        g.last = g.first;
+        for (; g.last < m_changes.size() && m_changes.at(g.last).bStart <= g.oldEnd; ++g.last) {
+            g.start = std::min(g.start, m_changes.at(g.last).bStart);
+            g.oldEnd = std::max(g.oldEnd, m_changes.at(g.last).bEnd);
         }
         // Changes that end where the grown stretch starts join it too.
-        while (first > 0 && m_changes.at(first - 1).bEnd >= start) {
-            --first;
-            start = std::min(start, m_changes.at(first).bStart);
+        while (g.first > 0 && m_changes.at(g.first - 1).bEnd >= g.start) {
+            --g.first;
+            g.start = std::min(g.start, m_changes.at(g.first).bStart);
         }
     };
-    const QString &old = *m_text;
-    const auto writtenStart = [&] {
-        return first > 0 ? m_changes.at(first - 1).sEnd + (start - m_changes.at(first - 1).bEnd) : start;
+    const auto writtenStart = [&](const Grown &g) {
+        return g.first > 0 ? m_changes.at(g.first - 1).sEnd + (g.start - m_changes.at(g.first - 1).bEnd) : g.start;
     };
-    const auto writtenEnd = [&] {
-        return last < m_changes.size() ? m_changes.at(last).sStart - (m_changes.at(last).bStart - oldEnd)
-                                       : old.size() - (oldLength - oldEnd);
+    const auto writtenEnd = [&](const Grown &g) {
+        return g.last < m_changes.size() ? m_changes.at(g.last).sStart - (m_changes.at(g.last).bStart - g.oldEnd)
+                                         : old.size() - (oldLength - g.oldEnd);
     };
-    grow(prefix, suffix);
-    const qsizetype delta = length - oldLength;
+    // The marks of the buffer now over a grown stretch, from its start.
+    const auto marksOf = [&](qsizetype from, qsizetype to) {
+        QList<TrackedMarks::Mark> marks = TrackedDocument::marks(m_document, from, to);
+        for (TrackedMarks::Mark &mark : marks)
+            mark.range.location -= from;
+        return marks;
+    };
+
+    // The edits' stretches, each with where it lies in the old buffer.
+    QList<Grown> pieces;
+    {
+        qsizetype shift = 0;
+        for (const Stretch &s : std::as_const(stretches)) {
+            const qsizetype start = s.start - shift;
+            const qsizetype now = s.end - s.start;
+            pieces.append({start, start + s.oldLength, shift, now - s.oldLength});
+            shift += now - s.oldLength;
+        }
+    }
+    // What may differ in place, outside them, is read unit by unit against
+    // the text given last: only the units that differ are written again.
+    {
+        qsizetype next = 0;
+        qsizetype shift = 0;
+        const qsizetype edits = pieces.size();
+        for (const InPlace &r : std::as_const(inPlace)) {
+            qsizetype at = std::min(r.start, length);
+            const qsizetype to = std::min(r.end, length);
+            while (at < to) {
+                while (next < edits && pieces.at(next).newEnd() <= at) {
+                    shift = pieces.at(next).shift + pieces.at(next).delta;
+                    ++next;
+                }
+                const qsizetype gapEnd = next < edits ? std::min(to, pieces.at(next).newStart()) : to;
+                if (at >= gapEnd) {
+                    at = pieces.at(next).newEnd();
+                    continue;
+                }
+                Grown read{at - shift, gapEnd - shift, shift, 0};
+                grow(read);
+                // A change reaching into an edit's stretch: the gap goes
+                // with the edits.
+                const qsizetype low = next > 0 ? pieces.at(next - 1).oldEnd : 0;
+                const qsizetype high = next < edits ? pieces.at(next).start : oldLength;
+                const qsizetype from = writtenStart(read);
+                const TrackedMarks::Materialized before =
+                    TrackedMarks::materialize(old.mid(from, writtenEnd(read) - from));
+                const QStringView now = QStringView(bufferText).mid(read.newStart(), read.newEnd() - read.newStart());
+                const QList<TrackedMarks::Mark> marks = marksOf(read.newStart(), read.newEnd());
+                if (read.start < low || read.oldEnd > high || before.text.size() != read.oldEnd - read.start) {
+                    pieces.append({at - shift, gapEnd - shift, shift, 0});
+                } else {
+                    for (qsizetype u = at; u < gapEnd;) {
+                        const auto same = [&](qsizetype unit) {
+                            return sameUnit(before, unit - read.newStart(), now, marks, unit - read.newStart());
+                        };
+                        if (same(u)) {
+                            ++u;
+                            continue;
+                        }
+                        qsizetype v = u + 1;
+                        while (v < gapEnd && !same(v))
+                            ++v;
+                        pieces.append({u - shift, v - shift, shift, 0});
+                        u = v;
+                    }
+                }
+                at = gapEnd;
+            }
+        }
+    }
+    std::sort(pieces.begin(), pieces.end(), [](const Grown &a, const Grown &b) { return a.start < b.start; });
+
+    // Grown, and joined where they then touch: the units either side of a
+    // place where two meet could be written as one change.
+    QList<Grown> grown;
+    for (Grown g : std::as_const(pieces)) {
+        grow(g);
+        while (!grown.isEmpty() && grown.last().oldEnd >= g.start) {
+            const Grown before = grown.takeLast();
+            g.start = std::min(g.start, before.start);
+            g.oldEnd = std::max(g.oldEnd, before.oldEnd);
+            g.shift = before.shift;
+            g.delta += before.delta;
+            grow(g);
+        }
+        grown.append(g);
+    }
     // A report covers at least the paragraph an edit is in (the layout's
     // formats of it are reported with it): where the text given last reads
     // as the buffer does now, text and marks alike, nothing changed, and
     // the touching changes of one author another hand wrote there apart
     // stay as written.
-    {
-        const TrackedMarks::Materialized before =
-            TrackedMarks::materialize(old.mid(writtenStart(), writtenEnd() - writtenStart()));
-        const QStringView now = QStringView(bufferText).mid(start, oldEnd + delta - start);
-        QList<TrackedMarks::Mark> marks = TrackedDocument::marks(m_document, start, oldEnd + delta);
-        for (TrackedMarks::Mark &mark : marks)
-            mark.range.location -= start;
-        if (before.text.size() == oldEnd - start) {
+    QList<Grown> written;
+    for (Grown g : std::as_const(grown)) {
+        const qsizetype from = writtenStart(g);
+        const TrackedMarks::Materialized before = TrackedMarks::materialize(old.mid(from, writtenEnd(g) - from));
+        const QStringView now = QStringView(bufferText).mid(g.newStart(), g.newEnd() - g.newStart());
+        const QList<TrackedMarks::Mark> marks = marksOf(g.newStart(), g.newEnd());
+        if (before.text.size() == g.oldEnd - g.start) {
             const qsizetype shorter = std::min(before.text.size(), now.size());
             qsizetype same = 0;
             while (same < shorter && sameUnit(before, same, now, marks, same))
@@ -195,47 +408,57 @@ QString TrackedPublication::text(const QString &bufferText)
                    && sameUnit(before, before.text.size() - 1 - sameEnd, now, marks, now.size() - 1 - sameEnd))
                 ++sameEnd;
             if (same == shorter && before.text.size() == now.size())
-                return give(*m_text, std::pair(m_text->size(), qsizetype(0)));
-            grow(start + same, oldLength - oldEnd + sameEnd);
+                continue;
+            g.start += same;
+            g.oldEnd -= sameEnd;
+            grow(g);
         }
+        written.append(g);
     }
-    const qsizetype newEnd = oldEnd + delta;
-    const qsizetype writtenFrom = writtenStart();
-    const qsizetype writtenTo = writtenEnd();
-
-    QList<TrackedMarks::Mark> marks = TrackedDocument::marks(m_document, start, newEnd);
-    for (TrackedMarks::Mark &mark : marks)
-        mark.range.location -= start;
-    const auto [middle, middleChanges] =
-        TrackedText::serializeWithMap(TrackedMarks::runs(bufferText.mid(start, newEnd - start), marks));
+    if (written.isEmpty())
+        return give(*m_text, std::pair(m_text->size(), qsizetype(0)));
 
     QString text;
-    text.reserve(writtenFrom + middle.size() + (old.size() - writtenTo));
-    text.append(QStringView(old).left(writtenFrom));
-    text.append(middle);
-    text.append(QStringView(old).mid(writtenTo));
-
+    text.reserve(old.size() + (length - oldLength) + 64);
     QList<TrackedText::SpanMap> changes;
-    changes.reserve(first + middleChanges.size() + (m_changes.size() - last));
-    changes.append(m_changes.mid(0, first));
-    for (TrackedText::SpanMap change : middleChanges) {
-        change.sStart += writtenFrom;
-        change.sEnd += writtenFrom;
-        change.bStart += start;
-        change.bEnd += start;
-        changes.append(change);
+    changes.reserve(m_changes.size() + written.size());
+    qsizetype copied = 0;
+    qsizetype kept = 0;
+    // The old text and its changes up to `to` (a change index `until`),
+    // moved to where they lie now (`shift` buffer units on).
+    const auto copy = [&](qsizetype to, qsizetype until, qsizetype shift) {
+        const qsizetype moved = text.size() - copied;
+        text.append(QStringView(old).mid(copied, to - copied));
+        for (; kept < until; ++kept) {
+            TrackedText::SpanMap change = m_changes.at(kept);
+            change.sStart += moved;
+            change.sEnd += moved;
+            change.bStart += shift;
+            change.bEnd += shift;
+            changes.append(change);
+        }
+        copied = to;
+    };
+    for (const Grown &g : std::as_const(written)) {
+        copy(writtenStart(g), g.first, g.shift);
+        const qsizetype newStart = g.newStart();
+        const auto [middle, middleChanges] = TrackedText::serializeWithMap(
+            TrackedMarks::runs(bufferText.mid(newStart, g.newEnd() - newStart), marksOf(newStart, g.newEnd())));
+        for (TrackedText::SpanMap change : middleChanges) {
+            change.sStart += text.size();
+            change.sEnd += text.size();
+            change.bStart += newStart;
+            change.bEnd += newStart;
+            changes.append(change);
+        }
+        text.append(middle);
+        copied = writtenEnd(g);
+        kept = g.last;
     }
-    const qsizetype shift = writtenFrom + middle.size() - writtenTo;
-    for (qsizetype i = last; i < m_changes.size(); ++i) {
-        TrackedText::SpanMap change = m_changes.at(i);
-        change.sStart += shift;
-        change.sEnd += shift;
-        change.bStart += delta;
-        change.bEnd += delta;
-        changes.append(change);
-    }
-    // What follows the rewritten stretch is the old text's end, unread.
-    const qsizetype keptEnd = old.size() - writtenTo;
+    const qsizetype writtenFrom = writtenStart(written.first());
+    // What follows the last stretch written is the old text's end, unread.
+    const qsizetype keptEnd = old.size() - writtenEnd(written.last());
+    copy(old.size(), m_changes.size(), length - oldLength);
     m_changes = std::move(changes);
     m_text = std::move(text);
     return give(*m_text, std::pair(writtenFrom, keptEnd));

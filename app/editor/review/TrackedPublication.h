@@ -20,9 +20,10 @@ namespace velto {
 // The document text of the editor's buffer (its tracked changes written as
 // review markup), kept from one publication to the next. The buffer's
 // reports of its changes (text and marks alike) narrow what can differ to
-// one stretch; the next publication writes again only the changes in and
-// next to that stretch and copies the rest from the text it gave last, so
-// typing costs the paragraph it touches, not the document.
+// a few stretches, each edit's own; the next publication writes again only
+// the changes in and next to those stretches and copies the rest from the
+// text it gave last, so typing costs the paragraph it touches, not the
+// document, and what lies between two edits stays as it was written.
 class TrackedPublication {
 public:
     // Follows the changes of the layout's document.
@@ -52,7 +53,29 @@ public:
     void load(const QString &markedUp, const QList<TrackedText::SpanMap> &changes, const QString &bufferText);
 
 private:
+    // A stretch of the buffer now that replaced `oldLength` units of the
+    // buffer the text given last was written from.
+    struct Stretch {
+        qsizetype start = 0;
+        qsizetype end = 0;
+        qsizetype oldLength = 0;
+    };
+    // A stretch of the buffer now whose units may differ in place from
+    // those it had (formats reported, or text replaced by as much).
+    struct InPlace {
+        qsizetype start = 0;
+        qsizetype end = 0;
+    };
+    // An edit as the document told it.
+    struct Edit {
+        qsizetype at = 0;
+        qsizetype removed = 0;
+        qsizetype added = 0;
+    };
     void documentChanged(int position, int removed, int added);
+    // `gone` units at `at` replaced by `come`.
+    void changed(qsizetype at, qsizetype gone, qsizetype come);
+    void changedInPlace(qsizetype start, qsizetype end);
     QString writeWhole(const QString &bufferText);
     // Keeps `text` as the one given, with how far it agrees with the one
     // given before it (`prefix`, `suffix`; nothing if not known).
@@ -60,16 +83,19 @@ private:
 
     QTextDocument *m_document;
     QMetaObject::Connection m_connection;
+    QMetaObject::Connection m_editConnection;
+    std::optional<Edit> m_edit;
     // The text given last, the buffer's length then, and where each change
     // went (buffer and document offsets).
     std::optional<QString> m_text;
     qsizetype m_bufferLength = 0;
     QList<TrackedText::SpanMap> m_changes;
-    // How much of the buffer's start and end is untouched since the last
-    // text was given, and the buffer's length now (followed whether or not
-    // the buffer holds marks).
-    qsizetype m_samePrefix = 0;
-    qsizetype m_sameSuffix = 0;
+    // What changed since the last text was given (sorted, apart; all of it
+    // when a report did not add up), and the buffer's length now (followed
+    // whether or not the buffer holds marks).
+    QList<Stretch> m_stretches;
+    QList<InPlace> m_inPlace;
+    bool m_allChanged = false;
     qsizetype m_currentLength = 0;
     bool m_marksSeen = false;
     // The text given last (the buffer's own while it holds no marks) and

@@ -125,4 +125,48 @@ TEST(RememberedPlaceTest, ACaretLeftBesideAnotherHandsKeysShownAwayFromHomeStays
     }
 }
 
+// The writer's own text from another pane (keys, Undo, Redo, a paste)
+// moves a caret left right at it, or inside what it replaces, on past it,
+// as if typed there, whatever keys it stood after; and it ends another
+// hand's run there, so their next key at the caret stays after it, as in a
+// pane showing the document.
+TEST(RememberedPlaceTest, ACaretLeftMovesOnPastTheWritersOwnTextFromAnotherPane)
+{
+    const QString marked = QStringLiteral("Orla {++ab++} on the quay.");
+    const struct {
+        const char *what;
+        QString left;
+        std::optional<qint64> otherRunEnd;
+        std::optional<qint64> burstEnd;
+        QString after;
+        qint64 caret;
+        QString theirsAfter; // another hand's key at the caret next, if any
+    } cases[] = {
+        {"keys at it", textLeft, std::nullopt, std::nullopt, QStringLiteral("Orla abXYZ on the quay."), leftAt + 3, {}},
+        {"keys right after the writer's last key there", textLeft, std::nullopt, leftAt,
+         QStringLiteral("Orla abXYZ on the quay."), leftAt + 3, {}},
+        {"keys where another hand's keys went on", textLeft, leftAt, std::nullopt,
+         QStringLiteral("Orla abXYZ on the quay."), leftAt + 3, QStringLiteral("Orla abXYZQ on the quay.")},
+        {"a paste over what followed it", textLeft, std::nullopt, std::nullopt, QStringLiteral("Orla abXYZ the quay."),
+         leftAt + 3, {}},
+        {"a paste over what it stood in", textLeft, std::nullopt, std::nullopt, QStringLiteral("Orla XYZ the quay."),
+         leftAt + 1, {}},
+        {"keys after a suggestion", marked, std::nullopt, std::nullopt,
+         QStringLiteral("Orla {++ab++}XYZ on the quay."), leftAt + 3, {}},
+        {"text before it", textLeft, std::nullopt, leftAt, QStringLiteral("XYZ Orla ab on the quay."), leftAt + 4, {}},
+        {"text after it", textLeft, leftAt, leftAt, QStringLiteral("Orla ab on the XYZ quay."), leftAt, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        RememberedPlace place(TextRange(leftAt, 0), false, 0, c.left, c.otherRunEnd, c.burstEnd);
+        place.follow(c.after, nullptr, nullptr, RememberedPlace::By::writersPane);
+        EXPECT_EQ(place.selection().location, c.caret);
+        EXPECT_EQ(place.selection().length, 0);
+        if (!c.theirsAfter.isEmpty()) {
+            place.follow(c.theirsAfter);
+            EXPECT_EQ(place.selection().location, c.caret);
+        }
+    }
+}
+
 } // namespace

@@ -971,3 +971,33 @@ TEST_F(ReviewTypingTest, KeysOverASelectionFromInsideACommentGoAfterIt)
         }
     }
 }
+
+// A Backspace inside the closing mark of a comment whose highlight is empty
+// leaves its remark reading on to a later comment's closing mark: the
+// clean-up after the deletion takes out that comment as far as it was cut,
+// and none of the words, keys and constructs after it.
+TEST_F(ReviewTypingTest, ABackspaceInsideAnEmptiedCommentsClosingMarkTakesOutOnlyThatComment)
+{
+    const QString emptied = QStringLiteral("ab {====}{>>Bo (2024-01-01 10:00): note<<}");
+    const QString words = QStringLiteral("third 乍乎 ");
+    const QList<std::pair<const char *, QString>> after{
+        {"a comment on a word", QStringLiteral("{==stone==}{>>Bo<<}.")},
+        {"a remark alone", QStringLiteral("stone{>>Bo<<}.")},
+        {"two comments", QStringLiteral("{==stone==}{>>Bo<<} and {==key==}{>>Bo<<}.")},
+    };
+    for (const bool hidden : {false, true}) {
+        for (const auto &[name, rest] : after) {
+            for (const int into : {1, 2}) {
+                const QString original = emptied + words + rest + QStringLiteral("\n");
+                open(original, false, hidden);
+                const int at = int(emptied.size()) - 3 + into;
+                caret(at);
+                QTest::keyClick(view, Qt::Key_Backspace);
+                drainEvents();
+                EXPECT_EQ(view->editorText(), QStringLiteral("ab ") + words + rest + QStringLiteral("\n"))
+                    << name << ", " << into << " into the mark" << (hidden ? ", markup hidden" : "");
+                EXPECT_EQ(text(), view->editorText()) << name;
+            }
+        }
+    }
+}

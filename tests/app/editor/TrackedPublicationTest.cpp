@@ -14,6 +14,7 @@
 #include "support/EditorTestSupport.h"
 
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <gtest/gtest.h>
@@ -227,27 +228,41 @@ TEST(TrackedPublicationTest, TouchingChangesOfOneAuthorStayApartWhateverTheRepor
 
 // Two edits before one publication, one on either side of another hand's
 // touching insertions (a deletion that takes out an emptied remark before
-// them too): the insertions between stay as that hand wrote them.
-// Left off: the stretch from the one edit to the other is written anew,
-// the touching insertions joined into one.
-TEST(TrackedPublicationTest, DISABLED_TouchingChangesBetweenTwoEditsStayApart)
+// them too): the insertions between stay as that hand wrote them, whether
+// each edit is reported alone, with its paragraph (as formatting the
+// paragraph an edit is in makes it) or the whole document is reported after.
+TEST(TrackedPublicationTest, TouchingChangesBetweenTwoEditsStayApart)
 {
     const QString loaded =
         QStringLiteral("One {====}{>>note<<} and a box{++ab++}{>>@Bo<<}{++c++}{>>@Bo<<} she had not meant");
-    QTextDocument document;
-    TrackedPublication publication(layoutOf(document));
-    loadInto(document, publication, loaded);
-    QTextCursor cursor(&document);
-    const qsizetype after = bufferOf(document).indexOf(u"she had") + 7;
-    cursor.setPosition(int(after - 2));
-    cursor.setPosition(int(after), QTextCursor::KeepAnchor);
-    cursor.removeSelectedText();
-    const qsizetype remark = bufferOf(document).indexOf(u"{====}");
-    cursor.setPosition(int(remark));
-    cursor.setPosition(int(bufferOf(document).indexOf(u"<<}") + 3), QTextCursor::KeepAnchor);
-    cursor.removeSelectedText();
-    EXPECT_EQ(publication.text(bufferOf(document)),
-              QStringLiteral("One  and a box{++ab++}{>>@Bo<<}{++c++}{>>@Bo<<} she h not meant"));
+    const QString expected = QStringLiteral("One  and a box{++ab++}{>>@Bo<<}{++c++}{>>@Bo<<} she h not meant");
+    enum class Report { edit, paragraph, wholeAfter };
+    for (const Report report : {Report::edit, Report::paragraph, Report::wholeAfter}) {
+        SCOPED_TRACE(int(report));
+        QTextDocument document;
+        TrackedPublication publication(layoutOf(document));
+        loadInto(document, publication, loaded);
+        if (report == Report::paragraph)
+            QObject::connect(&document, &QTextDocument::contentsChange, &document, [&document](int at, int, int) {
+                const QTextBlock block = document.findBlock(at);
+                document.markContentsDirty(block.position(), block.length());
+            });
+        QTextCursor cursor(&document);
+        const qsizetype after = bufferOf(document).indexOf(u"she had") + 7;
+        cursor.setPosition(int(after - 2));
+        cursor.setPosition(int(after), QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        const qsizetype remark = bufferOf(document).indexOf(u"{====}");
+        cursor.setPosition(int(remark));
+        cursor.setPosition(int(bufferOf(document).indexOf(u"<<}") + 3), QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        if (report == Report::wholeAfter)
+            document.markContentsDirty(0, document.characterCount());
+        EXPECT_EQ(publication.text(bufferOf(document)), expected);
+        // The offsets of the text given still lead to the buffer.
+        EXPECT_EQ(TrackedOffsets::bufferOffset(publication.changes(), expected.size(), expected.indexOf(u" she")),
+                  bufferOf(document).indexOf(u" she"));
+    }
 }
 
 namespace {

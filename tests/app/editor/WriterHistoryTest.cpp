@@ -350,6 +350,18 @@ TEST(WriterHistoryTest, WhatAnotherHandPutBackWhereTheWriterTookItOutIsNotWritte
          {{4, 0, u"qw"}, {5, 1, u""}, {4, 1, u""}, {4, 0, u"yzqw"}}, u"ab xyzqw.", u"ab Qyzqw."},
         {"typed over, keys of theirs that start as its tail, nothing of theirs taken out there", true,
          {{4, 0, u"zqw"}}, u"ab xyzzqw.", u"ab Qzqw."},
+        // The same before the writer's keys, their keys taken out by
+        // Backspace (the nearest first), and after them by Delete.
+        {"typed over, its head back with their keys taken out one by one", true,
+         {{3, 0, u"qw"}, {4, 1, u""}, {3, 1, u""}, {3, 0, u"qwx"}}, u"ab qwxyz.", u"ab qwxQ."},
+        {"typed over, more of its head back with their keys taken out one by one", true,
+         {{3, 0, u"qw"}, {4, 1, u""}, {3, 1, u""}, {3, 0, u"qwxy"}}, u"ab qwxyz.", u"ab qwxyQ."},
+        {"typed over, keys of theirs that end as its head, nothing of theirs taken out there", true,
+         {{3, 0, u"qwx"}}, u"ab qwxxyz.", u"ab qwxQ."},
+        {"typed over, its head back with other keys than all they took out", true,
+         {{3, 0, u"qw"}, {4, 1, u""}, {3, 1, u""}, {3, 0, u"qx"}}, u"ab qxxyz.", u"ab qxQ."},
+        {"typed over, its tail back with their keys taken out by Delete one by one", true,
+         {{4, 0, u"qw"}, {4, 1, u""}, {4, 1, u""}, {4, 0, u"zqw"}}, u"ab xyzqw.", u"ab Qzqw."},
         // Their text whose last key the writer took out, all taken out by
         // them and put back (their Undo and Redo).
         {"the head, at the end of text taken out before it and put back", false, {{1, 2, u""}, {1, 0, u"b x"}},

@@ -23,6 +23,7 @@
 #include "VeltoCore/cloud/CloudLiveDoc.h"
 #include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/foundation/DocumentWriteLock.h"
+#include "VeltoCore/foundation/StandInMarks.h"
 #include "VeltoCore/live/LiveDoc.h"
 #include "VeltoCore/live/QtWebSocketTransport.h"
 #include "VeltoCore/mcp/WorkspaceServices.h"
@@ -45,10 +46,14 @@
 #include "app/window/content/ProjectContentView.h"
 #include "app/window/content/SecondaryEditorPane.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QTest>
+#include <QThread>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <functional>
 #include <mutex>
 
@@ -3234,12 +3239,9 @@ TEST_F(LiveWindowsTest, ADeletionMadeWhileARedoTookOutARemarkMadeAgainBesideItSt
 // remark out too, and writes the insertions between the two anew, as its
 // own. Each writer's change stays: the insertions' marks or keys do not
 // come back.
-// Left off: the second window publishes one stretch from the remark to its
-// Backspaces, the insertions between written anew, keys and marks; joined
-// with the first writer's change, they come back.
 class LiveWindowsInsertionsResolvedTest : public LiveWindowsTest, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(LiveWindowsInsertionsResolvedTest, DISABLED_StayResolvedWhenTheOtherTakesOutAnEmptiedRemarkBeforeThem)
+TEST_P(LiveWindowsInsertionsResolvedTest, StayResolvedWhenTheOtherTakesOutAnEmptiedRemarkBeforeThem)
 {
     const bool accept = GetParam();
     ReportHolder reports;
@@ -4040,6 +4042,7 @@ TEST_F(LiveWindowsTest, ACaretBesideTheOthersKeyShownWhereTheWritersWordsWentSta
         {"after the key, remembered", true, true, u"two suitcases and a box"_qs, u"two suitcases"_qs, u"踇"_qs,
          u" of"_qs},
         {"before the key, shown", false, false, u"time she reached"_qs, u"time"_qs, u"踈"_qs, u" the cottage"_qs},
+        {"before the key, remembered", false, true, u"still it stung"_qs, u"still"_qs, u"踉"_qs, u" a little"_qs},
     };
     CitationTextView *const mainView = first->view->panes().editor()->textView();
     CitationTextView *const splitView = first->view->panes().splitPane()->editor()->textView();
@@ -4091,6 +4094,92 @@ TEST_F(LiveWindowsTest, ACaretBesideTheOthersKeyShownWhereTheWritersWordsWentSta
     }
     EXPECT_TRUE(first->conflicts.isEmpty());
     EXPECT_TRUE(second->conflicts.isEmpty());
+}
+
+// The writer's own words written from the split pane right at the main
+// pane's caret (keys, Undo, Redo, a paste) move that caret on past them,
+// as if typed there: shown, or remembered with the main pane at the notes
+// meanwhile, and found there when it comes back.
+TEST_F(LiveWindowsTest, TheMainPanesCaretShownOrRememberedMovesOnPastTheWordsTheSplitPaneWritesAtIt)
+{
+    enum class Act { type, undo, redo, paste };
+    const struct {
+        const char *name;
+        Act act;
+        QString written; // what the split pane writes at the caret
+        QString follows; // what follows the caret, before and after
+    } rows[] = {
+        {"typing", Act::type, u"丁丂"_qs, u" on the quay"_qs},
+        {"Undo of words taken out", Act::undo, u" the light had gone amber"_qs, u". The key"_qs},
+        {"Redo of keys taken back", Act::redo, u"乙乚"_qs, u" met her"_qs},
+        {"a paste", Act::paste, u"丐丑"_qs, u" had expected"_qs},
+    };
+    CitationTextView *const mainView = first->view->panes().editor()->textView();
+    CitationTextView *const splitView = first->view->panes().splitPane()->editor()->textView();
+    for (const auto &row : rows) {
+        for (const bool away : {false, true}) {
+            SCOPED_TRACE(std::string(row.name) + (away ? ", remembered" : ", shown"));
+            // Where the words go, and whatever the split pane writes before
+            // the main pane's caret is put there.
+            splitView->setFocus();
+            DocumentViews::of(*first->model).catchUp();
+            const auto place = [&] {
+                const QString text = splitView->editorText();
+                return row.act == Act::undo ? text.indexOf(row.written + row.follows) : text.indexOf(row.follows);
+            };
+            ASSERT_GE(place(), 0) << splitView->editorText().toStdString();
+            if (row.act == Act::undo) {
+                splitView->setSelectedRange(TextRange(place(), row.written.size()));
+                QTest::keyClick(splitView, Qt::Key_Backspace);
+            } else if (row.act == Act::redo) {
+                splitView->setSelectedRange(TextRange(place(), 0));
+                press(*splitView, row.written);
+                QTest::keyClick(splitView, Qt::Key_Z, Qt::ControlModifier);
+            }
+            ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000)) << roomText().toStdString();
+            const QString before = first->text();
+
+            mainView->setFocus();
+            DocumentViews::of(*first->model).catchUp();
+            const qsizetype at = mainView->editorText().indexOf(row.follows);
+            ASSERT_GE(at, 0) << mainView->editorText().toStdString();
+            mainView->setSelectedRange(TextRange(at, 0));
+            if (away)
+                first->model->selectItem(first->notes.id);
+            splitView->setFocus();
+            DocumentViews::of(*first->model).catchUp();
+            switch (row.act) {
+            case Act::type:
+                splitView->setSelectedRange(TextRange(splitView->editorText().indexOf(row.follows), 0));
+                press(*splitView, row.written);
+                break;
+            case Act::undo:
+                QTest::keyClick(splitView, Qt::Key_Z, Qt::ControlModifier);
+                break;
+            case Act::redo:
+                QTest::keyClick(splitView, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+                break;
+            case Act::paste:
+                QGuiApplication::clipboard()->setText(row.written);
+                splitView->setSelectedRange(TextRange(splitView->editorText().indexOf(row.follows), 0));
+                QTest::keyClick(splitView, Qt::Key_V, Qt::ControlModifier);
+                break;
+            }
+            const QString whole = QString(before).replace(row.follows, row.written + row.follows);
+            ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText() == whole; }, 10000))
+                << roomText().toStdString();
+            if (away) {
+                first->model->selectItem(first->chapter.id);
+                ASSERT_TRUE(waitUntil([&] { return mainView->editorText() == splitView->editorText(); }, 10000));
+            }
+            DocumentViews::of(*first->model).catchUp();
+            const qint64 caret = mainView->textCursor().position();
+            const QString text = mainView->editorText();
+            EXPECT_EQ(text.mid(caret - row.written.size(), row.written.size() + row.follows.size()),
+                      row.written + row.follows)
+                << caret << " in " << text.toStdString();
+        }
+    }
 }
 
 // One writer takes out "a box of seed packets" with Backspace, the other
@@ -4377,9 +4466,10 @@ TEST_F(LiveWindowsTest, WordsBothUndosOfTypingsOverPutBackAtTheEndOfBothAreThere
 }
 
 // The first writer types "丸丹为" over a stretch and the second types two
-// keys right after its last key; the first takes its typing-over back with
-// Undo while the second, its window not having shown that, takes its two
-// keys out with that key of the first's by Backspace. The second writer's Undo puts the three back, and may type
+// keys right after its last key (or right before its first); the first
+// takes its typing-over back with Undo while the second, its window not
+// having shown that, takes its two keys out with that key of the first's
+// by Backspace. The second writer's Undo puts the three back, and may type
 // inside the stretch; the first writer's Redo, before hearing of those
 // keys, writes its typing-over again: the key the second put back is in
 // every copy once.
@@ -4475,11 +4565,71 @@ TEST_P(LiveWindowsKeyPutBackWithTheOthersTest, IsThereOnceAfterTheWritersRedo)
 INSTANTIATE_TEST_SUITE_P(Shapes, LiveWindowsKeyPutBackWithTheOthersTest,
                          ::testing::Values(KeyPutBackWithTheOthers{true, false, true},
                                            KeyPutBackWithTheOthers{true, true, true},
-                                           KeyPutBackWithTheOthers{true, true, false}),
+                                           KeyPutBackWithTheOthers{true, true, false},
+                                           KeyPutBackWithTheOthers{false, false, true},
+                                           KeyPutBackWithTheOthers{false, true, true},
+                                           KeyPutBackWithTheOthers{false, true, false}),
                          [](const ::testing::TestParamInfo<KeyPutBackWithTheOthers> &info) {
                              return std::string(info.param.after ? "TheirKeysAfterIt" : "TheirKeysBeforeIt")
                                     + (info.param.typesInTheStretch ? "TypingInTheStretch" : "")
                                     + (info.param.sessionHeardTheUndo ? "TheirSessionHeardTheUndo" : "NothingHeard");
+                         });
+
+// The first writer, suggesting, types over "quay"; the second, neither
+// window having heard the other, types inside the word. Once both hear,
+// their keys stand outside the first writer's marks, once, and accepting
+// or rejecting the suggestion (the parameter) leaves readable text holding
+// them once.
+// Disabled: the second writer's keys land among the suggestion's old words
+// ("{~~qu渧渨ay~>丸丹~~}"), so an accept takes them out. The shared text
+// alone cannot tell keys the suggesting writer had not heard from keys it
+// saw and meant to strike (the same items, the same origins); a session
+// moving its own keys out of the old words needs to know that.
+class LiveWindowsKeysInsideARewrittenWordTest : public LiveWindowsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LiveWindowsKeysInsideARewrittenWordTest, DISABLED_StayOutsideTheSuggestionsMarksOnce)
+{
+    const bool accept = GetParam();
+    SlowLine firstLine;
+    SlowLine secondLine;
+    ASSERT_NO_FATAL_FAILURE(openBothThrough(firstLine, secondLine));
+    first->model->setTrackingChanges(true);
+    for (SlowLine *line : {&firstLine, &secondLine})
+        line->shut(true);
+    CitationTextView &main = *first->view->panes().editor()->textView();
+    const QString keys = QStringLiteral("丸丹");
+    typeOver(*first, main, QStringLiteral("quay"), keys);
+    ASSERT_TRUE(first->text().contains(u"{~~quay~>丸丹~~}")) << first->text().toStdString();
+    CitationTextView &view = *second->view->panes().editor()->textView();
+    view.setFocus();
+    DocumentViews::of(*second->model).catchUp();
+    view.setSelectedRange(TextRange(view.editorText().indexOf(u"quay") + 2, 0));
+    const QString theirs = QStringLiteral("渧渨");
+    press(view, theirs);
+    for (SlowLine *line : {&firstLine, &secondLine})
+        line->shut(false);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(theirs) && first->text().contains(keys); },
+                          10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString();
+    for (const UnitRange &construct : reviewConstructs(first->text())) {
+        EXPECT_FALSE(first->text().mid(construct.first, construct.second - construct.first).contains(theirs.front()))
+            << first->text().toStdString();
+    }
+    expectEveryEditorHoldsOnce(theirs, keys + theirs);
+
+    main.setFocus();
+    DocumentViews::of(*first->model).catchUp();
+    EditorCommands &commands = first->view->panes().editor()->commands();
+    ASSERT_TRUE(accept ? commands.acceptAllChanges() : commands.rejectAllChanges());
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && !first->text().contains(u"{~~"); }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString();
+    expectEveryEditorHoldsOnce(accept ? keys : QString(), accept ? keys + theirs : theirs);
+    EXPECT_EQ(first->text().count(theirs), 1) << first->text().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Resolved, LiveWindowsKeysInsideARewrittenWordTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool> &info) {
+                             return std::string(info.param ? "Accepted" : "Rejected");
                          });
 
 // The second writer types over a stretch; the first, not having heard of
@@ -5913,13 +6063,16 @@ TEST_F(LiveWindowsTest, AKeyTheOtherTookOutBeforeTheWindowKnewIsBackOnceAfterBot
         QTest::keyClick(&otherView, Qt::Key_Z, Qt::ControlModifier);
         for (SlowLine *line : {&firstLine, &secondLine})
             line->shut(false);
-        ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(u"the light"); }, 10000))
-            << "first: " << first->text().toStdString() << "\nroom: " << roomText().toStdString();
+        // The copies can agree for a moment before they settle (a key both
+        // put back stands twice until the window holding the second copy
+        // hears the first), so the text is read once it holds what it should
+        // or the wait runs out.
         const QString expected =
             round.undoes ? before : QString(before).remove(before.indexOf(keys + u"amber"_qs) + 1, 1);
-        EXPECT_EQ(first->text(), expected);
-        if (first->text() != expected)
-            return; // the rounds after build on this one's text
+        // The rounds after build on this one's text.
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text() == expected; }, 10000))
+            << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+            << "\nroom: " << roomText().toStdString() << "\nexpected: " << expected.toStdString();
     }
 }
 
@@ -6101,6 +6254,103 @@ TEST_F(LiveWindowsTest, APassageBothCopiesHoldAgainIsThereOnceWhenTheWriterComes
     EXPECT_EQ(first->text(), expected);
     EXPECT_TRUE(first->conflicts.isEmpty());
     expectEveryEditorHoldsOnce(QStringLiteral("Nobody"), u"渰渱"_qs);
+}
+
+// A comment whose words were taken out stands before "third"; the second
+// writer types keys after "third ", and the first window hears them. The
+// first writer's Backspace inside the comment's closing mark takes out that
+// comment in every copy: the words, the other writer's keys and the comment
+// on "stone" after them stay.
+TEST_F(LiveWindowsTest, ABackspaceInsideAnEmptiedCommentsClosingMarkLeavesTheWordsAndKeysAfterIt)
+{
+    const QString remark = QStringLiteral("{====}{>>Claude (2024-05-06 12:00): Why?<<}");
+    const QString commented = QString(seedText).replace(u"under the third stone"_qs,
+                                                         remark + u"third {==stone==}{>>Claude<<}"_qs);
+    ASSERT_NE(commented, seedText);
+    {
+        const DocumentTextEvents::OutsideEdit outside(*second->model);
+        second->model->setDocumentText(commented, second->chapter.id);
+    }
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText() == commented; }, 10000)) << roomText().toStdString();
+    CitationTextView &typer = *second->view->panes().editor()->textView();
+    typer.setFocus();
+    typer.setSelectedRange(TextRange(typer.editorText().indexOf(u"third ") + 6, 0));
+    press(typer, u"渳渴渵"_qs);
+    const QString typed = QString(commented).replace(u"third {"_qs, u"third 渳渴渵{"_qs);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText() == typed; }, 10000)) << roomText().toStdString();
+
+    CitationTextView &view = *first->view->panes().editor()->textView();
+    view.setFocus();
+    DocumentViews::of(*first->model).catchUp();
+    const qsizetype closing = view.editorText().indexOf(remark) + remark.size() - 2; // between "<" and "<}"
+    QTextCursor cursor = view.textCursor();
+    cursor.setPosition(int(closing));
+    view.setTextCursor(cursor);
+    ASSERT_EQ(view.textCursor().position(), closing);
+    QTest::keyClick(&view, Qt::Key_Backspace);
+    const QString after = QString(typed).remove(remark);
+    EXPECT_TRUE(waitUntil([&] { return allAgree() && roomText() == after; }, 10000)) << roomText().toStdString();
+    for (MarkdownEditor *editor : first->editors() + second->editors())
+        EXPECT_EQ(editor->textView()->editorText().toStdString(), after.toStdString());
+}
+
+// The second writer, not hearing the first, takes out the stretch from
+// after "packets" to another hand's key after "cottage"; meanwhile the
+// first writer types bursts inside that stretch from both of its panes,
+// the main pane behind the split's burst. Once each hears the other, the
+// first writer's bursts stand where the stretch was, each whole and in
+// the order they were typed in, all before the other hand's key.
+TEST_F(LiveWindowsTest, BurstsTypedInAStretchTheOtherTookOutStayWholeAndInOrderBeforeTheKeyAfterIt)
+{
+    SlowLine firstLine;
+    SlowLine secondLine;
+    ASSERT_NO_FATAL_FAILURE(openBothThrough(firstLine, secondLine));
+    ASSERT_NO_FATAL_FAILURE(writeTheFile(*first, [](const QString &onDisk) {
+        return suggested(suggested(onDisk, u"cottage"_qs, u"踁"_qs), u"amber"_qs, u"踀"_qs);
+    }));
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(u"{~~cottage~>踁~~}"); }, 10000))
+        << roomText().toStdString();
+
+    for (SlowLine *line : {&firstLine, &secondLine})
+        line->shut(true);
+    {
+        CitationTextView &view = *second->view->panes().editor()->textView();
+        view.setFocus();
+        DocumentViews::of(*second->model).catchUp();
+        const qsizetype from = view.editorText().indexOf(u" she had");
+        view.setSelectedRange(TextRange(from, view.editorText().indexOf(u"踁") - from));
+        press(view, u"渃渄"_qs);
+    }
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"渃渄"); }, 10000)) << roomText().toStdString();
+
+    CitationTextView &split = *first->view->panes().splitPane()->editor()->textView();
+    typeOver(*first, split, u"little, the way cold water stings.\n"_qs, u"与"_qs);
+    // The session hears of the removal while the writer types on: the
+    // window takes its report in only after the keys below (the session's
+    // thread has read the held messages once it answers what came after).
+    firstLine.shut(false);
+    std::atomic<bool> heard = false;
+    first->live->liveDoc()->readDocumentState([&heard](const QByteArray &) { heard = true; });
+    for (int wait = 0; wait < 10000 && !heard; ++wait)
+        QThread::msleep(1);
+    ASSERT_TRUE(heard);
+    press(split, u"丏丐"_qs);
+    CitationTextView &main = *first->view->panes().editor()->textView();
+    EXPECT_FALSE(main.editorText().contains(u"与")) << main.editorText().toStdString();
+    const qsizetype bring = main.editorText().indexOf(u" to bring.\n\n");
+    ASSERT_GE(bring, 0);
+    main.setSelectedRange(TextRange(bring, 12));
+    press(main, u"丑丒专且丕"_qs);
+    main.setSelectedRange(TextRange(main.editorText().indexOf(u"that, ") + 6, 0));
+    press(main, u"世"_qs);
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"世"); }, 10000)) << roomText().toStdString();
+    secondLine.shut(false);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(u"渃渄"); }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+        << "\nroom: " << roomText().toStdString();
+    expectEveryEditorHoldsOnce(u"packets渃渄丑丒专且丕世与丏丐踁 the"_qs, u"渃渄丑丒专且丕世与丏丐踁"_qs);
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
 }
 
 } // namespace
