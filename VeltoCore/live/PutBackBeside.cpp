@@ -519,8 +519,17 @@ std::vector<PutBackEdit> keepOnce(const PutBackBeside::Stretch &mine, QStringVie
     }
     if (shared == text)
         return takeOutMine; // the other's removal held all of this one
-    if (!before.isEmpty() && !after.isEmpty())
-        return {};
+    if (!before.isEmpty() && !after.isEmpty()) {
+        // The other's removal ran over this one from before it to after it
+        // and shares only its start: they had heard the rest go first (the
+        // keys a Backspace takes out first), and their session saw nothing
+        // beside theirs. This one changes its copy whatever the ids: the
+        // rest goes into theirs right after the shared keys.
+        if (!text.startsWith(shared))
+            return {};
+        const qsizetype theirsAt = theirsBefore ? p - m : p;
+        return {{p, n, {}}, {theirsAt + before.size() + k, 0, text.mid(k).toString()}};
+    }
     // The shared keys lie inside this copy, with keys of this one on both
     // sides: the other's removal took them out before this one did, and
     // what it took out beside this one went apart from them, so their

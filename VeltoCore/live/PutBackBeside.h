@@ -156,7 +156,9 @@ struct PutBackEdit {
 // followed nothing. So it does where the shared characters lie inside this
 // writer's copy, its own on both sides (the other took them out first and
 // what went beside this one apart from them): its own go around the other's
-// copy of them.
+// copy of them. And so it does where the other's removal ran from before
+// this one to after it over its start alone (they had heard the rest go):
+// the rest goes into the other's copy after that start.
 std::vector<PutBackEdit> keepOnce(const PutBackBeside::Stretch &mine, QStringView theirs, bool theirsBefore,
                                   bool mineIsHigher);
 

@@ -421,6 +421,51 @@ TEST(PutBackBeside, WhereARemovalHeldTheOtherAtAnEdgeWithNothingSeenBesideTheSma
     }
 }
 
+// The writer takes "bc" out of "abcd" with two Backspaces; the other writer,
+// having heard only of "c" going, takes out "d", "b" and "a" the same way.
+// Both put theirs back, side by side in either order: "b" is in both
+// copies. Each session asks keepOnce with what it followed; exactly one
+// changes its copy, and the text holds each key once, in order, whichever
+// id is higher.
+TEST(PutBackBeside, WhereTheOthersRemovalRanOverTheWritersFromBeforeToAfterOneSessionKeepsTheKeysOnce)
+{
+    for (const bool writersFirst : {true, false}) {
+        for (const bool writerIsHigher : {true, false}) {
+            SCOPED_TRACE(std::string(writersFirst ? "the writer's copy first" : "the other's copy first")
+                         + (writerIsHigher ? ", the writer's id higher" : ", the other's id higher"));
+            // "...abcd!!!": a at 3.
+            PutBackBeside writer;
+            writer.localEdit(5, u"c", u"");
+            writer.localEdit(4, u"b", u"");
+            writer.remoteEdit(4, 1, u"", u"d"); // "...ad!!!"
+            writer.remoteEdit(3, 1, u"", u"a"); // their "b" was gone here already
+            writer.localEdit(3, u"", u"bc");
+            PutBackBeside other;
+            other.remoteEdit(5, 1, u"", u"c");
+            other.localEdit(5, u"d", u"");
+            other.localEdit(4, u"b", u"");
+            other.localEdit(3, u"a", u""); // the writer's "b" comes to nothing here
+            other.localEdit(3, u"", u"abd");
+            EXPECT_EQ(writer.remoteEdit(writersFirst ? 5 : 3, 0, u"abd"),
+                      std::optional<qsizetype>(writersFirst ? 5 : 3));
+            // The other's session, which saw nothing go beside its removal,
+            // may take the writer's text for no copy at all.
+            const bool otherSeesACopy = other.remoteEdit(writersFirst ? 3 : 6, 0, u"bc").has_value();
+            ASSERT_TRUE(writer.putBack());
+            ASSERT_TRUE(other.putBack());
+            const std::vector<PutBackEdit> byWriter = keepOnce(*writer.putBack(), u"abd", !writersFirst, writerIsHigher);
+            const std::vector<PutBackEdit> byOther = otherSeesACopy
+                                                         ? keepOnce(*other.putBack(), u"bc", writersFirst, !writerIsHigher)
+                                                         : std::vector<PutBackEdit>{};
+            EXPECT_NE(byWriter.empty(), byOther.empty());
+            QString text = writersFirst ? QStringLiteral("...bcabd!!!") : QStringLiteral("...abdbc!!!");
+            for (const PutBackEdit &edit : byWriter.empty() ? byOther : byWriter)
+                text.replace(edit.at, edit.removed, edit.inserted);
+            EXPECT_EQ(text, QStringLiteral("...abcd!!!"));
+        }
+    }
+}
+
 // The other writer took out a key from the middle of what the writer then
 // took out ("c" of "bcd") and, having heard of that, a key right beside it;
 // their Undo puts both back as one text. Their session followed no one

@@ -6206,6 +6206,52 @@ TEST_F(LiveWindowsTest, AKeyBothTookOutTheFirstInTwoStepsFromFurtherOnAndBothPut
     expectEveryEditorHoldsOnce(QStringLiteral("bring滲滳仳."), QStringLiteral("滲滳仳"));
 }
 
+// The first writer's keys "仳仴仵" stand before the second writer's "滲".
+// The first writer takes out its last two keys with Backspaces, one at a
+// time; the second window hears only of the first, and its writer takes
+// out "滲" and the two keys before it the same way. Each window hears all
+// the other did, and both writers Undo before hearing of the other's
+// Undo: each puts back "仴", which both took out. It is there once.
+TEST_F(LiveWindowsTest, AKeyInsideOverlappingBackspacesOfBothWritersIsThereOnceAfterBothUndos)
+{
+    SlowLine line;
+    reopenSecondThrough(line);
+    if (HasFatalFailure())
+        return;
+    typeAfterBring(*second, *second->view->panes().editor(), QStringLiteral("滲"));
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(u"bring滲."); }, 10000));
+    CitationTextView &firstView = *first->view->panes().editor()->textView();
+    CitationTextView &secondView = *second->view->panes().editor()->textView();
+    turnTo(bothWriters()[0]);
+    firstView.setSelectedRange(TextRange(firstView.editorText().indexOf(u"滲"), 0));
+    press(firstView, QStringLiteral("仳仴仵"));
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(u"bring仳仴仵滲."); }, 10000));
+
+    QTest::keyClick(&firstView, Qt::Key_Backspace);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && second->text().contains(u"bring仳仴滲."); }, 10000));
+    line.shut(true);
+    QTest::keyClick(&firstView, Qt::Key_Backspace);
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"bring仳滲."); }, 10000)) << roomText().toStdString();
+    turnTo(bothWriters()[1]);
+    secondView.setSelectedRange(TextRange(secondView.editorText().indexOf(u"滲") + 1, 0));
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(&secondView, Qt::Key_Backspace);
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"bring."); }, 10000)) << roomText().toStdString();
+    line.shut(false);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(u"bring."); }, 10000))
+        << roomText().toStdString();
+
+    line.shut(true);
+    for (const Writer &writer : {bothWriters()[1], bothWriters()[0]}) {
+        turnTo(writer);
+        QTest::keyClick(writer.second, Qt::Key_Z, Qt::ControlModifier);
+    }
+    line.shut(false);
+    ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000)) << roomText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(bothHeardEachOther());
+    expectEveryEditorHoldsOnce(QStringLiteral("bring仳仴仵滲."), QStringLiteral("仳仴仵滲"));
+}
+
 // The second writer types over a long passage of the chapter; the first
 // writer's window takes that in, and the writer turns to the notes (the
 // split pane closed). Meanwhile another hand sets the first window's
