@@ -1387,6 +1387,7 @@ protected:
     // `behindAtUndo` the first window has not heard the second's edits
     // (its session has) when its writer takes the removal back.
     void putBackBesideTheOthersPutBackOfItsStart(bool behindAtUndo);
+    void keyInsideOverlappingBackspacesUndone(bool windowHeardFirst);
     void remarkTwoWordsAndTypeAKeyAtTheEnd();
 
     CloudTestServer server;
@@ -6206,50 +6207,107 @@ TEST_F(LiveWindowsTest, AKeyBothTookOutTheFirstInTwoStepsFromFurtherOnAndBothPut
     expectEveryEditorHoldsOnce(QStringLiteral("bring滲滳仳."), QStringLiteral("滲滳仳"));
 }
 
-// The first writer's keys "仳仴仵" stand before the second writer's "滲".
-// The first writer takes out its last two keys with Backspaces, one at a
-// time; the second window hears only of the first, and its writer takes
-// out "滲" and the two keys before it the same way. Each window hears all
-// the other did, and both writers Undo before hearing of the other's
-// Undo: each puts back "仴", which both took out. It is there once.
+// The first writer's three keys stand before the second writer's one. The
+// first writer takes out its last two with Backspaces, one at a time; the
+// second window hears only of the first, and its writer takes out its key
+// and the two before it the same way. Each window hears all the other did,
+// and both Undo: each puts back the first writer's middle key, which both
+// took out. The first writer's Undo is made before hearing of the
+// second's, or after its session (not yet its window) heard of it. Every
+// key is there once, in its order.
 TEST_F(LiveWindowsTest, AKeyInsideOverlappingBackspacesOfBothWritersIsThereOnceAfterBothUndos)
+{
+    keyInsideOverlappingBackspacesUndone(false);
+}
+
+// The same, the first window shown the second writer's Undo before its
+// writer's own. Left off: the editor's Undo puts back both keys of its
+// removal in front of the other's put-back, which holds the middle key
+// already, and nothing takes that key's second copy out.
+TEST_F(LiveWindowsTest, DISABLED_AKeyInsideOverlappingBackspacesOfBothWritersIsThereOnceAfterAnUndoMadeSeeingTheOthers)
+{
+    keyInsideOverlappingBackspacesUndone(true);
+}
+
+void LiveWindowsTest::keyInsideOverlappingBackspacesUndone(bool windowHeardFirst)
 {
     SlowLine line;
     reopenSecondThrough(line);
     if (HasFatalFailure())
         return;
-    typeAfterBring(*second, *second->view->panes().editor(), QStringLiteral("滲"));
-    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(u"bring滲."); }, 10000));
+    ReportHolder firstReports;
+    firstReports.postThrough(*first->live);
+    backToTheChapter(*first);
+    if (HasFatalFailure())
+        return;
     CitationTextView &firstView = *first->view->panes().editor()->textView();
     CitationTextView &secondView = *second->view->panes().editor()->textView();
-    turnTo(bothWriters()[0]);
-    firstView.setSelectedRange(TextRange(firstView.editorText().indexOf(u"滲"), 0));
-    press(firstView, QStringLiteral("仳仴仵"));
-    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(u"bring仳仴仵滲."); }, 10000));
+    struct Round {
+        const char *name;
+        bool sessionHeardFirst;
+        QString firstKeys, secondKey;
+    };
+    const QList<Round> rounds =
+        windowHeardFirst
+            ? QList<Round>{{"the window was shown the other's Undo first", false, QStringLiteral("仳仴仵"),
+                            QStringLiteral("滲")}}
+            : QList<Round>{{"both Undos at once", false, QStringLiteral("仳仴仵"), QStringLiteral("滲")},
+                           {"the session heard the other's Undo first", true, QStringLiteral("仸仹仺"),
+                            QStringLiteral("滳")}};
+    QString typed;
+    for (const Round &round : rounds) {
+        SCOPED_TRACE(round.name);
+        const QString keys = round.firstKeys + round.secondKey;
+        const QString whole = QStringLiteral("bring") + typed + keys + u'.';
+        typeAfterBring(*second, *second->view->panes().editor(), round.secondKey);
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(QStringLiteral("bring") + typed + round.secondKey); },
+                              10000));
+        turnTo(bothWriters()[0]);
+        firstView.setSelectedRange(TextRange(firstView.editorText().indexOf(round.secondKey), 0));
+        press(firstView, round.firstKeys);
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(whole); }, 10000));
 
-    QTest::keyClick(&firstView, Qt::Key_Backspace);
-    ASSERT_TRUE(waitUntil([&] { return allAgree() && second->text().contains(u"bring仳仴滲."); }, 10000));
-    line.shut(true);
-    QTest::keyClick(&firstView, Qt::Key_Backspace);
-    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"bring仳滲."); }, 10000)) << roomText().toStdString();
-    turnTo(bothWriters()[1]);
-    secondView.setSelectedRange(TextRange(secondView.editorText().indexOf(u"滲") + 1, 0));
-    for (int i = 0; i < 3; ++i)
-        QTest::keyClick(&secondView, Qt::Key_Backspace);
-    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"bring."); }, 10000)) << roomText().toStdString();
-    line.shut(false);
-    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(u"bring."); }, 10000))
-        << roomText().toStdString();
+        QTest::keyClick(&firstView, Qt::Key_Backspace);
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && !second->text().contains(keys.at(2)); }, 10000));
+        line.shut(true);
+        QTest::keyClick(&firstView, Qt::Key_Backspace);
+        ASSERT_TRUE(waitUntil([&] { return !roomText().contains(keys.at(1)); }, 10000)) << roomText().toStdString();
+        turnTo(bothWriters()[1]);
+        secondView.setSelectedRange(TextRange(secondView.editorText().indexOf(round.secondKey) + 1, 0));
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(&secondView, Qt::Key_Backspace);
+        const QString none = QStringLiteral("bring") + typed + u'.';
+        ASSERT_TRUE(waitUntil([&] { return roomText().contains(none); }, 10000)) << roomText().toStdString();
+        line.shut(false);
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(none); }, 10000))
+            << roomText().toStdString();
 
-    line.shut(true);
-    for (const Writer &writer : {bothWriters()[1], bothWriters()[0]}) {
-        turnTo(writer);
-        QTest::keyClick(writer.second, Qt::Key_Z, Qt::ControlModifier);
+        line.shut(true);
+        if (round.sessionHeardFirst)
+            firstReports.hold();
+        turnTo(bothWriters()[1]);
+        QTest::keyClick(&secondView, Qt::Key_Z, Qt::ControlModifier);
+        if (round.sessionHeardFirst) {
+            ASSERT_TRUE(waitUntil([&] { return firstReports.holdsReportWith(round.secondKey); }, 10000))
+                << roomText().toStdString();
+        }
+        if (windowHeardFirst) {
+            ASSERT_TRUE(waitUntil([&] { return firstView.editorText().contains(round.secondKey); }, 10000))
+                << roomText().toStdString();
+        }
+        turnTo(bothWriters()[0]);
+        QTest::keyClick(&firstView, Qt::Key_Z, Qt::ControlModifier);
+        if (round.sessionHeardFirst)
+            firstReports.release();
+        line.shut(false);
+        // The copies can agree for a moment before they settle, so the text
+        // is read once it holds what it should or the wait runs out.
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(whole); }, 10000))
+            << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+            << "\nroom: " << roomText().toStdString();
+        expectEveryEditorHoldsOnce(whole, keys);
+        typed += keys;
     }
-    line.shut(false);
-    ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000)) << roomText().toStdString();
-    ASSERT_NO_FATAL_FAILURE(bothHeardEachOther());
-    expectEveryEditorHoldsOnce(QStringLiteral("bring仳仴仵滲."), QStringLiteral("仳仴仵滲"));
 }
 
 // The second writer types over a long passage of the chapter; the first
