@@ -35,6 +35,45 @@ QList<ChangedUnits> overWholeWords(const QList<ChangedUnits> &changes, QStringVi
     return joined;
 }
 
+// The base with the start (`fromStart`) or the end of `passage` made in
+// it at `at`, where `theirs`, the other's text put in there, begins (ends)
+// with it: cut from the rest at a blank, with more than blanks left of the
+// passage, its review constructs whole (a shortest diff cuts a word or a
+// mark of theirs where it meets a letter of the base), and the rest of
+// theirs sharing no character with the rest of the passage.
+std::optional<QString> withPartMade(const QString &base, qsizetype at, QStringView passage, QStringView other,
+                                    QStringView theirs, bool fromStart)
+{
+    qsizetype size = 0;
+    const qsizetype most = std::min(passage.size(), theirs.size());
+    if (fromStart) {
+        while (size < most && passage[size] == theirs[size])
+            ++size;
+        while (size > 0 && passage[size - 1].isHighSurrogate())
+            --size;
+    } else {
+        while (size < most && passage[passage.size() - 1 - size] == theirs[theirs.size() - 1 - size])
+            ++size;
+        while (size > 0 && passage[passage.size() - size].isLowSurrogate())
+            --size;
+    }
+    if (size == 0 || size == passage.size())
+        return std::nullopt;
+    const QStringView part = fromStart ? passage.first(size) : passage.last(size);
+    const QStringView rest = fromStart ? passage.mid(size) : passage.first(passage.size() - size);
+    const QStringView theirRest = fromStart ? theirs.mid(size) : theirs.first(theirs.size() - size);
+    const auto blank = [](QChar c) { return c.isSpace(); };
+    const bool atABlank = fromStart ? part.back().isSpace() || rest.front().isSpace()
+                                    : part.front().isSpace() || rest.back().isSpace();
+    if (!atABlank || std::all_of(rest.cbegin(), rest.cend(), blank) || part.count(u'{') != part.count(u'}')
+        || !within(other, part, base)
+        || std::any_of(rest.cbegin(), rest.cend(), [&](QChar c) { return theirRest.contains(c); }))
+        return std::nullopt;
+    QString made = base;
+    made.insert(at, part.toString());
+    return made;
+}
+
 } // namespace
 
 std::optional<qsizetype> within(QStringView in, QStringView passage, QStringView base)
@@ -95,6 +134,21 @@ std::optional<QString> baseWithOneMadeAlike(const QString &base, const QString &
                                                              : start <= each.base.first && each.base.first <= to;
             }))
             return made;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> baseWithSharedEdgeMade(const QString &base, qsizetype at, QStringView passage,
+                                              const QString &other, const QList<ChangedUnits> &ofOther)
+{
+    for (const ChangedUnits &change : ofOther) {
+        const QStringView theirs = QStringView(other).mid(change.text.first, change.text.second - change.text.first);
+        for (const bool fromStart : {true, false}) {
+            if ((fromStart ? change.base.first : change.base.second) != at)
+                continue;
+            if (const std::optional<QString> made = withPartMade(base, at, passage, other, theirs, fromStart))
+                return made;
+        }
     }
     return std::nullopt;
 }

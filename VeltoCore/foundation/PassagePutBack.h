@@ -35,4 +35,17 @@ std::optional<QString> baseWithOneMadeAlike(const QString &base, const QString &
                                             const QList<ChangedUnits> &ofText, const QString &other,
                                             const QList<ChangedUnits> &ofOther, const ChangesOf &changes);
 
+// The base with part of a passage `text` put in at `at` made in it, where
+// `other` put that part in at the same place: its start, put in by a
+// change of `other` (`ofOther`) starting there, or its end, by one ending
+// there. The other writer took out a stretch holding that part and put it
+// back, this writer took out the whole passage and put it back; joined,
+// that part is there once, the rest of the passage beside it. The part is
+// such a passage itself, cut from the rest (more than blanks) at a blank
+// with its review constructs whole, and the rest of that change of `other`
+// shares no character with the rest of `passage` (keys typed on beside
+// it). nullopt where no change is such a one.
+std::optional<QString> baseWithSharedEdgeMade(const QString &base, qsizetype at, QStringView passage,
+                                              const QString &other, const QList<ChangedUnits> &ofOther);
+
 } // namespace velto::PassagePutBack

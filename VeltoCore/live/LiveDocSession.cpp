@@ -609,6 +609,39 @@ QString movedPast(const QString &base, const QString &wanted, const QString &cur
                   const std::function<bool(qsizetype)> &goesOnFromTheirLast,
                   const std::function<bool(qsizetype)> &goesOnFromOwnLast);
 
+// The base with the start or the end of a passage the writer's change
+// alone puts in made in it, where the others put that part in at its place
+// (PassagePutBack::baseWithSharedEdgeMade).
+std::optional<QString> baseWithSharedEdgeOfPutBack(const QString &base, const QString &wanted,
+                                                   const QString &current)
+{
+    const qsizetype added = wanted.size() - base.size();
+    if (added < 3)
+        return std::nullopt; // a key, or a word typed on: no passage
+    const qsizetype prefix = TextDifference::commonPrefix(base, wanted);
+    const qsizetype suffix = TextDifference::commonSuffix(base, wanted, base.size() - prefix);
+    if (prefix + suffix != base.size() || !QStringView(wanted).mid(prefix, added).contains(u' '))
+        return std::nullopt;
+    // The insertion as far on as it goes, and as far back: the other's
+    // change may start where the one ends, or end where the other starts.
+    const qsizetype furthestBack = base.size() - TextDifference::commonSuffix(base, wanted, base.size());
+    // Theirs read as one stretch: a shortest diff would cut a passage of
+    // theirs where it meets a letter of the base.
+    const qsizetype theirsFrom = TextDifference::commonPrefix(base, current);
+    const qsizetype theirsAfter =
+        TextDifference::commonSuffix(base, current, std::min(base.size(), current.size()) - theirsFrom);
+    const QList<ChangedUnits> theirs{
+        {{theirsFrom, base.size() - theirsAfter}, {theirsFrom, current.size() - theirsAfter}}};
+    for (const qsizetype at : {prefix, furthestBack}) {
+        if (const std::optional<QString> made =
+                PassagePutBack::baseWithSharedEdgeMade(base, at, QStringView(wanted).mid(at, added), current, theirs))
+            return made;
+        if (furthestBack == prefix)
+            break;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 QString LocalTextEdit::rebase(const QString &base, const QString &wanted, const QString &current,
@@ -617,6 +650,11 @@ QString LocalTextEdit::rebase(const QString &base, const QString &wanted, const 
 {
     if (base == wanted)
         return current;
+    // A stretch this writer put back whose start (or end) the others put
+    // back there too, read as theirs alone: its constructs are no others
+    // both wrote, and that part is there once.
+    if (const std::optional<QString> made = baseWithSharedEdgeOfPutBack(base, wanted, current))
+        return rebase(*made, wanted, current, goesOnFromTheirLast, goesOnFromOwnLast);
     // A review construct both texts gained is one change of both: a diff
     // may cut it into different pieces on the two sides (each side also
     // changed the text near it or inside it), and each side's pieces would

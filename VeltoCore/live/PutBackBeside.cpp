@@ -144,8 +144,10 @@ std::optional<PutBackBeside::Beside> PutBackBeside::localEdit(qsizetype at, QStr
         // removal, as one Undo puts them back.
         if (m_removal && at + removed.size() == m_removal->at && m_removal->takenBefore.isEmpty()) {
             const QString textAfter = m_removal->textAfter;
+            const QString takenAfterFurther = m_removal->takenAfterFurther;
             m_removal = Stretch{at, removed.toString() + m_removal->text, {}, m_removal->takenAfter};
             m_removal->textAfter = textAfter;
+            m_removal->takenAfterFurther = takenAfterFurther;
         }
         else if (m_removal && at == m_removal->at && m_removal->takenAfter.isEmpty()) {
             m_removal->text += removed;
@@ -180,6 +182,15 @@ void PutBackBeside::follow(std::optional<Stretch> &stretch, qsizetype width, qsi
     const qsizetype start = stretch->at;
     const qsizetype end = start + width;
     const bool told = removedText.size() == removed;
+    // A removal further after it that goes on towards it stays noted; one
+    // that reaches it brings what went before it into what it took out.
+    const std::optional<Stretch::TakenFurther> further = std::exchange(stretch->takenFurtherAfter, std::nullopt);
+    const bool reachesFurther = further && inserted.isEmpty() && at + removed == end + further->gap;
+    const QString furtherText = reachesFurther ? further->text : QString();
+    if (removed > 0 && inserted.isEmpty() && told && at > end)
+        stretch->takenFurtherAfter = Stretch::TakenFurther{at - end, removedText.toString() + furtherText};
+    else if (further && at > end + further->gap)
+        stretch->takenFurtherAfter = further;
     // What another writer typed over beside it, taken out again by them
     // alone: what they took out is beside it again, nothing else moved.
     const QString typedBefore = std::exchange(stretch->typedBefore, {});
@@ -263,6 +274,7 @@ void PutBackBeside::follow(std::optional<Stretch> &stretch, qsizetype width, qsi
         }
         stretch->takenBefore.prepend(removedText.first(start - at));
         stretch->takenAfter += removedText.mid(start - at);
+        stretch->takenAfterFurther = furtherText;
         stretch->at = at;
         stretch->typedOver = false;
         // What they typed on the other side stands there yet.
@@ -289,6 +301,7 @@ void PutBackBeside::follow(std::optional<Stretch> &stretch, qsizetype width, qsi
     } else {
         if (at == end && inserted.isEmpty() && told) {
             stretch->takenAfter += removedText;
+            stretch->takenAfterFurther = furtherText;
             stretch->typedOver = false;
         }
         if (at > end + typedAfter.size())
@@ -483,7 +496,12 @@ std::vector<PutBackEdit> keepOnce(const PutBackBeside::Stretch &mine, QStringVie
     if (theirs == text) // one removal undone twice
         return mineIsHigher ? takeOutMine : std::vector<PutBackEdit>{};
     const QStringView before(mine.takenBefore);
-    const QStringView after(mine.takenAfter);
+    // What they took out further on goes with what they took out right
+    // after it where their put-back holds both.
+    const QString nearAndFurther = mine.takenAfter + mine.takenAfterFurther;
+    const bool furtherPutBack = !mine.takenAfterFurther.isEmpty() && m > before.size() + nearAndFurther.size()
+                                && theirs.endsWith(nearAndFurther);
+    const QStringView after = furtherPutBack ? QStringView(nearAndFurther) : QStringView(mine.takenAfter);
     // The other's removal: what it took out beside this one, around the
     // keys both took out.
     const qsizetype k = m - before.size() - after.size();
@@ -501,8 +519,17 @@ std::vector<PutBackEdit> keepOnce(const PutBackBeside::Stretch &mine, QStringVie
     }
     if (shared == text)
         return takeOutMine; // the other's removal held all of this one
-    if (!before.isEmpty() && !after.isEmpty())
-        return {};
+    if (!before.isEmpty() && !after.isEmpty()) {
+        // The other's removal ran over this one from before it to after it
+        // and shares only its start: they had heard the rest go first (the
+        // keys a Backspace takes out first), and their session saw nothing
+        // beside theirs. This one changes its copy whatever the ids: the
+        // rest goes into theirs right after the shared keys.
+        if (!text.startsWith(shared))
+            return {};
+        const qsizetype theirsAt = theirsBefore ? p - m : p;
+        return {{p, n, {}}, {theirsAt + before.size() + k, 0, text.mid(k).toString()}};
+    }
     // The shared keys lie inside this copy, with keys of this one on both
     // sides: the other's removal took them out before this one did, and
     // what it took out beside this one went apart from them, so their

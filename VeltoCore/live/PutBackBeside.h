@@ -54,6 +54,19 @@ public:
         // writer's removal they took out too, unseen here.
         QString typedOverBefore = {};
         QString typedOverAfter = {};
+        // Keys another writer took out further after it, one at a time
+        // towards it (Backspace): `gap` units still stood between, and once
+        // their removal reaches it, all of it was taken out right after it.
+        struct TakenFurther {
+            qsizetype gap = 0;
+            QString text;
+        };
+        std::optional<TakenFurther> takenFurtherAfter = {};
+        // Those keys, once that removal reached it: they follow what it
+        // took out right after it (`takenAfter`). One Undo of theirs puts
+        // back both where that was one step of their history (Backspaces),
+        // only the nearer part where it was two.
+        QString takenAfterFurther = {};
     };
 
     struct Beside;
@@ -143,7 +156,9 @@ struct PutBackEdit {
 // followed nothing. So it does where the shared characters lie inside this
 // writer's copy, its own on both sides (the other took them out first and
 // what went beside this one apart from them): its own go around the other's
-// copy of them.
+// copy of them. And so it does where the other's removal ran from before
+// this one to after it over its start alone (they had heard the rest go):
+// the rest goes into the other's copy after that start.
 std::vector<PutBackEdit> keepOnce(const PutBackBeside::Stretch &mine, QStringView theirs, bool theirsBefore,
                                   bool mineIsHigher);
 

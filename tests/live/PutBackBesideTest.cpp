@@ -137,6 +137,82 @@ TEST(PutBackBeside, NotesWhatAnotherWritersRemovalTookOutRightBesideTheWritersRe
     }
 }
 
+// Another writer's Backspaces from further after the writer's removal of
+// "XY" at 10 (or after its put-back there) come one key at a time: once
+// they reach it, all they took out was taken out right after it.
+TEST(PutBackBeside, NotesKeysAnotherWriterTookOutOneAtATimeTowardsTheWritersRemovalOnceTheyReachIt)
+{
+    struct Remote {
+        qsizetype at;
+        QString removedText;
+        QString inserted = {};
+    };
+    struct Case {
+        const char *name;
+        std::vector<Remote> edits; // at the place; after a put-back, 2 further on
+        QString after;
+        QString near; // what the removal reaching it took out
+    };
+    const auto key = [](const char *text) { return QString::fromUtf8(text); };
+    const std::vector<Case> cases{
+        {"Backspaces reaching it", {{12, key("f")}, {11, key("e")}, {10, key("d")}}, key("def"), key("d")},
+        {"a removal, then a Backspace reaching it", {{11, key("ef")}, {10, key("d")}}, key("def"), key("d")},
+        {"Backspaces stopping short of it", {{12, key("f")}, {11, key("e")}}, {}, {}},
+        {"a key typed between", {{12, key("f")}, {11, {}, key("q")}, {10, key("d")}}, key("d"), key("d")},
+        {"Backspaces away from the one reaching it", {{13, key("g")}, {12, key("f")}, {10, key("d")}}, key("d"),
+         key("d")},
+    };
+    for (const Case &c : cases) {
+        for (const bool putBackFirst : {false, true}) {
+            PutBackBeside tracker;
+            tracker.localEdit(10, u"XY", u"");
+            const qsizetype shift = putBackFirst ? 2 : 0;
+            if (putBackFirst)
+                tracker.localEdit(10, u"", u"XY");
+            for (const Remote &edit : c.edits)
+                tracker.remoteEdit(edit.at + shift, edit.removedText.size(), edit.inserted, edit.removedText);
+            if (!putBackFirst)
+                tracker.localEdit(10, u"", u"XY");
+            ASSERT_TRUE(tracker.putBack()) << c.name;
+            const PutBackBeside::Stretch &putBack = *tracker.putBack();
+            EXPECT_EQ(putBack.takenAfter + putBack.takenAfterFurther, c.after)
+                << c.name << (putBackFirst ? ", put back first" : "");
+            EXPECT_EQ(putBack.takenAfter, c.near) << c.name << (putBackFirst ? ", put back first" : "");
+        }
+    }
+}
+
+// The other writer took out "ef" after the writer's "X", then "d" right
+// after it, where the writer had taken out "X" too. Their Undo puts back
+// all of it where that was one step of theirs (Backspaces), or only "Xd"
+// where it was two: either way the writer's copy of "X" goes.
+TEST(PutBackBeside, KeysTheOtherTookOutFurtherAfterGoWithTheirPutBackOnlyWhereItHoldsThem)
+{
+    const struct {
+        const char *name;
+        QString theirs;
+    } cases[] = {
+        {"one step put back", QStringLiteral("Xdef")},
+        {"the nearer step put back", QStringLiteral("Xd")},
+    };
+    for (const auto &c : cases) {
+        for (const bool theirsBefore : {true, false}) {
+            for (const bool higher : {true, false}) {
+                SCOPED_TRACE(std::string(c.name) + (theirsBefore ? ", their copy first" : ", the writer's first")
+                             + (higher ? ", higher" : ", lower"));
+                PutBackBeside::Stretch mine{theirsBefore ? 3 + c.theirs.size() : 3, QStringLiteral("X"), {},
+                                            QStringLiteral("d")};
+                mine.takenAfterFurther = QStringLiteral("ef");
+                QString text = QStringLiteral("...") + (theirsBefore ? c.theirs + mine.text : mine.text + c.theirs)
+                               + QStringLiteral("!!!");
+                for (const PutBackEdit &edit : keepOnce(mine, c.theirs, theirsBefore, higher))
+                    text.replace(edit.at, edit.removed, edit.inserted);
+                EXPECT_EQ(text, QStringLiteral("...") + c.theirs + QStringLiteral("!!!"));
+            }
+        }
+    }
+}
+
 // Once the writer put "XY" back at 10, another writer's text right beside
 // it may be that writer's put-back: of the same text, or of any where the
 // writer's removal had text taken out beside it, then or after the Undo.
@@ -341,6 +417,51 @@ TEST(PutBackBeside, WhereARemovalHeldTheOtherAtAnEdgeWithNothingSeenBesideTheSma
                 EXPECT_EQ(tracker.remoteEdit(heldFirst ? start + c.held.size() : start, 0, c.holder),
                           std::optional<qsizetype>(heldFirst ? start + c.held.size() : start));
             }
+        }
+    }
+}
+
+// The writer takes "bc" out of "abcd" with two Backspaces; the other writer,
+// having heard only of "c" going, takes out "d", "b" and "a" the same way.
+// Both put theirs back, side by side in either order: "b" is in both
+// copies. Each session asks keepOnce with what it followed; exactly one
+// changes its copy, and the text holds each key once, in order, whichever
+// id is higher.
+TEST(PutBackBeside, WhereTheOthersRemovalRanOverTheWritersFromBeforeToAfterOneSessionKeepsTheKeysOnce)
+{
+    for (const bool writersFirst : {true, false}) {
+        for (const bool writerIsHigher : {true, false}) {
+            SCOPED_TRACE(std::string(writersFirst ? "the writer's copy first" : "the other's copy first")
+                         + (writerIsHigher ? ", the writer's id higher" : ", the other's id higher"));
+            // "...abcd!!!": a at 3.
+            PutBackBeside writer;
+            writer.localEdit(5, u"c", u"");
+            writer.localEdit(4, u"b", u"");
+            writer.remoteEdit(4, 1, u"", u"d"); // "...ad!!!"
+            writer.remoteEdit(3, 1, u"", u"a"); // their "b" was gone here already
+            writer.localEdit(3, u"", u"bc");
+            PutBackBeside other;
+            other.remoteEdit(5, 1, u"", u"c");
+            other.localEdit(5, u"d", u"");
+            other.localEdit(4, u"b", u"");
+            other.localEdit(3, u"a", u""); // the writer's "b" comes to nothing here
+            other.localEdit(3, u"", u"abd");
+            EXPECT_EQ(writer.remoteEdit(writersFirst ? 5 : 3, 0, u"abd"),
+                      std::optional<qsizetype>(writersFirst ? 5 : 3));
+            // The other's session, which saw nothing go beside its removal,
+            // may take the writer's text for no copy at all.
+            const bool otherSeesACopy = other.remoteEdit(writersFirst ? 3 : 6, 0, u"bc").has_value();
+            ASSERT_TRUE(writer.putBack());
+            ASSERT_TRUE(other.putBack());
+            const std::vector<PutBackEdit> byWriter = keepOnce(*writer.putBack(), u"abd", !writersFirst, writerIsHigher);
+            const std::vector<PutBackEdit> byOther = otherSeesACopy
+                                                         ? keepOnce(*other.putBack(), u"bc", writersFirst, !writerIsHigher)
+                                                         : std::vector<PutBackEdit>{};
+            EXPECT_NE(byWriter.empty(), byOther.empty());
+            QString text = writersFirst ? QStringLiteral("...bcabd!!!") : QStringLiteral("...abdbc!!!");
+            for (const PutBackEdit &edit : byWriter.empty() ? byOther : byWriter)
+                text.replace(edit.at, edit.removed, edit.inserted);
+            EXPECT_EQ(text, QStringLiteral("...abcd!!!"));
         }
     }
 }

@@ -468,6 +468,33 @@ TEST(LocalTextEdit, APassageBothPutBackWhileTheOtherTookOutWordsBesideItIsInOnce
     }
 }
 
+// The writer put back a passage whose start (or end) the other writer put
+// back at its place too, having taken out a stretch that held only that
+// part, and typed on beside it: that part is in once, the rest of the
+// passage beside it, the other's keys after it (before it). Keys beside it
+// that share letters with the passage are no such put-back: both stay.
+TEST(LocalTextEdit, APassageWhoseStartOrEndTheOtherPutBackThereTooIsInOnce)
+{
+    const QString start = u" {==packets==}{>>C: Why?<<} she had not meant to bring.\n\n"_qs;
+    const QString passage = start + u"{==Nobody==}{>>C: Why?<<} met her."_qs;
+    const QString words = u" one two three four"_qs;
+    const struct {
+        const char *name;
+        QString base, wanted, current, expected;
+    } cases[] = {
+        {"its start, with review marks", u"A box of seed丶\n"_qs, u"A box of seed%1丶\n"_qs.arg(passage),
+         u"A box of seed%1丹为\n"_qs.arg(start), u"A box of seed%1丹为\n"_qs.arg(passage)},
+        {"its start", u"Start丶 end."_qs, u"Start%1丶 end."_qs.arg(words), u"Start one two丹为 end."_qs,
+         u"Start%1丹为 end."_qs.arg(words)},
+        {"its end", u"Start丶 end."_qs, u"Start丶%1 end."_qs.arg(words), u"Start丹为 three four end."_qs,
+         u"Start丹为%1 end."_qs.arg(words)},
+        {"its start, their keys sharing its letters", u"Start丶 end."_qs, u"Start%1丶 end."_qs.arg(words),
+         u"Start one twofour end."_qs, u"Start%1 one twofour end."_qs.arg(words)},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(LocalTextEdit::rebase(c.base, c.wanted, c.current), c.expected) << c.name;
+}
+
 TEST(LocalTextEdit, AChangeBetweenTwoOfAnotherWritersChangesMovesPastEachOfThem)
 {
     // The other writer changed the text in separate places; this writer's

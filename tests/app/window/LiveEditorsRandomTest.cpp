@@ -1387,6 +1387,7 @@ protected:
     // `behindAtUndo` the first window has not heard the second's edits
     // (its session has) when its writer takes the removal back.
     void putBackBesideTheOthersPutBackOfItsStart(bool behindAtUndo);
+    void keyInsideOverlappingBackspacesUndone(bool windowHeardFirst);
     void remarkTwoWordsAndTypeAKeyAtTheEnd();
 
     CloudTestServer server;
@@ -6125,10 +6126,9 @@ TEST_F(LiveWindowsTest, AStretchPutBackBesideTheOthersPutBackOfItsStartIsThereOn
 }
 
 // The same, the first window behind its session when its writer takes the
-// removal back. Not yet so: the text joined with the other's put-back keeps
-// part of the stretch twice, the other's last keys inside it, and brings
-// back the key the other took out.
-TEST_F(LiveWindowsTest, DISABLED_AStretchPutBackBesideTheOthersPutBackOfItsStartFromAWindowBehindIsThereOnce)
+// removal back: its Undo is joined with the other's put-back already heard,
+// whose text (review constructs and all) begins the stretch it puts back.
+TEST_F(LiveWindowsTest, AStretchPutBackBesideTheOthersPutBackOfItsStartFromAWindowBehindIsThereOnce)
 {
     putBackBesideTheOthersPutBackOfItsStart(true);
 }
@@ -6427,11 +6427,10 @@ TEST_F(LiveWindowsTest, ACaretBeforeACommentTheSplitPaneTookOutComesBackThereTho
 // after it with Backspace, one key at a time (one step of its history);
 // the second, not hearing the room, takes out that key too. Both take that
 // back with Undo, the second again before hearing the first's: the key is
-// back once. Left off: the key comes back twice, the first writer's three
-// removals not being matched with the second's one (the same happens when
-// the first writer's split pane takes them out and its main pane undoes;
-// taken out as one selection the key comes back once).
-TEST_F(LiveWindowsTest, DISABLED_AKeyBothTookOutTheFirstByBackspacesOneAtATimeAndBothPutBackIsThereOnce)
+// back once (the second session hears the first writer's removal as three,
+// the last two reaching its own removal only together), once each window
+// has heard all the other sent.
+TEST_F(LiveWindowsTest, AKeyBothTookOutTheFirstByBackspacesOneAtATimeAndBothPutBackIsThereOnce)
 {
     SlowLine line;
     reopenSecondThrough(line);
@@ -6458,7 +6457,148 @@ TEST_F(LiveWindowsTest, DISABLED_AKeyBothTookOutTheFirstByBackspacesOneAtATimeAn
     }
     line.shut(false);
     ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000)) << roomText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(bothHeardEachOther());
     expectEveryEditorHoldsOnce(QStringLiteral("bring滲滳仳仴."), QStringLiteral("滲滳仳仴"));
+}
+
+// As above, but the first writer cuts its last key out (one step of its
+// history), then takes out its other key and the second writer's
+// with Backspace (another): its Undo puts back those two alone. The key
+// both took out is back once, the first writer's last key stays out.
+TEST_F(LiveWindowsTest, AKeyBothTookOutTheFirstInTwoStepsFromFurtherOnAndBothPutBackIsThereOnce)
+{
+    SlowLine line;
+    reopenSecondThrough(line);
+    if (HasFatalFailure())
+        return;
+    typeAfterBring(*second, *second->view->panes().editor(), QStringLiteral("滲滳"));
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(u"bring滲滳."); }, 10000));
+    typeAfterBring(*first, *first->view->panes().editor(), QStringLiteral("仳仴"));
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(u"bring滲滳仳仴."); }, 10000));
+    CitationTextView &firstView = *first->view->panes().editor()->textView();
+    CitationTextView &secondView = *second->view->panes().editor()->textView();
+
+    line.shut(true);
+    turnTo(bothWriters()[0]);
+    firstView.setSelectedRange(TextRange(firstView.editorText().indexOf(u"仴"), 1));
+    QTest::keyClick(&firstView, Qt::Key_X, Qt::ControlModifier); // a step of its own
+    for (int i = 0; i < 2; ++i)
+        QTest::keyClick(&firstView, Qt::Key_Backspace);
+    turnTo(bothWriters()[1]);
+    secondView.setSelectedRange(TextRange(secondView.editorText().indexOf(u"滳") + 1, 0));
+    QTest::keyClick(&secondView, Qt::Key_Backspace);
+    for (const Writer &writer : bothWriters()) {
+        turnTo(writer);
+        QTest::keyClick(writer.second, Qt::Key_Z, Qt::ControlModifier);
+    }
+    ASSERT_TRUE(firstView.editorText().contains(u"bring滲滳仳.")) << firstView.editorText().toStdString();
+    line.shut(false);
+    ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000)) << roomText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(bothHeardEachOther());
+    expectEveryEditorHoldsOnce(QStringLiteral("bring滲滳仳."), QStringLiteral("滲滳仳"));
+}
+
+// The first writer's three keys stand before the second writer's one. The
+// first writer takes out its last two with Backspaces, one at a time; the
+// second window hears only of the first, and its writer takes out its key
+// and the two before it the same way. Each window hears all the other did,
+// and both Undo: each puts back the first writer's middle key, which both
+// took out. The first writer's Undo is made before hearing of the
+// second's, or after its session (not yet its window) heard of it. Every
+// key is there once, in its order.
+TEST_F(LiveWindowsTest, AKeyInsideOverlappingBackspacesOfBothWritersIsThereOnceAfterBothUndos)
+{
+    keyInsideOverlappingBackspacesUndone(false);
+}
+
+// The same, the first window shown the second writer's Undo before its
+// writer's own. Left off: the editor's Undo puts back both keys of its
+// removal in front of the other's put-back, which holds the middle key
+// already, and nothing takes that key's second copy out.
+TEST_F(LiveWindowsTest, DISABLED_AKeyInsideOverlappingBackspacesOfBothWritersIsThereOnceAfterAnUndoMadeSeeingTheOthers)
+{
+    keyInsideOverlappingBackspacesUndone(true);
+}
+
+void LiveWindowsTest::keyInsideOverlappingBackspacesUndone(bool windowHeardFirst)
+{
+    SlowLine line;
+    reopenSecondThrough(line);
+    if (HasFatalFailure())
+        return;
+    ReportHolder firstReports;
+    firstReports.postThrough(*first->live);
+    backToTheChapter(*first);
+    if (HasFatalFailure())
+        return;
+    CitationTextView &firstView = *first->view->panes().editor()->textView();
+    CitationTextView &secondView = *second->view->panes().editor()->textView();
+    struct Round {
+        const char *name;
+        bool sessionHeardFirst;
+        QString firstKeys, secondKey;
+    };
+    const QList<Round> rounds =
+        windowHeardFirst
+            ? QList<Round>{{"the window was shown the other's Undo first", false, QStringLiteral("仳仴仵"),
+                            QStringLiteral("滲")}}
+            : QList<Round>{{"both Undos at once", false, QStringLiteral("仳仴仵"), QStringLiteral("滲")},
+                           {"the session heard the other's Undo first", true, QStringLiteral("仸仹仺"),
+                            QStringLiteral("滳")}};
+    QString typed;
+    for (const Round &round : rounds) {
+        SCOPED_TRACE(round.name);
+        const QString keys = round.firstKeys + round.secondKey;
+        const QString whole = QStringLiteral("bring") + typed + keys + u'.';
+        typeAfterBring(*second, *second->view->panes().editor(), round.secondKey);
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(QStringLiteral("bring") + typed + round.secondKey); },
+                              10000));
+        turnTo(bothWriters()[0]);
+        firstView.setSelectedRange(TextRange(firstView.editorText().indexOf(round.secondKey), 0));
+        press(firstView, round.firstKeys);
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(whole); }, 10000));
+
+        QTest::keyClick(&firstView, Qt::Key_Backspace);
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && !second->text().contains(keys.at(2)); }, 10000));
+        line.shut(true);
+        QTest::keyClick(&firstView, Qt::Key_Backspace);
+        ASSERT_TRUE(waitUntil([&] { return !roomText().contains(keys.at(1)); }, 10000)) << roomText().toStdString();
+        turnTo(bothWriters()[1]);
+        secondView.setSelectedRange(TextRange(secondView.editorText().indexOf(round.secondKey) + 1, 0));
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(&secondView, Qt::Key_Backspace);
+        const QString none = QStringLiteral("bring") + typed + u'.';
+        ASSERT_TRUE(waitUntil([&] { return roomText().contains(none); }, 10000)) << roomText().toStdString();
+        line.shut(false);
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(none); }, 10000))
+            << roomText().toStdString();
+
+        line.shut(true);
+        if (round.sessionHeardFirst)
+            firstReports.hold();
+        turnTo(bothWriters()[1]);
+        QTest::keyClick(&secondView, Qt::Key_Z, Qt::ControlModifier);
+        if (round.sessionHeardFirst) {
+            ASSERT_TRUE(waitUntil([&] { return firstReports.holdsReportWith(round.secondKey); }, 10000))
+                << roomText().toStdString();
+        }
+        if (windowHeardFirst) {
+            ASSERT_TRUE(waitUntil([&] { return firstView.editorText().contains(round.secondKey); }, 10000))
+                << roomText().toStdString();
+        }
+        turnTo(bothWriters()[0]);
+        QTest::keyClick(&firstView, Qt::Key_Z, Qt::ControlModifier);
+        if (round.sessionHeardFirst)
+            firstReports.release();
+        line.shut(false);
+        // The copies can agree for a moment before they settle, so the text
+        // is read once it holds what it should or the wait runs out.
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(whole); }, 10000))
+            << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+            << "\nroom: " << roomText().toStdString();
+        expectEveryEditorHoldsOnce(whole, keys);
+        typed += keys;
+    }
 }
 
 // The second writer types over a long passage of the chapter; the first
