@@ -204,16 +204,24 @@ bool WriterHistory::takeInPieceBack(Step &step, const Touch &touch)
         return false;
     for (qsizetype i = 0; i < step.places.size(); ++i) {
         const Place &place = step.places.at(i);
-        if (place.at != touch.at || place.here.length() > 0)
+        // Where the writer typed over what went out, their keys come back
+        // beside the writer's: those stay on the side they stand.
+        const qint64 keys = place.here.length();
+        const bool afterKeys = keys > 0 && touch.at == place.at + keys;
+        if ((place.at != touch.at && !afterKeys) || place.headBack > 0 || place.tailBack > 0)
             continue;
+        if (keys > 0 && !tellsApart(touch.text))
+            return false;
         // Keys at its start or its end are a head or a tail put back
         // (takeInPutBack), not this.
         const BufferContent &there = place.there;
         const qsizetype from = there.text.indexOf(touch.text);
         if (from <= 0 || from + touch.inserted >= there.length())
             return false;
-        const Place before{place.at, {}, there.mid(0, from)};
-        const Place after{place.at + touch.inserted, {}, there.mid(from + touch.inserted, there.length())};
+        const BufferContent keysBefore = afterKeys ? place.here : BufferContent{};
+        const Place before{place.at, keysBefore, there.mid(0, from)};
+        const Place after{place.at + keysBefore.length() + touch.inserted, afterKeys ? BufferContent{} : place.here,
+                          there.mid(from + touch.inserted, there.length())};
         step.places[i] = before;
         step.places.insert(i + 1, after);
         for (qsizetype k = i + 2; k < step.places.size(); ++k)
@@ -347,11 +355,14 @@ std::optional<WriterHistory::Touch> WriterHistory::transform(Step &step, const T
                return place.there.length() - place.headBack - place.tailBack >= touch.inserted;
            })) {
         // A replacement whose text goes in at a place as characters the
-        // writer took out there: its removal, then that text put back.
+        // writer took out there: its removal, then that text put back (a
+        // piece from its middle too: their Undo of keys they typed over
+        // it before the writer took the rest out around it).
         Step trial = step;
         const std::optional<Touch> removal =
             transform(trial, Touch{touch.at, touch.removed, 0, false, {}, touch.removedText}, caret);
-        if (removal && takeInPutBack(trial, Touch{touch.at, 0, touch.inserted, false, touch.text, {}})) {
+        const Touch putIn{touch.at, 0, touch.inserted, false, touch.text, {}};
+        if (removal && (takeInPutBack(trial, putIn) || takeInPieceBack(trial, putIn))) {
             step = std::move(trial);
             return removal;
         }

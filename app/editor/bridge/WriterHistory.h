@@ -248,7 +248,8 @@ private:
     // the writer took out is back, of keys from the middle of it (their
     // Undo of a removal that took those keys before the writer's did): the
     // place becomes two, one on each side of those keys, and Undo writes
-    // only what is missing around them. Answers whether it did.
+    // only what is missing around them. Beside keys the writer typed over
+    // it, those stay on their side. Answers whether it did.
     static bool takeInPieceBack(Step &step, const Touch &touch);
     // Takes in another hand's insertion at a place's edge of the text they
     // took out right there (`outBefore`, `outAfter`) with the next

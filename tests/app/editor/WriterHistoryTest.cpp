@@ -375,6 +375,15 @@ TEST(WriterHistoryTest, WhatAnotherHandPutBackWhereTheWriterTookItOutIsNotWritte
          {{1, 2, u""}, {1, 0, u"b y"}}, u"ab xyz.", u"ab y."},
         {"a piece of its middle, at the start of text taken out after it and put back", false,
          {{3, 1, u""}, {3, 0, u"y."}}, u"ab xyz.", u"ab y."},
+        // Their Undo of keys they typed over a piece of its middle (it
+        // went before the writer's removal took the rest): the piece comes
+        // back in place of their keys, beside the writer's own if any.
+        {"a piece of its middle in place of their keys at the place", false, {{3, 0, u"R"}, {3, 1, u"y"}},
+         u"ab xyz.", u"ab y."},
+        {"typed over, a piece of its middle in place of their keys after the writer's", true,
+         {{4, 0, u"R"}, {4, 1, u"y"}}, u"ab xyz.", u"ab Qy."},
+        {"typed over, a piece of its middle in place of their keys before the writer's", true,
+         {{3, 0, u"R"}, {3, 1, u"y"}}, u"ab xyz.", u"ab yQ."},
         // Their text whose last key the writer took out, typed over by them
         // and put back in place of what they typed (their Undo of it).
         {"the head, at the end of text typed over before it and put back", false, {{1, 2, u"Q"}, {1, 1, u"b x"}},

@@ -4964,6 +4964,92 @@ INSTANTIATE_TEST_SUITE_P(Hearing, LiveWindowsPutBackInsideHeardTest,
                                     + (std::get<1>(info.param) ? "HeardApart" : "HeardAtOnce");
                          });
 
+// The first writer types over a stretch and takes that back with Undo, and
+// may type keys further on; the second, having heard none of it, types over
+// a wider stretch holding the first one, hears everything (the put-back and
+// the keys at once, or apart) and takes its typing-over back with Undo. The
+// stretch the first put back is in every editor once, and so are the words
+// of the wider one and the first writer's keys.
+class LiveWindowsPutBackInsideUnheardTest : public LiveWindowsTest,
+                                            public ::testing::WithParamInterface<std::tuple<bool, bool>> {};
+
+TEST_P(LiveWindowsPutBackInsideUnheardTest, AStretchTheOtherPutBackInsideTheWritersTypingOverIsThereOnceAfterUndo)
+{
+    const auto [keysFurtherOn, heardApart] = GetParam();
+    SlowLine firstLine;
+    SlowLine secondLine;
+    ASSERT_NO_FATAL_FAILURE(openBothThrough(firstLine, secondLine));
+    CitationTextView &firstView = *first->view->panes().editor()->textView();
+    CitationTextView &secondView = *second->view->panes().editor()->textView();
+    const QString whole =
+        QStringLiteral("left Orla on the quay with two suitcases and a box of seed packets she had not meant to bring.");
+    for (SlowLine *line : {&firstLine, &secondLine})
+        line->shut(true);
+    ASSERT_NO_FATAL_FAILURE(typeOver(*first, firstView, QStringLiteral(" the quay with two"), QStringLiteral("丩")));
+    firstView.setFocus();
+    QTest::keyClick(&firstView, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(firstView.editorText().contains(whole)) << firstView.editorText().toStdString();
+    const auto typeKeys = [&] {
+        firstView.setFocus();
+        const qsizetype at = firstView.editorText().indexOf(u" and a box");
+        firstView.setSelectedRange(TextRange(at, 0));
+        press(firstView, QStringLiteral("个丫"));
+    };
+    if (keysFurtherOn && !heardApart)
+        typeKeys();
+    ASSERT_TRUE(waitUntil([&] { return !roomText().contains(u"丩") && roomText().contains(u"quay"); }, 10000))
+        << roomText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(
+        typeOver(*second, secondView, QStringLiteral("left Orla on the quay with two suitcases and a box "),
+                 QStringLiteral("渙")));
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"渙"); }, 10000)) << roomText().toStdString();
+    if (heardApart) {
+        // The put-back reaches the second window before the keys are typed.
+        secondLine.shut(false);
+        ASSERT_TRUE(waitUntil([&] { return secondView.editorText().contains(u"quay"); }, 10000))
+            << secondView.editorText().toStdString();
+        secondLine.shut(true);
+        if (keysFurtherOn)
+            typeKeys();
+    }
+    if (keysFurtherOn) {
+        ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"个丫"); }, 10000)) << roomText().toStdString();
+    }
+    secondLine.shut(false);
+    ASSERT_TRUE(waitUntil(
+        [&] { return second->text() == roomText() && !DocumentViews::of(*second->model).isBehind(); }, 10000))
+        << "second: " << second->text().toStdString() << "\nroom: " << roomText().toStdString();
+    secondView.setFocus();
+    QTest::keyClick(&secondView, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_FALSE(secondView.editorText().contains(u"渙")) << secondView.editorText().toStdString();
+    // The Undo itself writes the stretch in once: no copy shows it twice
+    // for a while.
+    EXPECT_EQ(secondView.editorText().count(u"quay"), 1) << secondView.editorText().toStdString();
+    firstLine.shut(false);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && !roomText().contains(u"渙"); }, 10000))
+        << "first: " << first->text().toStdString() << "\nroom: " << roomText().toStdString();
+    for (MarkdownEditor *editor : first->editors() + second->editors()) {
+        const QString text = editor->textView()->editorText();
+        for (const QString &word : {QStringLiteral("quay"), QStringLiteral("Orla"), QStringLiteral("suitcases"),
+                                    QStringLiteral("box")}) {
+            EXPECT_EQ(text.count(word), 1) << word.toStdString() << " in " << text.toStdString();
+        }
+        EXPECT_EQ(text.count(u"个丫"), keysFurtherOn ? 1 : 0) << text.toStdString();
+        if (!keysFurtherOn) {
+            EXPECT_TRUE(text.contains(whole)) << text.toStdString();
+        }
+    }
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Hearing, LiveWindowsPutBackInsideUnheardTest,
+                         ::testing::Combine(::testing::Bool(), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<bool, bool>> &info) {
+                             return std::string(std::get<0>(info.param) ? "KeysFurtherOn" : "NoKeys")
+                                    + (std::get<1>(info.param) ? "HeardApart" : "HeardAtOnce");
+                         });
+
 // The first writer takes a stretch out and the second, neither window
 // having heard the other, types over one that begins inside it; both take
 // theirs back with Undo before hearing of the other's. The words both
