@@ -76,7 +76,9 @@ void KeysAmongStruckWords::joinedMadeBeforeHearing(const QString &base, const QS
 std::vector<PutBackEdit> KeysAmongStruckWords::dueIn(const crdt::Text &shared)
 {
     const QList<std::pair<qsizetype, qsizetype>> inserted = std::exchange(m_inserted, {});
-    if (inserted.isEmpty())
+    // Nothing struck by this writer lately, nothing to move: the whole text
+    // is not read for every key the others type.
+    if (inserted.isEmpty() || m_struck.isEmpty())
         return {};
     const QString text = shared.toString();
     const QList<UnitRange> constructs = reviewConstructs(text, true);
