@@ -6334,8 +6334,11 @@ TEST_F(LiveWindowsTest, AKeyTheOtherTookOutBeforeTheWindowKnewStaysOnceBothUndos
     const QString keyAtTheEdge = keys.left(1) + u"amber. The key was "_qs + keys.right(1) + u"under"_qs;
     ASSERT_TRUE(waitUntil([&] { return roomText().contains(keyAtTheEdge); }, 10000)) << roomText().toStdString();
 
-    // Each window's text, each time it changes.
+    // Each window's text each time it changes. The first window already
+    // shows the text as it was; what it hears next may come in one update
+    // that changes nothing.
     std::array<QStringList, 2> held;
+    const std::array<QString, 2> heldFirst{first->text(), second->text()};
     const QObject listening;
     for (const std::size_t w : {0u, 1u}) {
         Window &window = w == 0 ? *first : *second;
@@ -6363,7 +6366,9 @@ TEST_F(LiveWindowsTest, AKeyTheOtherTookOutBeforeTheWindowKnewStaysOnceBothUndos
         << "second: " << second->text().toStdString() << "\nroom: " << roomText().toStdString();
     for (const std::size_t w : {0u, 1u}) {
         SCOPED_TRACE(w == 0 ? "first window" : "second window");
-        const qsizetype shown = held[w].indexOf(before);
+        qsizetype shown = held[w].indexOf(before);
+        if (shown < 0 && heldFirst[w] == before)
+            shown = 0;
         ASSERT_GE(shown, 0) << held[w].join(u"\n----\n"_qs).toStdString();
         for (qsizetype i = shown; i < held[w].size(); ++i)
             EXPECT_TRUE(held[w].at(i) == before || held[w].at(i) == after)
