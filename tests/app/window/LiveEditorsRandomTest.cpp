@@ -217,11 +217,13 @@ Hand handOf(QChar c)
     return Hand::none;
 }
 
-// The shared chapter as the live room holds it.
+// The shared chapter as the live room holds it, read while the windows'
+// events wait: a text of a window read just before or after is of the same
+// moment.
 QString chapterInTheRoom(CloudTestServer &server, const TestProject &project)
 {
     return server
-        .get(QStringLiteral("/__test/live?id=%1&path=%2").arg(project.id, QStringLiteral("Draft%2Fchapter.md")))
+        .getStill(QStringLiteral("/__test/live?id=%1&path=%2").arg(project.id, QStringLiteral("Draft%2Fchapter.md")))
         .toObject()
         .value("text")
         .toString();
@@ -1239,10 +1241,28 @@ protected:
         DocumentViews::of(*writer.first->model).catchUp();
     }
 
+    // Both windows, every editor of the chapter in them and the room hold
+    // the same text, all of one moment.
     bool allAgree()
     {
-        return first->text() == second->text() && roomText() == first->text()
-               && !DocumentViews::of(*first->model).isBehind() && !DocumentViews::of(*second->model).isBehind();
+        const QString room = roomText();
+        for (Window *window : {first.get(), second.get()}) {
+            const DocumentViews &views = DocumentViews::of(*window->model);
+            if (window->text() != room || views.isBehind())
+                return false;
+            for (const MarkdownEditor *editor : views.editorsOf(window->chapter.id)) {
+                if (editor->publishedText() != room)
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    // Which window's pane an editor is, for a failure's message.
+    std::string paneOf(const MarkdownEditor *editor) const
+    {
+        const qsizetype at = first->editors().indexOf(editor);
+        return at == 0 ? "the first window's main pane" : at == 1 ? "the first window's split pane" : "the second window";
     }
 
     bool secondIsAtTheNotes()
@@ -2738,6 +2758,7 @@ void LiveWindowsTest::backToTheChapter(Window &window)
 void LiveWindowsTest::expectEveryEditorHoldsOnce(const QString &whole, const QString &keys)
 {
     for (MarkdownEditor *editor : first->editors() + second->editors()) {
+        SCOPED_TRACE(paneOf(editor));
         const QString text = editor->textView()->editorText();
         EXPECT_TRUE(text.contains(whole)) << text.toStdString();
         for (const QChar key : keys)
@@ -5028,7 +5049,12 @@ TEST_P(LiveWindowsPutBackInsideUnheardTest, AStretchTheOtherPutBackInsideTheWrit
     firstLine.shut(false);
     ASSERT_TRUE(waitUntil([&] { return allAgree() && !roomText().contains(u"渙"); }, 10000))
         << "first: " << first->text().toStdString() << "\nroom: " << roomText().toStdString();
+    // The copies agree before the first window has heard anything too (its
+    // text then is the one it ends with): it has heard all once it holds a
+    // key typed after the Undo.
+    ASSERT_NO_FATAL_FAILURE(bothHeardEachOther());
     for (MarkdownEditor *editor : first->editors() + second->editors()) {
+        SCOPED_TRACE(paneOf(editor));
         const QString text = editor->textView()->editorText();
         for (const QString &word : {QStringLiteral("quay"), QStringLiteral("Orla"), QStringLiteral("suitcases"),
                                     QStringLiteral("box")}) {
@@ -5049,6 +5075,34 @@ INSTANTIATE_TEST_SUITE_P(Hearing, LiveWindowsPutBackInsideUnheardTest,
                              return std::string(std::get<0>(info.param) ? "KeysFurtherOn" : "NoKeys")
                                     + (std::get<1>(info.param) ? "HeardApart" : "HeardAtOnce");
                          });
+
+// The second writer types a key and takes it back with Undo while the
+// first window hears nothing; the first window then hears the key. Every
+// copy holds the same text before it does: the tests' own reading of them
+// sees that moment whole, never the room's text of then beside the first
+// window's of a moment later.
+TEST_F(LiveWindowsTest, TheCopiesAreReadAtOneMomentWhileAWindowHearsWhatWasTakenBack)
+{
+    SlowLine firstLine;
+    SlowLine secondLine;
+    ASSERT_NO_FATAL_FAILURE(openBothThrough(firstLine, secondLine));
+    CitationTextView &secondView = *second->view->panes().editor()->textView();
+    firstLine.shut(true);
+    typeAfterBring(*second, *second->view->panes().editor(), QStringLiteral("渚"));
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"渚"); }, 10000)) << roomText().toStdString();
+    QTest::keyClick(&secondView, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return !roomText().contains(u"渚"); }, 10000)) << roomText().toStdString();
+    ASSERT_EQ(first->text(), roomText());
+    // One message reaches the first window: the key, and not yet its Undo.
+    firstLine.shut(false);
+    firstLine.shut(true);
+    ASSERT_TRUE(allAgree());
+    EXPECT_EQ(first->text(), second->text());
+    for (const MarkdownEditor *editor : first->editors())
+        EXPECT_EQ(editor->publishedText(), second->text());
+    firstLine.shut(false);
+    ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000)) << roomText().toStdString();
+}
 
 // The first writer takes a stretch out and the second, neither window
 // having heard the other, types over one that begins inside it; both take

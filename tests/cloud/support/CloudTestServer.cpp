@@ -145,20 +145,23 @@ QUrl CloudTestServer::secondaryOrigin() const
     return QUrl(QStringLiteral("http://127.0.0.2:%1").arg(m_secondaryPort));
 }
 
-QJsonValue CloudTestServer::ask(const QByteArray &method, const QString &testPath, const QByteArray &body)
+namespace {
+
+QJsonValue askOnce(const QUrl &origin, const QString &tlsCert, const QByteArray &method, const QString &testPath,
+                   const QByteArray &body)
 {
     QNetworkAccessManager manager;
-    QUrl url = origin();
+    QUrl url = origin;
     const qsizetype query = testPath.indexOf(u'?');
     url.setPath(query < 0 ? testPath : testPath.left(query));
     if (query >= 0)
         url.setQuery(testPath.mid(query + 1));
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    if (!m_options.tlsCert.isEmpty()) {
+    if (!tlsCert.isEmpty()) {
         // The test's own routes: this helper trusts the test's authority.
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-        tls.addCaCertificates(m_options.tlsCert + QStringLiteral(".ca"));
+        tls.addCaCertificates(tlsCert + QStringLiteral(".ca"));
         request.setSslConfiguration(tls);
     }
     QNetworkReply *reply = manager.sendCustomRequest(request, method, body);
@@ -170,6 +173,23 @@ QJsonValue CloudTestServer::ask(const QByteArray &method, const QString &testPat
     delete reply;
     return QJsonDocument::fromJson(answer).isArray() ? QJsonValue(QJsonDocument::fromJson(answer).array())
                                                       : QJsonValue(QJsonDocument::fromJson(answer).object());
+}
+
+} // namespace
+
+QJsonValue CloudTestServer::ask(const QByteArray &method, const QString &testPath, const QByteArray &body)
+{
+    return askOnce(origin(), m_options.tlsCert, method, testPath, body);
+}
+
+QJsonValue CloudTestServer::getStill(const QString &testPath)
+{
+    QJsonValue answer;
+    std::unique_ptr<QThread> asking(QThread::create(
+        [&] { answer = askOnce(origin(), m_options.tlsCert, QByteArrayLiteral("GET"), testPath, {}); }));
+    asking->start();
+    asking->wait();
+    return answer;
 }
 
 QJsonValue CloudTestServer::get(const QString &testPath)

@@ -74,6 +74,10 @@ public:
     QUrl secondaryOrigin() const;
 
     QJsonValue get(const QString &testPath);
+    // The same, asked on a thread of its own: the calling thread runs none
+    // of its events meanwhile, so what it reads just before and after is of
+    // the same moment as the answer.
+    QJsonValue getStill(const QString &testPath);
     QJsonValue post(const QString &testPath, const QJsonValue &body);
 
     // {"route": "METHOD /pattern", "status": n, "json"|"text", "headers", "delayMs", "count", "location"}
