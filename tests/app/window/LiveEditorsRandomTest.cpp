@@ -56,6 +56,8 @@
 #include <atomic>
 #include <functional>
 #include <mutex>
+#include <optional>
+#include <utility>
 
 #include <iostream>
 #include <map>
@@ -1185,7 +1187,32 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return first->live->liveDocReady() && second->live->liveDocReady(); }, 20000));
     }
 
-    QString roomText() { return chapterInTheRoom(server, project); }
+    // The room's text, read once for each test of a condition waited for:
+    // the windows, which run nothing meanwhile, are compared with the room
+    // of one moment, though the room takes what their lines still carry.
+    QString roomText()
+    {
+        if (!testingCondition)
+            return chapterInTheRoom(server, project);
+        if (!roomOfThisTest)
+            roomOfThisTest = chapterInTheRoom(server, project);
+        return *roomOfThisTest;
+    }
+    static bool waitUntil(const std::function<bool()> &done, int milliseconds = 3000)
+    {
+        return velto::testing::waitUntil(
+            [&] {
+                roomOfThisTest.reset();
+                const bool outer = std::exchange(testingCondition, true);
+                const bool met = done();
+                testingCondition = outer;
+                roomOfThisTest.reset();
+                return met;
+            },
+            milliseconds);
+    }
+    static inline bool testingCondition = false;
+    static inline std::optional<QString> roomOfThisTest;
 
     // Keys typed at the end of the chapter's first paragraph in one pane
     // (before its full stop), over the selection from `from` when given.
@@ -6390,9 +6417,8 @@ TEST_F(LiveWindowsTest, AKeyTheOtherTookOutBeforeTheWindowKnewStaysOnceBothUndos
 
     // Each window's text each time it changes. The first window already
     // shows the text as it was; what it hears next may come in one update
-    // that changes nothing.
+    // that changes nothing, or in several.
     std::array<QStringList, 2> held;
-    const std::array<QString, 2> heldFirst{first->text(), second->text()};
     const QObject listening;
     for (const std::size_t w : {0u, 1u}) {
         Window &window = w == 0 ? *first : *second;
@@ -6410,25 +6436,37 @@ TEST_F(LiveWindowsTest, AKeyTheOtherTookOutBeforeTheWindowKnewStaysOnceBothUndos
     ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text() == before; }, 10000))
         << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
         << "\nroom: " << roomText().toStdString();
+    // The copies agree before the first window has heard anything too: it
+    // has heard all the second session sent once it shows a key the second
+    // writer types after that, at the end.
+    otherView.setFocus();
+    DocumentViews::of(*second->model).catchUp();
+    otherView.setSelectedRange(TextRange(otherView.editorText().size(), 0));
+    press(otherView, u"渍"_qs);
+    const QString withTheirKey = before + u"渍"_qs;
+    ASSERT_EQ(second->text(), withTheirKey);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text() == withTheirKey; }, 10000))
+        << "first: " << first->text().toStdString() << "\nroom: " << roomText().toStdString();
     // A key the first writer types after that comes to the second window
     // after anything the first session sent before it.
     mainView.setFocus();
     mainView.setSelectedRange(TextRange(mainView.editorText().indexOf(u"Nobody"), 0));
     press(mainView, u"丁"_qs);
-    const QString after = QString(before).insert(before.indexOf(u"Nobody"), u'丁');
+    const QString after = QString(withTheirKey).insert(before.indexOf(u"Nobody"), u'丁');
     ASSERT_TRUE(waitUntil([&] { return allAgree() && second->text() == after; }, 10000))
         << "second: " << second->text().toStdString() << "\nroom: " << roomText().toStdString();
+    // From the first time a window shows the text as it was (with the keys
+    // typed since), it shows nothing else.
+    const QStringList asItWas{before, withTheirKey, after};
     for (const std::size_t w : {0u, 1u}) {
         SCOPED_TRACE(w == 0 ? "first window" : "second window");
-        qsizetype shown = held[w].indexOf(before);
-        if (shown < 0 && heldFirst[w] == before)
-            shown = 0;
-        ASSERT_GE(shown, 0) << held[w].join(u"\n----\n"_qs).toStdString();
-        for (qsizetype i = shown; i < held[w].size(); ++i)
-            EXPECT_TRUE(held[w].at(i) == before || held[w].at(i) == after)
-                << "held after the text as it was:\n" << held[w].at(i).toStdString();
+        const auto shown = std::find_if(held[w].cbegin(), held[w].cend(),
+                                        [&](const QString &text) { return asItWas.contains(text); });
+        ASSERT_NE(shown, held[w].cend()) << held[w].join(u"\n----\n"_qs).toStdString();
+        for (auto text = shown; text != held[w].cend(); ++text)
+            EXPECT_TRUE(asItWas.contains(*text)) << "held after the text as it was:\n" << text->toStdString();
     }
-    expectEveryEditorHoldsOnce(after, keys + u"丁"_qs);
+    expectEveryEditorHoldsOnce(after, keys + u"丁渍"_qs);
 }
 
 // The first writer types keys before "amber" and takes the last out
