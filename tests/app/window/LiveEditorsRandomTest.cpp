@@ -1285,6 +1285,26 @@ protected:
         return true;
     }
 
+    // What allAgree() finds apart, for a failure's message.
+    std::string disagreement()
+    {
+        const QString room = roomText();
+        std::string found;
+        for (Window *window : {first.get(), second.get()}) {
+            const DocumentViews &views = DocumentViews::of(*window->model);
+            const std::string name = window == first.get() ? "first" : "second";
+            if (window->text() != room)
+                found += name + " window: " + window->text().toStdString() + "\n";
+            if (views.isBehind())
+                found += name + " window's editors are behind\n";
+            for (const MarkdownEditor *editor : views.editorsOf(window->chapter.id)) {
+                if (editor->publishedText() != room)
+                    found += paneOf(editor) + ": " + editor->publishedText().toStdString() + "\n";
+            }
+        }
+        return found + "room: " + room.toStdString();
+    }
+
     // Which window's pane an editor is, for a failure's message.
     std::string paneOf(const MarkdownEditor *editor) const
     {
@@ -1428,7 +1448,7 @@ protected:
     // before, and what its session changed on hearing it. (The copies can
     // agree for a moment before: a put-back not yet in the room, beside
     // keys the window holding it has not heard go.)
-    void bothHeardEachOther();
+    void bothHeardEachOther(const QString &keys = QStringLiteral("丠両"));
     // The first writer puts back a long stretch the second writer's own
     // put-back holds the start of (see the tests that use it); with
     // `behindAtUndo` the first window has not heard the second's edits
@@ -2793,9 +2813,8 @@ void LiveWindowsTest::expectEveryEditorHoldsOnce(const QString &whole, const QSt
     }
 }
 
-void LiveWindowsTest::bothHeardEachOther()
+void LiveWindowsTest::bothHeardEachOther(const QString &keys)
 {
-    const QString keys = QStringLiteral("丠両");
     const std::array<Writer, 2> writers = bothWriters();
     for (qsizetype i = 0; i < 2; ++i) {
         const Writer &writer = writers[std::size_t(i)];
@@ -6506,7 +6525,8 @@ TEST_F(LiveWindowsTest, AKeyTheOtherTookOutBeforeTheWindowKnewIsBackOnceAfterBot
         DocumentViews::of(*first->model).catchUp();
         mainView.setSelectedRange(TextRange(mainView.editorText().indexOf(u"amber"), 0));
         press(mainView, keys);
-        ASSERT_TRUE(waitUntil([&] { return allAgree() && second->text().contains(keys + u"amber"_qs); }, 10000));
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && second->text().contains(keys + u"amber"_qs); }, 10000))
+            << disagreement();
         const QString before = first->text();
         for (SlowLine *line : {&firstLine, &secondLine})
             line->shut(true);
@@ -6544,10 +6564,15 @@ TEST_F(LiveWindowsTest, AKeyTheOtherTookOutBeforeTheWindowKnewIsBackOnceAfterBot
         // or the wait runs out.
         const QString expected =
             round.undoes ? before : QString(before).remove(before.indexOf(keys + u"amber"_qs) + 1, 1);
-        // The rounds after build on this one's text.
         ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text() == expected; }, 10000))
             << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
             << "\nroom: " << roomText().toStdString() << "\nexpected: " << expected.toStdString();
+        // The rounds after build on this one's text: it is read again once
+        // each window has heard all the other sent.
+        const auto at = char16_t(&round - rounds);
+        const QString heard = QString(QChar(char16_t(0x4E30 + at))) + QChar(char16_t(0x6E30 + at));
+        ASSERT_NO_FATAL_FAILURE(bothHeardEachOther(heard));
+        EXPECT_EQ(QString(first->text()).remove(heard.at(0)).remove(heard.at(1)), expected);
     }
 }
 
