@@ -168,6 +168,9 @@ struct Window {
     ~Window()
     {
         view.reset();
+        // Panes closed while no event loop ran (a split closed by the test
+        // itself) go before the model and clock they use.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         store.reset();
         model.reset();
         ProjectModel::waitForBackgroundWrites();
@@ -1202,6 +1205,9 @@ protected:
     {
         return velto::testing::waitUntil(
             [&] {
+                // As the window's event loop does between turns: what was
+                // closed meanwhile goes.
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                 roomOfThisTest.reset();
                 const bool outer = std::exchange(testingCondition, true);
                 const bool met = done();
