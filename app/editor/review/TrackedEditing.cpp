@@ -465,12 +465,19 @@ bool TrackedEditing::deletionFromShownPlace(bool backward)
         view.setSelectedRange(TextRange(location, length));
         return length == 0;
     }
-    // The shown caret stands before the markup it lies in for Backspace,
-    // after it for Delete: the key takes the shown character beyond.
-    const qint64 shown = InlineComments::moveOutOfHidden(selection.location, !backward, hidden);
-    if (shown == selection.location)
-        return false;
-    if (const auto emptied = InlineComments::emptiedUnitHolding(view.editorText(), selection.location)) {
+    // The shown caret stands before the markup it lies in or touches for
+    // Backspace, after it for Delete: the key takes the shown character
+    // beyond, as from the other side of the markup, which looks the same.
+    qint64 shown = InlineComments::moveOutOfHidden(selection.location, !backward, hidden);
+    qint64 inside = selection.location;
+    if (shown == selection.location) {
+        const auto stepped = InlineComments::caretSteppingOverUnits(selection.location, backward, hidden);
+        if (!stepped)
+            return false;
+        shown = *stepped;
+        inside += backward ? -1 : 1;
+    }
+    if (const auto emptied = InlineComments::emptiedUnitHolding(view.editorText(), inside)) {
         QTextCursor cursor(view.document());
         cursor.beginEditBlock();
         cursor.setPosition(int(emptied->location));
@@ -495,16 +502,8 @@ bool TrackedEditing::handleKeyPress(CitationTextView &view, QKeyEvent *event)
     if (backward || forward) {
         if (deletionFromShownPlace(backward))
             return true;
-        // A caret next to hidden comment markup hops over it, deleting nothing.
-        if (!view.textCursor().hasSelection()) {
-            if (const auto moved = InlineComments::caretSteppingOverUnits(view.textCursor().position(), backward,
-                                                                         hiddenMarkup())) {
-                view.setSelectedRange(TextRange(*moved, 0));
-                return true;
-            }
-        } else if (replaceSelectionKeepingComments(QString())) {
+        if (view.textCursor().hasSelection() && replaceSelectionKeepingComments(QString()))
             return true;
-        }
         if (!isTracking())
             return false;
         if (event->matches(QKeySequence::DeleteStartOfWord))

@@ -95,7 +95,8 @@ public:
 private:
     QList<TextRange> hiddenMarkup() const;
     // Puts a caret or a selection's end that lies inside hidden comment
-    // markup where the writer sees it, for a deletion key to act from.
+    // markup, or a caret the key would take into it, where the writer sees
+    // it, for a deletion key to act from.
     // True when the key is done with (nothing shown was selected, or an
     // emptied highlight the caret was in went).
     bool deletionFromShownPlace(bool backward);

@@ -271,14 +271,16 @@ TEST_F(ReviewTypingTest, ChangesAreResolvedFromTheContextMenu)
     EXPECT_FALSE(editor->tracked().resolveAll(std::nullopt, true));
 }
 
-TEST_F(ReviewTypingTest, HiddenCommentMarkupIsHoppedAndNeverBroken)
+TEST_F(ReviewTypingTest, HiddenCommentMarkupIsCrossedAndNeverBroken)
 {
     const QString text0 = QStringLiteral("ab{>>note<<}cd");
     open(text0, true);
-    // Backspace right after the hidden comment hops over it.
+    // Backspace right after the hidden comment strikes the letter shown
+    // before it, as it would from the comment's other side.
     caret(12);
     QTest::keyClick(view, Qt::Key_Backspace);
-    EXPECT_EQ(view->textCursor().position(), 2);
+    EXPECT_EQ(text(), tagged(QStringLiteral("a{--b--}{>>@Ann<<}{>>note<<}cd")));
+    view->undo();
     EXPECT_EQ(text(), text0);
     // A tracked deletion across the comment strikes both sides only.
     caret(13, 1);
@@ -1029,7 +1031,8 @@ TEST_F(ReviewTypingTest, ABackspaceInsideAnEmptiedCommentsClosingMarkTakesOutOnl
 // The caret can lie inside hidden comment markup (after the words of a
 // highlight, inside its hidden closing mark or comment): the deletion keys
 // act from where the writer sees it, on the shown character beyond, and a
-// selection's end inside the markup stands where it is seen. No hidden mark
+// selection's end inside the markup stands where it is seen. A caret right
+// beside the markup, where it looks the same, acts alike. No hidden mark
 // goes alone; a comment goes only with the last word of its highlight.
 TEST_F(ReviewTypingTest, DeletionKeysInsideHiddenCommentMarkupTakeTheShownCharacter)
 {
@@ -1058,6 +1061,16 @@ TEST_F(ReviewTypingTest, DeletionKeysInsideHiddenCommentMarkupTakeTheShownCharac
          QStringLiteral("a{>>note<<} ef"), QStringLiteral("a{--b--}{>>@Ann<<}{>>note<<} ef")},
         {"inside an emptied highlight's comment", QStringLiteral("ab {====}{>>no|te<<} ef"), Qt::Key_Backspace,
          QStringLiteral("ab  ef"), QStringLiteral("ab  ef")},
+        {"right after the comment", QStringLiteral("ab {==cd==}{>>note<<}| ef"), Qt::Key_Backspace,
+         QStringLiteral("ab {==c") + rest, QStringLiteral("ab {==c{--d--}{>>@Ann<<}") + rest},
+        {"right before the highlight", QStringLiteral("ab |{==cd") + rest, Qt::Key_Backspace,
+         QStringLiteral("ab{==cd") + rest, QStringLiteral("ab{-- --}{>>@Ann<<}{==cd") + rest},
+        {"right after an emptied highlight's comment", QStringLiteral("ab {====}{>>note<<}| ef"), Qt::Key_Backspace,
+         QStringLiteral("ab  ef"), QStringLiteral("ab  ef")},
+        {"forward right after the highlighted words", QStringLiteral("ab {==cd|==}{>>note<<} ef"), Qt::Key_Delete,
+         QStringLiteral("ab {==cd==}{>>note<<}ef"), QStringLiteral("ab {==cd==}{>>note<<}{-- --}{>>@Ann<<}ef")},
+        {"forward right before the highlight", QStringLiteral("ab |{==cd") + rest, Qt::Key_Delete,
+         QStringLiteral("ab {==d") + rest, QStringLiteral("ab {=={--c--}{>>@Ann<<}d") + rest},
         {"forward inside the opening mark", QStringLiteral("ab {=|=cd") + rest, Qt::Key_Delete,
          QStringLiteral("ab {==d") + rest, QStringLiteral("ab {=={--c--}{>>@Ann<<}d") + rest},
         {"forward inside the closing mark", QStringLiteral("ab {==cd=|=}{>>note<<} ef"), Qt::Key_Delete,

@@ -1031,5 +1031,68 @@ TEST_F(ProjectContentViewTest, AStackOfManyDocumentsBuildsOnlyTheSectionsOnScree
     EXPECT_GT(shown->y() + shown->height(), 0);
 }
 
+
+// A click next to a highlighted word puts the caret on one side or the
+// other of the hidden comment markup, where both look the same: Backspace
+// and Delete take the shown character beside the caret wherever it lies,
+// in a single document's pane as in a stacked section, and Undo brings it
+// back.
+TEST_F(ProjectContentViewTest, TheDeletionKeysNextToAHighlightedWordTakeTheShownCharacterInEveryView)
+{
+    const QString original = QStringLiteral("One {==word==}{>>@Bo (2024-01-01 10:00): note<<} end.\n");
+    writeFile(QStringLiteral("Draft/noted.md"), original.toUtf8());
+    const BinderItem noted = document(QStringLiteral("Noted"), QStringLiteral("noted.md"));
+    const BinderItem book = folder(QStringLiteral("Book"), {noted, two});
+    open({one, book, noted});
+    ProjectContentView &content = makeView();
+    content.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&content));
+
+    const QString rest = QStringLiteral("==}{>>@Bo (2024-01-01 10:00): note<<}");
+    struct Case {
+        const char *name;
+        qsizetype shownAt; // the caret place whose edge is clicked
+        int dx;            // pixels from that edge
+        QString afterBackspace;
+        QString afterDelete;
+    };
+    const qsizetype wordStart = original.indexOf(u'w');
+    const qsizetype wordEnd = wordStart + 4;
+    const QList<Case> cases{
+        {"on the word's last letter", wordEnd, -2, QStringLiteral("One {==wor") + rest + QStringLiteral(" end.\n"),
+         QStringLiteral("One {==word") + rest + QStringLiteral("end.\n")},
+        {"just after the word", wordEnd, 2, QStringLiteral("One {==wor") + rest + QStringLiteral(" end.\n"),
+         QStringLiteral("One {==word") + rest + QStringLiteral("end.\n")},
+        {"just before the word", wordStart, -2, QStringLiteral("One{==word") + rest + QStringLiteral(" end.\n"),
+         QStringLiteral("One {==ord") + rest + QStringLiteral(" end.\n")},
+        {"on the word's first letter", wordStart, 2, QStringLiteral("One{==word") + rest + QStringLiteral(" end.\n"),
+         QStringLiteral("One {==ord") + rest + QStringLiteral(" end.\n")},
+        {"inside the word", wordStart + 2, 0, QStringLiteral("One {==wrd") + rest + QStringLiteral(" end.\n"),
+         QStringLiteral("One {==wod") + rest + QStringLiteral(" end.\n")},
+    };
+    for (const bool stacked : {false, true}) {
+        model->selectItem(stacked ? book.id : noted.id);
+        ASSERT_EQ(content.panes().showsStack(), stacked);
+        MarkdownEditor *editor = stacked ? content.panes().stack()->editorFor(noted.id) : content.panes().editor();
+        ASSERT_TRUE(editor);
+        CitationTextView *text = editor->textView();
+        ASSERT_TRUE(waitUntil([&] { return text->editorText() == original && text->isVisible(); }));
+        for (const Case &c : cases) {
+            for (const Qt::Key key : {Qt::Key_Backspace, Qt::Key_Delete}) {
+                const std::string name = std::string(c.name) + (key == Qt::Key_Backspace ? ", Backspace" : ", Delete")
+                    + (stacked ? ", stacked" : ", alone");
+                QTextCursor place(text->document());
+                place.setPosition(int(c.shownAt));
+                const QRect edge = text->cursorRect(place);
+                QTest::mouseClick(text->viewport(), Qt::LeftButton, {}, QPoint(edge.x() + c.dx, edge.center().y()));
+                QTest::keyClick(text, key);
+                EXPECT_EQ(text->editorText(), key == Qt::Key_Backspace ? c.afterBackspace : c.afterDelete) << name;
+                text->undo();
+                EXPECT_EQ(text->editorText(), original) << name << ", undone";
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace velto::testing
