@@ -1351,6 +1351,19 @@ void LocalTextEdit::applyTo(crdt::Doc &document, const QString &author) const
     for (const LocalTextEdit &piece : std::as_const(pieces))
         if (!piece.inserted.isEmpty())
             document.takeClientIDToFollow(text, piece.position);
+    // Marks written out again after the typed text (a typing-over that cut
+    // them) go in first, the typed text then before them: it stays this
+    // writer's latest, so another writer's keys put in right after it while
+    // its next keys are on the way take their place after those keys.
+    const qsizetype typedEnd = qsizetype(position) + inserted.size();
+    const auto marksAfterTyped = [&](const LocalTextEdit &piece) -> qsizetype {
+        const qsizetype from = qsizetype(piece.position);
+        if (pieces.size() != 1 || inserted.isEmpty() || from > qsizetype(position)
+            || typedEnd >= from + piece.inserted.size()
+            || QStringView(piece.inserted).mid(qsizetype(position) - from, inserted.size()) != inserted)
+            return 0;
+        return from + piece.inserted.size() - typedEnd;
+    };
     document.transact([&] {
         for (const LocalTextEdit &piece : pieces) {
             if (piece.removed > 0)
@@ -1358,8 +1371,13 @@ void LocalTextEdit::applyTo(crdt::Doc &document, const QString &author) const
             // Right after the character it was typed after, so that the
             // writer's next key, typed on from it, follows it in every copy.
             const auto insert = [&] {
-                text.insert(piece.position, piece.inserted,
-                            crdt::Attributes{{QStringLiteral("author"), QJsonValue(author)}},
+                const crdt::Attributes attributes{{QStringLiteral("author"), QJsonValue(author)}};
+                const qsizetype after = marksAfterTyped(piece);
+                const QString &all = piece.inserted;
+                if (after > 0)
+                    text.insert(piece.position, QStringView(all).right(after), attributes,
+                                crdt::Placement::beforeDeletedText);
+                text.insert(piece.position, QStringView(all).left(all.size() - after), attributes,
                             crdt::Placement::beforeDeletedText);
             };
             // A construct's opening marks before words: what another hand

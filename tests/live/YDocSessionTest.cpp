@@ -2653,3 +2653,44 @@ TEST(LocalTextEdit, KeysTypedOverASuggestionWhoseOldWordsTheOtherTookOutAreThere
     for (const QString &keys : {u"\u6E09"_qs, u"\u6E09\u6E0A\u6E0B"_qs})
         EXPECT_EQ(LocalTextEdit::rebase(base, typedFrom + keys, current), u"The ferry left Orla on t"_qs + keys);
 }
+
+// One writer types a burst over a stretch that ends before or inside a
+// comment's opening marks (the session writes out again the marks it
+// cut, right after the first key); the other writer's session hears that
+// first key alone while its writer, not shown it, types inside the
+// stretch. The burst stays whole, whoever joined first.
+TEST(YDocSession, ABurstTypedOverAStretchEndingInsideMarksStaysWholeBesideKeysTypedInIt)
+{
+    const QString base = u"The ferry left with two cases and a box.\n{==Nobody==}{>>Claude: Who?<<} met her.\n"_qs;
+    const QString burst = u"湢湣湤"_qs;
+    for (const QString &end : {u"{==Nobody"_qs, u"==Nobody"_qs, u"Nobody=="_qs})
+        for (const bool typerFirst : {true, false}) {
+            SCOPED_TRACE(end.toStdString() + (typerFirst ? ", the typer joined first" : ", the typer joined second"));
+            TwoSessions room;
+            ASSERT_TRUE(room.join(base));
+            PlainSession &typer = typerFirst ? room.first : room.second;
+            PlainSession &other = typerFirst ? room.second : room.first;
+            const qsizetype from = base.indexOf(u"two");
+            const qsizetype to = base.indexOf(end);
+            QString typed = QString(base).replace(from, to - from, burst.left(1));
+            typer.session->applyLocalEdit(base, typed,
+                                          LocalTextEdit{std::uint64_t(from), std::uint64_t(to - from), burst.left(1)});
+            settle();
+            room.handOn(typer, false);
+            const qsizetype inside = base.indexOf(u"a box");
+            other.session->applyLocalEdit(base, QString(base).insert(inside, u"乀"_qs),
+                                          LocalTextEdit{std::uint64_t(inside), 0, u"乀"_qs});
+            settle();
+            for (qsizetype i = 1; i < burst.size(); ++i) {
+                const QString next = QString(typed).insert(from + i, burst.at(i));
+                typer.session->applyLocalEdit(typed, next, LocalTextEdit{std::uint64_t(from + i), 0, QString(burst.at(i))});
+                settle();
+                typed = next;
+            }
+            room.handOnAll();
+            const QString text = room.first.session->currentText();
+            EXPECT_EQ(room.second.session->currentText(), text);
+            EXPECT_TRUE(text.contains(burst)) << text.toStdString();
+            EXPECT_TRUE(text.contains(u"乀"_qs)) << text.toStdString();
+        }
+}
