@@ -519,8 +519,9 @@ std::vector<PutBackEdit> keepOnce(const PutBackBeside::Stretch &mine, QStringVie
     // Past what they took out right after this one, their put-back may hold
     // keys they took out further on before this removal, in the same step
     // of their history (Backspaces): heard go apart from it. The shared keys
-    // then come before what they took out right after it, and end this copy.
-    if (!theirsBefore && before.isEmpty() && !after.isEmpty() && !theirs.endsWith(after)) {
+    // then come before what they took out right after it, and end this copy
+    // (on whichever side of it their copy went in).
+    if (before.isEmpty() && !after.isEmpty() && !theirs.endsWith(after)) {
         const qsizetype found = theirs.indexOf(after);
         if (found > 0 && text.endsWith(theirs.first(found)))
             k = found;

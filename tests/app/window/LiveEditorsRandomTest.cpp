@@ -6699,12 +6699,16 @@ void LiveWindowsTest::keyInsideOverlappingBackspacesUndone(bool windowHeardFirst
 // others: one step of its history). The second window hears that; the
 // first writer, still unheard of the second's removal, takes its removal
 // back (Undo), maybe then takes out its last key again, and the second
-// writer, unheard of that Undo, takes its removal back too. The key both
+// writer, unheard of that Undo, takes its removal back too. The first
+// window's session may have heard of the second's removal by then (its
+// window not): its Undo then goes in before the second's. The key both
 // took out is there once, whichever window's id is the higher.
 TEST_F(LiveWindowsTest, AKeyBothTookOutWhereEachRemovalRanPastTheOthersIsThereOnceAfterBothUndos)
 {
     SlowLine firstLine;
     SlowLine secondLine;
+    ReportHolder firstReports;
+    firstReports.postThrough(*first->live);
     ASSERT_NO_FATAL_FAILURE(openBothThrough(firstLine, secondLine));
     CitationTextView &firstView = *first->view->panes().editor()->textView();
     CitationTextView &secondView = *second->view->panes().editor()->textView();
@@ -6713,11 +6717,14 @@ TEST_F(LiveWindowsTest, AKeyBothTookOutWhereEachRemovalRanPastTheOthersIsThereOn
         bool secondHigher;
         bool lastKeyOutAgain;
         QString secondKeys, firstKeys;
+        bool firstSessionHeard = false;
     } rounds[] = {
         {"the first window's id the higher", false, false, u"渄清"_qs, u"下丌不与"_qs},
         {"the first's id the higher, its last key out again", false, true, u"渊渋"_qs, u"丑丒丗丘"_qs},
         {"the second window's id the higher", true, false, u"渌渍"_qs, u"丙业丛东"_qs},
         {"the second's id the higher, the first's last key out again", true, true, u"渎渏"_qs, u"丞丟严並"_qs},
+        {"the first's id the higher, its session heard first", false, true, u"渐渑"_qs, u"丠両丢丣"_qs, true},
+        {"the second's id the higher, the first's session heard first", true, true, u"渒渓"_qs, u"丨丩个丫"_qs, true},
     };
     QString typed;
     char16_t marker = u'乀';
@@ -6767,8 +6774,14 @@ TEST_F(LiveWindowsTest, AKeyBothTookOutWhereEachRemovalRanPastTheOthersIsThereOn
         secondLine.shut(false);
         ASSERT_TRUE(waitUntil([&] { return second->text().contains(none); }, 10000)) << second->text().toStdString();
         secondLine.shut(true);
+        if (round.firstSessionHeard) {
+            firstReports.hold();
+            firstLine.shut(false);
+            ASSERT_TRUE(waitUntil([&] { return firstReports.holdsReports(); }, 10000));
+            firstLine.shut(true);
+        }
 
-        turnTo(bothWriters()[0]);
+        firstView.setFocus();
         QTest::keyClick(&firstView, Qt::Key_Z, Qt::ControlModifier);
         ASSERT_TRUE(firstView.editorText().contains(s + f + u'.')) << firstView.editorText().toStdString();
         ASSERT_TRUE(waitUntil([&] { return roomText().contains(f.at(0)); }, 10000)) << roomText().toStdString();
@@ -6782,6 +6795,7 @@ TEST_F(LiveWindowsTest, AKeyBothTookOutWhereEachRemovalRanPastTheOthersIsThereOn
         turnTo(bothWriters()[1]);
         QTest::keyClick(&secondView, Qt::Key_Z, Qt::ControlModifier);
         ASSERT_TRUE(waitUntil([&] { return roomText().contains(s.at(0)); }, 10000)) << roomText().toStdString();
+        firstReports.release();
         for (SlowLine *line : {&firstLine, &secondLine})
             line->shut(false);
         // The copies can agree for a moment before they settle, so the text
