@@ -129,6 +129,17 @@ std::optional<PutBackBeside::Beside> PutBackBeside::localEdit(qsizetype at, QStr
         if (at < typedAway->at)
             typedAway->at += inserted.size() - removed.size();
     }
+    // So do its own last keys taken out again (Backspace at its end), where
+    // nothing others did after it is followed: the rest stays put back, and
+    // another's put-back of keys both took out may yet come before it.
+    const bool nothingFollowedAfter = m_putBack && m_putBack->takenAfter.isEmpty() && m_putBack->typedAfter.isEmpty()
+                                      && m_putBack->takenAfterFurther.isEmpty() && !m_putBack->takenFurtherAfter;
+    if (nothingFollowedAfter && !putsBack && inserted.isEmpty() && !removed.isEmpty() && at > m_putBack->at
+        && at + removed.size() == m_putBack->at + m_putBack->text.size()) {
+        typedAway = std::move(m_putBack);
+        typedAway->text.chop(removed.size());
+        typedAway->textAfter.clear();
+    }
     m_putBack.reset();
     std::optional<Beside> beside;
     if (putsBack) {
@@ -504,8 +515,18 @@ std::vector<PutBackEdit> keepOnce(const PutBackBeside::Stretch &mine, QStringVie
     const QStringView after = furtherPutBack ? QStringView(nearAndFurther) : QStringView(mine.takenAfter);
     // The other's removal: what it took out beside this one, around the
     // keys both took out.
-    const qsizetype k = m - before.size() - after.size();
-    if (k <= 0 || !theirs.startsWith(before) || !theirs.endsWith(after))
+    qsizetype k = m - before.size() - after.size();
+    // Past what they took out right after this one, their put-back may hold
+    // keys they took out further on before this removal, in the same step
+    // of their history (Backspaces): heard go apart from it. The shared keys
+    // then come before what they took out right after it, and end this copy
+    // (on whichever side of it their copy went in).
+    if (before.isEmpty() && !after.isEmpty() && !theirs.endsWith(after)) {
+        const qsizetype found = theirs.indexOf(after);
+        if (found > 0 && text.endsWith(theirs.first(found)))
+            k = found;
+    }
+    if (k <= 0 || !theirs.startsWith(before) || !theirs.mid(before.size() + k).startsWith(after))
         return {};
     const QStringView shared = theirs.mid(before.size(), k);
     if (before.isEmpty() && after.isEmpty()) {

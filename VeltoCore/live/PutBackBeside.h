@@ -102,7 +102,8 @@ public:
     // right before and right after them.
     void noteSurroundings(qsizetype at, qsizetype removed, QStringView before, QStringView after);
     // This writer's put-back where it stands now, if nobody changed it since
-    // and this writer only typed or took out keys away from it.
+    // and this writer only typed or took out keys away from it, or took its
+    // last keys out again (what is left of it).
     const std::optional<Stretch> &putBack() const { return m_putBack; }
     void forget();
 

@@ -466,6 +466,59 @@ TEST(PutBackBeside, WhereTheOthersRemovalRanOverTheWritersFromBeforeToAfterOneSe
     }
 }
 
+// The other writer takes "e" and "d" out of "abcde" with Backspaces, heard
+// by the writer, who then takes out "b" and "a" the same way; the other,
+// having heard nothing more, takes out "c" and "b" on from its own (one
+// removal, "bcde"). Both put theirs back, the other maybe taking its last
+// key out again before the writer's is heard; the other's copy goes in
+// after the writer's or, joined by its session with the writer's removal
+// first, before it. "b" is in both copies, and exactly one session takes
+// one out, whichever id is higher.
+TEST(PutBackBeside, WhereTheOthersPutBackHeldKeysTakenOutBeforeTheWritersRemovalOneSessionKeepsTheKeysOnce)
+{
+    for (const bool lastOutAgain : {false, true}) {
+        for (const bool theirsFirst : {false, true}) {
+            for (const bool writerIsHigher : {true, false}) {
+                SCOPED_TRACE(std::string(lastOutAgain ? "the other's last key out again" : "the other's put-back whole")
+                             + (theirsFirst ? ", the other's copy first" : ", the writer's copy first")
+                             + (writerIsHigher ? ", the writer's id higher" : ", the other's id higher"));
+                // "...abcde!!!": a at 3.
+                PutBackBeside writer;
+                PutBackBeside other;
+                other.localEdit(7, u"e", u"");
+                other.localEdit(6, u"d", u"");
+                writer.remoteEdit(7, 1, u"", u"e");
+                writer.remoteEdit(6, 1, u"", u"d");
+                writer.localEdit(4, u"b", u"");
+                writer.localEdit(3, u"a", u"");
+                other.localEdit(5, u"c", u"");
+                other.localEdit(4, u"b", u"");
+                writer.remoteEdit(3, 1, u"", u"c"); // their "b" was gone here already
+                other.remoteEdit(3, 1, u"", u"a");
+                other.localEdit(3, u"", u"bcde");
+                const QString theirs = lastOutAgain ? QStringLiteral("bcd") : QStringLiteral("bcde");
+                if (lastOutAgain)
+                    other.localEdit(6, u"e", u"");
+                writer.localEdit(3, u"", u"ab");
+                const qsizetype theirsAt = theirsFirst ? 3 : 5;
+                const qsizetype writersAt = theirsFirst ? 3 + theirs.size() : 3;
+                EXPECT_EQ(writer.remoteEdit(theirsAt, 0, theirs), std::optional<qsizetype>(theirsAt));
+                EXPECT_EQ(other.remoteEdit(writersAt, 0, u"ab"), std::optional<qsizetype>(writersAt));
+                ASSERT_TRUE(writer.putBack());
+                ASSERT_TRUE(other.putBack());
+                const std::vector<PutBackEdit> byWriter = keepOnce(*writer.putBack(), theirs, theirsFirst, writerIsHigher);
+                const std::vector<PutBackEdit> byOther = keepOnce(*other.putBack(), u"ab", !theirsFirst, !writerIsHigher);
+                EXPECT_NE(byWriter.empty(), byOther.empty());
+                const QString ours = QStringLiteral("ab");
+                QString text = QStringLiteral("...") + (theirsFirst ? theirs + ours : ours + theirs) + QStringLiteral("!!!");
+                for (const PutBackEdit &edit : byWriter.empty() ? byOther : byWriter)
+                    text.replace(edit.at, edit.removed, edit.inserted);
+                EXPECT_EQ(text, QStringLiteral("...a") + theirs + QStringLiteral("!!!"));
+            }
+        }
+    }
+}
+
 // The other writer took out a key from the middle of what the writer then
 // took out ("c" of "bcd") and, having heard of that, a key right beside it;
 // their Undo puts both back as one text. Their session followed no one

@@ -6815,6 +6815,123 @@ void LiveWindowsTest::keyInsideOverlappingBackspacesUndone(bool windowHeardFirst
     }
 }
 
+// The second writer's two keys stand before the first writer's four; the
+// first writer has taken out its last three with Backspaces. Neither window
+// hearing the room, the second writer takes out its two keys, and the first
+// its first key and the second writer's last (Backspaces on from its
+// others: one step of its history). The second window hears that; the
+// first writer, still unheard of the second's removal, takes its removal
+// back (Undo), maybe then takes out its last key again, and the second
+// writer, unheard of that Undo, takes its removal back too. The first
+// window's session may have heard of the second's removal by then (its
+// window not): its Undo then goes in before the second's. The key both
+// took out is there once, whichever window's id is the higher.
+TEST_F(LiveWindowsTest, AKeyBothTookOutWhereEachRemovalRanPastTheOthersIsThereOnceAfterBothUndos)
+{
+    SlowLine firstLine;
+    SlowLine secondLine;
+    ReportHolder firstReports;
+    firstReports.postThrough(*first->live);
+    ASSERT_NO_FATAL_FAILURE(openBothThrough(firstLine, secondLine));
+    CitationTextView &firstView = *first->view->panes().editor()->textView();
+    CitationTextView &secondView = *second->view->panes().editor()->textView();
+    const struct {
+        const char *name;
+        bool secondHigher;
+        bool lastKeyOutAgain;
+        QString secondKeys, firstKeys;
+        bool firstSessionHeard = false;
+    } rounds[] = {
+        {"the first window's id the higher", false, false, u"渄清"_qs, u"下丌不与"_qs},
+        {"the first's id the higher, its last key out again", false, true, u"渊渋"_qs, u"丑丒丗丘"_qs},
+        {"the second window's id the higher", true, false, u"渌渍"_qs, u"丙业丛东"_qs},
+        {"the second's id the higher, the first's last key out again", true, true, u"渎渏"_qs, u"丞丟严並"_qs},
+        {"the first's id the higher, its session heard first", false, true, u"渐渑"_qs, u"丠両丢丣"_qs, true},
+        {"the second's id the higher, the first's session heard first", true, true, u"渒渓"_qs, u"丨丩个丫"_qs, true},
+    };
+    QString typed;
+    char16_t marker = u'乀';
+    for (const auto &round : rounds) {
+        SCOPED_TRACE(round.name);
+        const QString &s = round.secondKeys;
+        const QString &f = round.firstKeys;
+        // Typed right after the second writer's keys, the first writer's
+        // take an id above the second's; so do the second writer's typed
+        // right after the first writer's latest.
+        typeAfterBring(*second, *second->view->panes().editor(), s);
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(typed + s + u'.'); }, 10000));
+        typeAfterBring(*first, *first->view->panes().editor(), f);
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && second->text().contains(typed + s + f + u'.'); }, 10000));
+        if (round.secondHigher) {
+            const QString keys = QString(QChar(marker)) + QChar(char16_t(marker + 1));
+            marker += 2;
+            for (const Writer &writer : bothWriters()) {
+                turnTo(writer);
+                const QString shown = writer.second->editorText();
+                writer.second->setSelectedRange(
+                    TextRange(shown.contains(keys.front()) ? shown.indexOf(keys.front()) + 1 : shown.indexOf(u"Nobody"), 0));
+                press(*writer.second, writer.first == first.get() ? keys.left(1) : keys.right(1));
+                ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(keys.left(writer.first == first.get() ? 1 : 2)); }, 10000));
+            }
+        }
+        turnTo(bothWriters()[0]);
+        firstView.setSelectedRange(TextRange(firstView.editorText().indexOf(f) + f.size(), 0));
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(&firstView, Qt::Key_Backspace);
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && second->text().contains(typed + s + f.left(1) + u'.'); },
+                              10000));
+
+        for (SlowLine *line : {&firstLine, &secondLine})
+            line->shut(true);
+        turnTo(bothWriters()[1]);
+        secondView.setSelectedRange(TextRange(secondView.editorText().indexOf(s) + 2, 0));
+        for (int i = 0; i < 2; ++i)
+            QTest::keyClick(&secondView, Qt::Key_Backspace);
+        ASSERT_TRUE(waitUntil([&] { return !roomText().contains(s.at(0)); }, 10000)) << roomText().toStdString();
+        turnTo(bothWriters()[0]);
+        firstView.setSelectedRange(TextRange(firstView.editorText().indexOf(f.at(0)) + 1, 0));
+        for (int i = 0; i < 2; ++i)
+            QTest::keyClick(&firstView, Qt::Key_Backspace);
+        const QString none = QStringLiteral("bring") + typed + u'.';
+        ASSERT_TRUE(waitUntil([&] { return roomText().contains(none); }, 10000)) << roomText().toStdString();
+        secondLine.shut(false);
+        ASSERT_TRUE(waitUntil([&] { return second->text().contains(none); }, 10000)) << second->text().toStdString();
+        secondLine.shut(true);
+        if (round.firstSessionHeard) {
+            firstReports.hold();
+            firstLine.shut(false);
+            ASSERT_TRUE(waitUntil([&] { return firstReports.holdsReports(); }, 10000));
+            firstLine.shut(true);
+        }
+
+        firstView.setFocus();
+        QTest::keyClick(&firstView, Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_TRUE(firstView.editorText().contains(s + f + u'.')) << firstView.editorText().toStdString();
+        ASSERT_TRUE(waitUntil([&] { return roomText().contains(f.at(0)); }, 10000)) << roomText().toStdString();
+        QString kept = f;
+        if (round.lastKeyOutAgain) {
+            firstView.setSelectedRange(TextRange(firstView.editorText().indexOf(f) + f.size(), 0));
+            QTest::keyClick(&firstView, Qt::Key_Backspace);
+            kept.chop(1);
+            ASSERT_TRUE(waitUntil([&] { return !roomText().contains(f.back()); }, 10000)) << roomText().toStdString();
+        }
+        turnTo(bothWriters()[1]);
+        QTest::keyClick(&secondView, Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_TRUE(waitUntil([&] { return roomText().contains(s.at(0)); }, 10000)) << roomText().toStdString();
+        firstReports.release();
+        for (SlowLine *line : {&firstLine, &secondLine})
+            line->shut(false);
+        // The copies can agree for a moment before they settle, so the text
+        // is read once it holds what it should or the wait runs out.
+        const QString whole = QStringLiteral("bring") + typed + s + kept + u'.';
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(whole); }, 10000))
+            << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+            << "\nroom: " << roomText().toStdString();
+        expectEveryEditorHoldsOnce(whole, s + kept);
+        typed += s + kept;
+    }
+}
+
 // The second writer types over a long passage of the chapter; the first
 // writer's window takes that in, and the writer turns to the notes (the
 // split pane closed). Meanwhile another hand sets the first window's
