@@ -4696,6 +4696,68 @@ INSTANTIATE_TEST_SUITE_P(Shapes, LiveWindowsBackspacesBothUndoTest,
                                     + (info.param.firstWindowGoesOn ? "FirstGoesOn" : "SecondGoesOn");
                          });
 
+// The first writer types "一丁丂" over the rest of the chapter but its last
+// words, then (a step of its own) "七丄丅" after them, and "丆万丈" on from
+// those unheard by the second window; the second writer types over a
+// stretch holding the first three and takes that back with Undo, while the
+// first, not having heard any of it, takes its last keys back with Undo in
+// the split pane and writes them again with Redo in the main one. Each key
+// is in every editor once.
+// Not yet so: the Redo's keys stay after the second writer's put-back, which
+// holds "七丄丅" too. The first session follows the Redo's keys as displaced
+// by the typing-over and leaves a put-back holding them to the second, which
+// leaves them too. Where the second writer typed "一丁丂" itself, or the
+// first never typed over, every key ends up once.
+TEST_F(LiveWindowsTest, DISABLED_KeysARedoWritesAgainWhereTheOthersUndoPutThemBackAreThereOnce)
+{
+    SlowLine firstLine;
+    SlowLine secondLine;
+    ASSERT_NO_FATAL_FAILURE(openBothThrough(firstLine, secondLine));
+    CitationTextView &main = *first->view->panes().editor()->textView();
+    CitationTextView &split = *first->view->panes().splitPane()->editor()->textView();
+    CitationTextView &view = *second->view->panes().editor()->textView();
+    const QString typedOver = QStringLiteral("一丁丂");
+    const QString keys = QStringLiteral("七丄丅");
+    const QString more = QStringLiteral("丆万丈");
+    split.setFocus();
+    DocumentViews::of(*first->model).catchUp();
+    const qsizetype from = split.editorText().indexOf(u"two suitcases") + 13;
+    split.setSelectedRange(TextRange(from, split.editorText().lastIndexOf(u"third") - from));
+    press(split, typedOver);
+    // A Redo with nothing to redo ends the run of keys.
+    QTest::keyClick(&split, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    press(split, keys);
+    const QString whole = QStringLiteral("the quay with two suitcases") + typedOver + keys + QStringLiteral("third stone.");
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && second->text().contains(whole); }, 10000))
+        << roomText().toStdString();
+
+    for (SlowLine *line : {&firstLine, &secondLine})
+        line->shut(true);
+    press(split, more);
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(keys + more); }, 10000)) << roomText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(typeOver(*second, view, whole, QStringLiteral("渁渂渃渄清")));
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"渁渂渃渄清"); }, 10000)) << roomText().toStdString();
+    QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"the quay"); }, 10000)) << roomText().toStdString();
+    split.setFocus();
+    QTest::keyClick(&split, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_FALSE(first->text().contains(keys.front())) << first->text().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return !roomText().contains(more.front()); }, 10000)) << roomText().toStdString();
+    main.setFocus();
+    DocumentViews::of(*first->model).catchUp();
+    QTest::keyClick(&main, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(first->text().contains(keys + more)) << first->text().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(more); }, 10000)) << roomText().toStdString();
+    for (SlowLine *line : {&firstLine, &secondLine})
+        line->shut(false);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(more); }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString();
+    ASSERT_NO_FATAL_FAILURE(bothHeardEachOther());
+    expectEveryEditorHoldsOnce(QStringLiteral("the quay with two suitcases") + typedOver, keys + more);
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty());
+}
+
 // The first writer types "丸丹为" over a stretch and the second types two
 // keys right after its last key (or right before its first); the first
 // takes its typing-over back with Undo while the second, its window not
