@@ -47,6 +47,7 @@ std::optional<PutBackBeside::Beside> PutBackBeside::typedOverEdit(qsizetype at, 
     const std::optional<PutInAtRemoval> putIn = std::exchange(m_putInAtRemoval, std::nullopt);
     Stretch typedOver = *std::exchange(m_removal, std::nullopt);
     m_putBack.reset();
+    const std::optional<Stretch> keysTaken = std::exchange(m_keysTaken, std::nullopt);
     // The edit as it changes this writer's keys standing there, read whole
     // (a comparison of texts leaves out what they share at either end).
     const QStringView typed(typedOver.typed);
@@ -72,6 +73,10 @@ std::optional<PutBackBeside::Beside> PutBackBeside::typedOverEdit(qsizetype at, 
         // right beside the keys stays beside them, the writer's Undo of
         // them all meeting it yet.
         const bool theirsAfter = putIn && putIn->at >= typedOver.at + typed.size();
+        if (!removed.isEmpty() && inserted.isEmpty() && from + removed.size() == typed.size())
+            m_keysTaken = Stretch{at, removed.toString(), {}, {}};
+        else if (removed.isEmpty() && keysTaken && keysTaken->at == at && keysTaken->text == inserted)
+            m_putBack = keysTaken;
         typedOver.typed = keys;
         m_removal = std::move(typedOver);
         if (putIn)
@@ -151,6 +156,7 @@ std::optional<PutBackBeside::Beside> PutBackBeside::localEdit(qsizetype at, QStr
     followOthersRemoval(at, removed.size(), inserted, removed, true);
     if (m_removal && !m_removal->typed.isEmpty())
         return typedOverEdit(at, removed, inserted);
+    m_keysTaken.reset();
     const bool typingUndone = m_removal && m_removal->typingUndone;
     const std::optional<PutInAtRemoval> putIn = std::exchange(m_putInAtRemoval, std::nullopt);
     // The writer's Undo puts back, after what this copy saw it take out, the
@@ -483,6 +489,7 @@ std::optional<qsizetype> PutBackBeside::remoteEdit(qsizetype at, qsizetype remov
         && (at == m_removal->at || (typed > 0 && at == m_removal->at + typed)))
         m_putInAtRemoval = PutInAtRemoval{*m_removal, at, inserted.toString()};
     follow(m_removal, typed, at, removed, inserted, removedText, replacesPutIn);
+    follow(m_keysTaken, 0, at, removed, inserted, removedText);
     return copy;
 }
 
@@ -505,6 +512,7 @@ void PutBackBeside::noteSurroundings(qsizetype at, qsizetype removed, QStringVie
 void PutBackBeside::forget()
 {
     m_othersRemoval.reset();
+    m_keysTaken.reset();
     m_putInAtRemoval.reset();
     m_removal.reset();
     m_putBack.reset();

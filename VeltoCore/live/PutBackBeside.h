@@ -134,6 +134,10 @@ private:
     static void follow(std::optional<PutInAtRemoval> &putIn, qsizetype at, qsizetype removed, QStringView inserted);
     std::optional<PutInAtRemoval> m_putInAtRemoval;
     std::optional<Stretch> m_putBack;
+    // The last keys this writer took off the end of its keys typed over a
+    // stretch (its Undo of keys typed on there): its Redo of them is a
+    // put-back another's may go in beside.
+    std::optional<Stretch> m_keysTaken;
     // Another writer's last removal, of keys taken out one after the other
     // towards one place, heard with nothing changed at that place since
     // (`wentOnFrom`); not where it went beside this writer's stretch.

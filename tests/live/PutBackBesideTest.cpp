@@ -899,3 +899,18 @@ TEST(PutBackBeside, BackspacesThatWentOnFromTheOthersMeetTheirPutBack)
         EXPECT_EQ(text, QStringLiteral("0123456789abcde.")) << text.toStdString();
     }
 }
+
+// Keys typed on after a typing-over, taken back by Undo and written again
+// by Redo, are a put-back another writer's may go in beside.
+TEST(PutBackBeside, ARedoOfKeysTypedOnAfterATypingOverIsAPutBack)
+{
+    PutBackBeside tracker;
+    tracker.localEdit(10, u"abcdef", u"X");
+    tracker.localEdit(11, u"", u"YZ");
+    tracker.localEdit(11, u"YZ", u"");
+    EXPECT_FALSE(tracker.putBack());
+    tracker.localEdit(11, u"", u"YZ");
+    ASSERT_TRUE(tracker.putBack());
+    EXPECT_EQ(tracker.putBack()->at, 11);
+    EXPECT_EQ(tracker.putBack()->text, QStringLiteral("YZ"));
+}

@@ -4702,13 +4702,9 @@ INSTANTIATE_TEST_SUITE_P(Shapes, LiveWindowsBackspacesBothUndoTest,
 // stretch holding the first three and takes that back with Undo, while the
 // first, not having heard any of it, takes its last keys back with Undo in
 // the split pane and writes them again with Redo in the main one. Each key
-// is in every editor once.
-// Not yet so: the Redo's keys stay after the second writer's put-back, which
-// holds "七丄丅" too. The first session follows the Redo's keys as displaced
-// by the typing-over and leaves a put-back holding them to the second, which
-// leaves them too. Where the second writer typed "一丁丂" itself, or the
-// first never typed over, every key ends up once.
-TEST_F(LiveWindowsTest, DISABLED_KeysARedoWritesAgainWhereTheOthersUndoPutThemBackAreThereOnce)
+// is in every editor once: the Redo of keys typed on after a typing-over is
+// a put-back too.
+TEST_F(LiveWindowsTest, KeysARedoWritesAgainWhereTheOthersUndoPutThemBackAreThereOnce)
 {
     SlowLine firstLine;
     SlowLine secondLine;
