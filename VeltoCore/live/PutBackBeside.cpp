@@ -47,6 +47,7 @@ std::optional<PutBackBeside::Beside> PutBackBeside::typedOverEdit(qsizetype at, 
     const std::optional<PutInAtRemoval> putIn = std::exchange(m_putInAtRemoval, std::nullopt);
     Stretch typedOver = *std::exchange(m_removal, std::nullopt);
     m_putBack.reset();
+    const std::optional<Stretch> keysTaken = std::exchange(m_keysTaken, std::nullopt);
     // The edit as it changes this writer's keys standing there, read whole
     // (a comparison of texts leaves out what they share at either end).
     const QStringView typed(typedOver.typed);
@@ -72,6 +73,10 @@ std::optional<PutBackBeside::Beside> PutBackBeside::typedOverEdit(qsizetype at, 
         // right beside the keys stays beside them, the writer's Undo of
         // them all meeting it yet.
         const bool theirsAfter = putIn && putIn->at >= typedOver.at + typed.size();
+        if (!removed.isEmpty() && inserted.isEmpty() && from + removed.size() == typed.size())
+            m_keysTaken = Stretch{at, removed.toString(), {}, {}};
+        else if (removed.isEmpty() && keysTaken && keysTaken->at == at && keysTaken->text == inserted)
+            m_putBack = keysTaken;
         typedOver.typed = keys;
         m_removal = std::move(typedOver);
         if (putIn)
@@ -110,13 +115,64 @@ std::optional<PutBackBeside::Beside> PutBackBeside::typedOverEdit(qsizetype at, 
     return Beside{theirs, putIn->inserted};
 }
 
+void PutBackBeside::followOthersRemoval(qsizetype at, qsizetype removed, QStringView inserted,
+                                       QStringView removedText, bool local)
+{
+    std::optional<OthersRemoval> &theirs = m_othersRemoval;
+    const bool removal = removed > 0 && inserted.isEmpty() && removedText.size() == removed;
+    if (!local && removal) {
+        // Right beside what this writer took out or put back, it is about
+        // that stretch (their removal of their copy of it, say), which
+        // follows it: so are the keys they take out on from there.
+        const auto beside = [&](const std::optional<Stretch> &stretch, qsizetype width) {
+            return stretch && at <= stretch->at + width && at + removed >= stretch->at;
+        };
+        const bool aboutMine = beside(m_putBack, m_putBack ? m_putBack->text.size() : 0)
+                               || beside(m_removal, m_removal ? m_removal->typed.size() : 0);
+        if (theirs && at + removed == theirs->at) {
+            theirs->text.prepend(removedText);
+            theirs->at = at;
+        } else if (theirs && at == theirs->at) {
+            theirs->text += removedText;
+        } else {
+            theirs = OthersRemoval{at, removedText.toString()};
+        }
+        theirs->aboutMine = theirs->aboutMine || aboutMine;
+        return;
+    }
+    if (!theirs)
+        return;
+    if (at + removed < theirs->at)
+        theirs->at += inserted.size() - removed;
+    else if (at <= theirs->at)
+        theirs.reset(); // the edit reaches the place
+}
+
 std::optional<PutBackBeside::Beside> PutBackBeside::localEdit(qsizetype at, QStringView removed,
                                                               QStringView inserted)
 {
+    // Taken in by the removal below where it goes on from theirs.
+    const std::optional<OthersRemoval> othersRemoval = m_othersRemoval;
+    followOthersRemoval(at, removed.size(), inserted, removed, true);
     if (m_removal && !m_removal->typed.isEmpty())
         return typedOverEdit(at, removed, inserted);
+    m_keysTaken.reset();
     const bool typingUndone = m_removal && m_removal->typingUndone;
     const std::optional<PutInAtRemoval> putIn = std::exchange(m_putInAtRemoval, std::nullopt);
+    // The writer's Undo puts back, after what this copy saw it take out, the
+    // first of the keys the other took out right after it before: its
+    // window took those out too, not having seen them go (nothing went out
+    // here then).
+    const QStringView beyond = removed.isEmpty() && m_removal && m_removal->at == at && !m_removal->text.isEmpty()
+                                       && inserted.size() > m_removal->text.size()
+                                       && inserted.startsWith(m_removal->text)
+                                   ? inserted.mid(m_removal->text.size())
+                                   : QStringView();
+    if (!beyond.isEmpty() && beyond.size() < m_removal->wentOnFrom.size()
+        && QStringView(m_removal->wentOnFrom).startsWith(beyond)) {
+        m_removal->text += beyond;
+        m_removal->wentOnFrom.remove(0, beyond.size());
+    }
     const bool putsBack = removed.isEmpty() && !inserted.isEmpty() && m_removal && m_removal->at == at
                           && m_removal->text == inserted;
     // Keys typed or taken out away from this writer's put-back leave it as
@@ -156,16 +212,21 @@ std::optional<PutBackBeside::Beside> PutBackBeside::localEdit(qsizetype at, QStr
         if (m_removal && at + removed.size() == m_removal->at && m_removal->takenBefore.isEmpty()) {
             const QString textAfter = m_removal->textAfter;
             const QString takenAfterFurther = m_removal->takenAfterFurther;
+            const QString wentOnFrom = m_removal->wentOnFrom;
             m_removal = Stretch{at, removed.toString() + m_removal->text, {}, m_removal->takenAfter};
             m_removal->textAfter = textAfter;
             m_removal->takenAfterFurther = takenAfterFurther;
+            m_removal->wentOnFrom = wentOnFrom;
         }
         else if (m_removal && at == m_removal->at && m_removal->takenAfter.isEmpty()) {
             m_removal->text += removed;
             m_removal->typingUndone = false; // no longer what the keys stood for
         }
-        else
+        else {
             m_removal = Stretch{at, removed.toString(), {}, {}};
+            if (othersRemoval && !othersRemoval->aboutMine && at + removed.size() == othersRemoval->at)
+                m_removal->wentOnFrom = othersRemoval->text;
+        }
     } else if (!removed.isEmpty()) {
         // A typing-over: what it took out is followed as a removal, this
         // writer's keys standing at its place.
@@ -370,11 +431,13 @@ void PutBackBeside::follow(std::optional<PutInAtRemoval> &putIn, qsizetype at, q
 std::optional<qsizetype> PutBackBeside::remoteEdit(qsizetype at, qsizetype removed, QStringView inserted,
                                                    QStringView removedText, bool besideUnseen)
 {
+    followOthersRemoval(at, removed, inserted, removedText, false);
     std::optional<qsizetype> copy;
     if (m_putBack && removed == 0 && !inserted.isEmpty()
         && (at == m_putBack->at || at == m_putBack->at + m_putBack->text.size())
         && (holdsAtAnEdge(inserted, m_putBack->text) || holdsAtAnEdge(m_putBack->text, inserted)
-            || !m_putBack->takenBefore.isEmpty() || !m_putBack->takenAfter.isEmpty()))
+            || !m_putBack->takenBefore.isEmpty() || !m_putBack->takenAfter.isEmpty()
+            || !m_putBack->wentOnFrom.isEmpty()))
         copy = at;
     // Their text typed over what they took out beside it, replaced (their
     // Undo of that typing-over).
@@ -437,6 +500,7 @@ std::optional<qsizetype> PutBackBeside::remoteEdit(qsizetype at, qsizetype remov
         && (at == m_removal->at || (typed > 0 && at == m_removal->at + typed)))
         m_putInAtRemoval = PutInAtRemoval{*m_removal, at, inserted.toString()};
     follow(m_removal, typed, at, removed, inserted, removedText, replacesPutIn);
+    follow(m_keysTaken, 0, at, removed, inserted, removedText);
     return copy;
 }
 
@@ -458,6 +522,8 @@ void PutBackBeside::noteSurroundings(qsizetype at, qsizetype removed, QStringVie
 
 void PutBackBeside::forget()
 {
+    m_othersRemoval.reset();
+    m_keysTaken.reset();
     m_putInAtRemoval.reset();
     m_removal.reset();
     m_putBack.reset();
@@ -506,6 +572,15 @@ std::vector<PutBackEdit> keepOnce(const PutBackBeside::Stretch &mine, QStringVie
     }
     if (theirs == text) // one removal undone twice
         return mineIsHigher ? takeOutMine : std::vector<PutBackEdit>{};
+    // Nothing seen going beside it since, their put-back ends with what
+    // they took out right after it before: their removal went on into this
+    // one unseen, as one that this session saw beside it.
+    if (mine.takenBefore.isEmpty() && mine.takenAfter.isEmpty() && !mine.wentOnFrom.isEmpty()
+        && m > mine.wentOnFrom.size() && theirs.endsWith(mine.wentOnFrom)) {
+        PutBackBeside::Stretch wentOn = mine;
+        wentOn.takenAfter = std::exchange(wentOn.wentOnFrom, {});
+        return keepOnce(wentOn, theirs, theirsBefore, mineIsHigher);
+    }
     const QStringView before(mine.takenBefore);
     // What they took out further on goes with what they took out right
     // after it where their put-back holds both.

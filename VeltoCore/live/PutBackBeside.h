@@ -67,6 +67,12 @@ public:
         // back both where that was one step of their history (Backspaces),
         // only the nearer part where it was two.
         QString takenAfterFurther = {};
+        // What another writer took out right after it just before this
+        // writer took it out, one key after another towards it (their
+        // Backspaces, this copy having heard of the first alone): their
+        // removal may have gone on into this one unseen, and their put-back
+        // hold both.
+        QString wentOnFrom = {};
     };
 
     struct Beside;
@@ -129,6 +135,21 @@ private:
     static void follow(std::optional<PutInAtRemoval> &putIn, qsizetype at, qsizetype removed, QStringView inserted);
     std::optional<PutInAtRemoval> m_putInAtRemoval;
     std::optional<Stretch> m_putBack;
+    // The last keys this writer took off the end of its keys typed over a
+    // stretch (its Undo of keys typed on there): its Redo of them is a
+    // put-back another's may go in beside.
+    std::optional<Stretch> m_keysTaken;
+    // Another writer's last removal, of keys taken out one after the other
+    // towards one place, heard with nothing changed at that place since
+    // (`wentOnFrom`); not where it went beside this writer's stretch.
+    struct OthersRemoval {
+        qsizetype at = 0;
+        QString text;
+        bool aboutMine = false;
+    };
+    std::optional<OthersRemoval> m_othersRemoval;
+    void followOthersRemoval(qsizetype at, qsizetype removed, QStringView inserted, QStringView removedText,
+                             bool local);
 };
 
 // One change of this writer's own copy: `removed` units at `at` replaced by

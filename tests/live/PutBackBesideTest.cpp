@@ -908,3 +908,62 @@ TEST(PutBackBeside, TheOthersUndoOfATypingOverThatHeldTheEndOfTheWritersBringsIt
         }
     }
 }
+
+// The other writer Backspaced "e" (then "d") of "abcde" at 10 and this
+// writer, having heard of that alone, Backspaced on from there over "d"
+// (its window had not shown it go), "c" and "b"; both Undos put their keys
+// back, the other's first: this session knows the two removals met, and
+// leaves each key once, in its order.
+TEST(PutBackBeside, BackspacesThatWentOnFromTheOthersMeetTheirPutBack)
+{
+    struct Case {
+        const char *name;
+        QString heard; // what the other took out first, heard here
+        QStringList mine; // this writer's removals as this session saw them, one by one
+    };
+    const Case cases[] = {
+        {"their first key heard", QStringLiteral("e"), {QStringLiteral("d"), QStringLiteral("c"), QStringLiteral("b")}},
+        {"their first two keys heard, the writer's first Backspace taking out nothing here", QStringLiteral("de"),
+         {QStringLiteral("c"), QStringLiteral("b")}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        PutBackBeside tracker;
+        QString text = QStringLiteral("0123456789abcde.");
+        for (qsizetype i = c.heard.size() - 1; i >= 0; --i) {
+            EXPECT_FALSE(tracker.remoteEdit(10 + 4 - c.heard.size() + 1 + i, 1, u"", c.heard.mid(i, 1)));
+            text.remove(10 + 4 - c.heard.size() + 1 + i, 1);
+        }
+        for (const QString &key : c.mine) {
+            const qsizetype at = text.indexOf(key);
+            tracker.localEdit(at, key, u"");
+            text.remove(at, key.size());
+        }
+        // Their Backspaces over the rest, unheard; then both Undos.
+        text = QStringLiteral("0123456789a.");
+        tracker.localEdit(11, u"", u"bcd");
+        ASSERT_TRUE(tracker.putBack());
+        EXPECT_EQ(tracker.putBack()->text, QStringLiteral("bcd"));
+        EXPECT_EQ(tracker.remoteEdit(11, 0, u"cde"), 11);
+        text.insert(11, QStringLiteral("cdebcd"));
+        ASSERT_TRUE(tracker.putBack());
+        for (const PutBackEdit &edit : keepOnce(*tracker.putBack(), u"cde", true, true))
+            text.replace(edit.at, edit.removed, edit.inserted);
+        EXPECT_EQ(text, QStringLiteral("0123456789abcde.")) << text.toStdString();
+    }
+}
+
+// Keys typed on after a typing-over, taken back by Undo and written again
+// by Redo, are a put-back another writer's may go in beside.
+TEST(PutBackBeside, ARedoOfKeysTypedOnAfterATypingOverIsAPutBack)
+{
+    PutBackBeside tracker;
+    tracker.localEdit(10, u"abcdef", u"X");
+    tracker.localEdit(11, u"", u"YZ");
+    tracker.localEdit(11, u"YZ", u"");
+    EXPECT_FALSE(tracker.putBack());
+    tracker.localEdit(11, u"", u"YZ");
+    ASSERT_TRUE(tracker.putBack());
+    EXPECT_EQ(tracker.putBack()->at, 11);
+    EXPECT_EQ(tracker.putBack()->text, QStringLiteral("YZ"));
+}

@@ -4673,6 +4673,160 @@ TEST_F(LiveWindowsTest, WordsBothUndosOfTypingsOverPutBackAtTheEndOfBothAreThere
     EXPECT_TRUE(second->conflicts.isEmpty());
 }
 
+// One writer takes the last three of its keys out with Backspace, the
+// other window hearing of the first alone; the other's session hears of
+// the next `heard` before its writer, not having seen them go, takes out
+// the three before the last by Backspace (in the first window's split
+// pane). Once both heard, both take their Backspaces back with Undo at
+// once: each key is in every editor once, in its order, whichever Undo's
+// keys the room puts first.
+struct BackspacesBothUndo {
+    int heard;
+    bool firstWindowGoesOn;
+};
+
+void PrintTo(const BackspacesBothUndo &shape, std::ostream *out)
+{
+    *out << shape.heard << " heard, " << (shape.firstWindowGoesOn ? "the first" : "the second") << " goes on";
+}
+
+class LiveWindowsBackspacesBothUndoTest : public LiveWindowsTest,
+                                          public ::testing::WithParamInterface<BackspacesBothUndo> {};
+
+TEST_P(LiveWindowsBackspacesBothUndoTest, LeaveEveryKeyOnce)
+{
+    const BackspacesBothUndo shape = GetParam();
+    SlowLine firstLine;
+    SlowLine secondLine;
+    ReportHolder reports;
+    reports.postThrough(shape.firstWindowGoesOn ? *first->live : *second->live);
+    ASSERT_NO_FATAL_FAILURE(openBothThrough(firstLine, secondLine));
+    Window &starter = shape.firstWindowGoesOn ? *second : *first;
+    Window &goer = shape.firstWindowGoesOn ? *first : *second;
+    SlowLine &starterLine = shape.firstWindowGoesOn ? secondLine : firstLine;
+    SlowLine &goerLine = shape.firstWindowGoesOn ? firstLine : secondLine;
+    CitationTextView &starterView = *starter.view->panes().editor()->textView();
+    CitationTextView &goerView = shape.firstWindowGoesOn ? *first->view->panes().splitPane()->editor()->textView()
+                                                         : *second->view->panes().editor()->textView();
+    CitationTextView &goerUndo = *goer.view->panes().editor()->textView();
+    const QString keys = QStringLiteral("渼渽渾渿湀");
+    const QString whole = QStringLiteral("bring") + keys + u'.';
+    const QString typed = QString(seedText).replace(QStringLiteral("bring."), whole);
+    typeAfterBring(starter, *starter.view->panes().editor(), keys);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && goer.text().contains(whole); }, 10000));
+
+    QTest::keyClick(&starterView, Qt::Key_Backspace);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && !goer.text().contains(keys.back()); }, 10000));
+    starterLine.shut(true);
+    reports.hold();
+    for (int i = 0; i < shape.heard; ++i)
+        QTest::keyClick(&starterView, Qt::Key_Backspace);
+    if (shape.heard > 0) {
+        const QString left = QStringLiteral("bring") + keys.first(4 - shape.heard) + u'.';
+        ASSERT_TRUE(waitUntil([&] { return reports.holdsReportWith(left); }, 10000)) << roomText().toStdString();
+    }
+    goerLine.shut(true);
+    for (int i = shape.heard; i < 2; ++i)
+        QTest::keyClick(&starterView, Qt::Key_Backspace);
+    ASSERT_TRUE(waitUntil([&] { return !roomText().contains(keys.at(2)); }, 10000)) << roomText().toStdString();
+    goerView.setFocus();
+    DocumentViews::of(*goer.model).catchUp();
+    goerView.setSelectedRange(TextRange(goerView.editorText().indexOf(keys.at(3)) + 1, 0));
+    QTest::keyClick(&goerView, Qt::Key_Backspace);
+    reports.release();
+    DocumentViews::of(*goer.model).catchUp();
+    QTest::keyClick(&goerView, Qt::Key_Backspace);
+    QTest::keyClick(&goerView, Qt::Key_Backspace);
+    ASSERT_TRUE(waitUntil([&] { return !roomText().contains(keys.at(1)); }, 10000)) << roomText().toStdString();
+    for (SlowLine *line : {&firstLine, &secondLine})
+        line->shut(false);
+    ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000)) << roomText().toStdString();
+
+    for (SlowLine *line : {&firstLine, &secondLine})
+        line->shut(true);
+    for (const auto &[window, view] : {std::pair{&goer, &goerUndo}, std::pair{&starter, &starterView}}) {
+        view->setFocus();
+        DocumentViews::of(*window->model).catchUp();
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+    }
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(keys.at(1)) && roomText().contains(keys.back()); }, 10000))
+        << roomText().toStdString();
+    for (SlowLine *line : {&firstLine, &secondLine})
+        line->shut(false);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText() == typed; }, 10000))
+        << roomText().toStdString() << "\nfirst: " << first->text().toStdString()
+        << "\nsecond: " << second->text().toStdString();
+    expectEveryEditorHoldsOnce(whole, keys);
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LiveWindowsBackspacesBothUndoTest,
+                         ::testing::Values(BackspacesBothUndo{0, true}, BackspacesBothUndo{0, false},
+                                           BackspacesBothUndo{1, true}, BackspacesBothUndo{1, false}),
+                         [](const ::testing::TestParamInfo<BackspacesBothUndo> &info) {
+                             return std::string(info.param.heard ? "OneMoreHeard" : "NoMoreHeard")
+                                    + (info.param.firstWindowGoesOn ? "FirstGoesOn" : "SecondGoesOn");
+                         });
+
+// The first writer types "一丁丂" over the rest of the chapter but its last
+// words, then (a step of its own) "七丄丅" after them, and "丆万丈" on from
+// those unheard by the second window; the second writer types over a
+// stretch holding the first three and takes that back with Undo, while the
+// first, not having heard any of it, takes its last keys back with Undo in
+// the split pane and writes them again with Redo in the main one. Each key
+// is in every editor once: the Redo of keys typed on after a typing-over is
+// a put-back too.
+TEST_F(LiveWindowsTest, KeysARedoWritesAgainWhereTheOthersUndoPutThemBackAreThereOnce)
+{
+    SlowLine firstLine;
+    SlowLine secondLine;
+    ASSERT_NO_FATAL_FAILURE(openBothThrough(firstLine, secondLine));
+    CitationTextView &main = *first->view->panes().editor()->textView();
+    CitationTextView &split = *first->view->panes().splitPane()->editor()->textView();
+    CitationTextView &view = *second->view->panes().editor()->textView();
+    const QString typedOver = QStringLiteral("一丁丂");
+    const QString keys = QStringLiteral("七丄丅");
+    const QString more = QStringLiteral("丆万丈");
+    split.setFocus();
+    DocumentViews::of(*first->model).catchUp();
+    const qsizetype from = split.editorText().indexOf(u"two suitcases") + 13;
+    split.setSelectedRange(TextRange(from, split.editorText().lastIndexOf(u"third") - from));
+    press(split, typedOver);
+    // A Redo with nothing to redo ends the run of keys.
+    QTest::keyClick(&split, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    press(split, keys);
+    const QString whole = QStringLiteral("the quay with two suitcases") + typedOver + keys + QStringLiteral("third stone.");
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && second->text().contains(whole); }, 10000))
+        << roomText().toStdString();
+
+    for (SlowLine *line : {&firstLine, &secondLine})
+        line->shut(true);
+    press(split, more);
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(keys + more); }, 10000)) << roomText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(typeOver(*second, view, whole, QStringLiteral("渁渂渃渄清")));
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"渁渂渃渄清"); }, 10000)) << roomText().toStdString();
+    QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"the quay"); }, 10000)) << roomText().toStdString();
+    split.setFocus();
+    QTest::keyClick(&split, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_FALSE(first->text().contains(keys.front())) << first->text().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return !roomText().contains(more.front()); }, 10000)) << roomText().toStdString();
+    main.setFocus();
+    DocumentViews::of(*first->model).catchUp();
+    QTest::keyClick(&main, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(first->text().contains(keys + more)) << first->text().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(more); }, 10000)) << roomText().toStdString();
+    for (SlowLine *line : {&firstLine, &secondLine})
+        line->shut(false);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(more); }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString();
+    ASSERT_NO_FATAL_FAILURE(bothHeardEachOther());
+    expectEveryEditorHoldsOnce(QStringLiteral("the quay with two suitcases") + typedOver, keys + more);
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty());
+}
+
 // The first writer types "丸丹为" over a stretch and the second types two
 // keys right after its last key (or right before its first); the first
 // takes its typing-over back with Undo while the second, its window not
