@@ -143,6 +143,63 @@ void ServerSyncMonitor::notePush(const QString &text, const QString &relative)
         m_state->notePush(text, ServerHash::hex(text), relative);
 }
 
+class ServerSyncMonitor::PushUnderWay {
+public:
+    PushUnderWay(ServerSyncMonitor &monitor, QString relative)
+        : m_monitor(monitor.weak_from_this()), m_relative(std::move(relative))
+    {
+        ++monitor.m_documentPushes[m_relative].underWay;
+    }
+    ~PushUnderWay()
+    {
+        if (const std::shared_ptr<ServerSyncMonitor> monitor = m_monitor.lock())
+            monitor->notePushEnded(m_relative);
+    }
+    PushUnderWay(const PushUnderWay &) = delete;
+    PushUnderWay &operator=(const PushUnderWay &) = delete;
+
+private:
+    std::weak_ptr<ServerSyncMonitor> m_monitor;
+    QString m_relative;
+};
+
+ServerSyncMonitor::DocumentPushes ServerSyncMonitor::documentPushes(const QString &relative) const
+{
+    const auto found = m_documentPushes.constFind(relative);
+    if (found == m_documentPushes.constEnd())
+        return {};
+    DocumentPushes pushes = found->pushes;
+    pushes.onItsWay = found->underWay > 0;
+    return pushes;
+}
+
+void ServerSyncMonitor::whenDocumentPushesSettled(const QString &relative, std::function<void()> settled)
+{
+    const auto found = m_documentPushes.find(relative);
+    if (found == m_documentPushes.end() || found->underWay == 0) {
+        settled();
+        return;
+    }
+    found->settled.append(std::move(settled));
+}
+
+void ServerSyncMonitor::notePushTaken(const QString &text, const QString &relative)
+{
+    DocumentPushes &pushes = m_documentPushes[relative].pushes;
+    ++pushes.taken;
+    pushes.lastTaken = text;
+}
+
+void ServerSyncMonitor::notePushEnded(const QString &relative)
+{
+    const auto found = m_documentPushes.find(relative);
+    if (found == m_documentPushes.end() || --found->underWay > 0)
+        return;
+    const QList<std::function<void()>> settled = std::exchange(found->settled, {});
+    for (const std::function<void()> &each : settled)
+        each();
+}
+
 std::optional<ServerAPI::Base> ServerSyncMonitor::storedBase(const QString &relative) const
 {
     const std::optional<QString> hash = m_state->baseHash(relative);
@@ -256,6 +313,7 @@ Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::pushDocument(QString text, Q
 
 Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::pushDocumentLocked(QString text, QString relative)
 {
+    const PushUnderWay underWay(*this, relative);
     const std::optional<ServerAPI::Base> base = storedBase(relative);
     if (base && base->text == text && ServerHash::hex(text) == base->hash)
         co_return ServerNothing{};
@@ -271,6 +329,8 @@ Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::pushDocumentLocked(QString t
     ServerOutcome<ServerSaveOutcome> saved = co_await SyncTasks::send(m_api->save(text, relative, base));
     if (!saved)
         co_return saved.failure();
+    if (saved.value().kind != ServerSaveOutcome::Kind::conflict)
+        notePushTaken(text, relative);
     // Named, not a temporary of the co_await expression (which this
     // compiler may destroy twice).
     std::optional<QString> sentBase;
@@ -291,10 +351,13 @@ Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::createDocument(QString text,
 
 Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::createDocumentLocked(QString text, QString relative)
 {
+    const PushUnderWay underWay(*this, relative);
     notePush(text, relative);
     ServerOutcome<ServerSaveOutcome> saved = co_await SyncTasks::send(m_api->create(text, relative));
     if (!saved)
         co_return saved.failure();
+    if (saved.value().kind != ServerSaveOutcome::Kind::conflict)
+        notePushTaken(text, relative);
     const std::optional<QString> noSentBase;
     Outcome handled = co_await handleSaveOutcome(saved.value(), text, noSentBase, relative);
     co_return handled;
