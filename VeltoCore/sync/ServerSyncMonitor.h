@@ -153,9 +153,10 @@ public:
     // end noted by now.
     void noteDocumentQueued(const QString &relative);
     // What became of the pushes of a document's text: how many the server
-    // took in so far, the last text it took, and whether a push is on its
-    // way (from its sending until its answer is taken in, a push that
-    // answer leads to included).
+    // took in so far, the last text it took when that was the owner's text
+    // as it stood (none after a merge the owner did not hold), and whether
+    // a push is on its way (from its sending until its answer is taken in,
+    // a push that answer leads to included).
     struct DocumentPushes {
         quint64 taken = 0;
         std::optional<QString> lastTaken;
@@ -216,7 +217,8 @@ private:
     void notePush(const QString &text, const QString &relative);
     // Counts a push of the document as on its way while it lives.
     class PushUnderWay;
-    void notePushTaken(const QString &text, const QString &relative);
+    void notePushTaken(const std::optional<QString> &owners, const QString &relative);
+    bool isOwnersText(const QString &text, const QString &relative, bool merge) const;
     void notePushEnded(const QString &relative);
     bool heldByLiveSession(const QString &relative) const;
     // The owner should hold the resource and has no file for it.
@@ -279,6 +281,8 @@ private:
         QList<std::function<void()>> settled;
     };
     QHash<QString, PushesOfDocument> m_documentPushes;
+    // Documents whose next push is a merge with the server's text.
+    QSet<QString> m_mergePushes;
     SyncHooks m_hooks;
     std::shared_ptr<SyncSocketConnector> m_connector;
     std::shared_ptr<ServerControlChannel> m_control;

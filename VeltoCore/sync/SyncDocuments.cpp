@@ -183,11 +183,19 @@ void ServerSyncMonitor::whenDocumentPushesSettled(const QString &relative, std::
     found->settled.append(std::move(settled));
 }
 
-void ServerSyncMonitor::notePushTaken(const QString &text, const QString &relative)
+void ServerSyncMonitor::notePushTaken(const std::optional<QString> &owners, const QString &relative)
 {
     DocumentPushes &pushes = m_documentPushes[relative].pushes;
     ++pushes.taken;
-    pushes.lastTaken = text;
+    pushes.lastTaken = owners;
+}
+
+bool ServerSyncMonitor::isOwnersText(const QString &text, const QString &relative, bool merge) const
+{
+    // A host that cannot tell what the document holds has its queued text
+    // sent; a merge is the owner's only once the document holds it.
+    const std::optional<QString> local = m_hooks.localText ? m_hooks.localText(relative) : std::nullopt;
+    return local ? *local == text : !merge;
 }
 
 void ServerSyncMonitor::notePushEnded(const QString &relative)
@@ -293,6 +301,7 @@ Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::pullDocumentLocked(QString r
         m_state->recordBase(remote.text, remote.hash, relative);
         m_liveAgreed.remove(relative);
         if (*merged != remote.text) {
+            m_mergePushes.insert(relative);
             Outcome pushed = co_await pushDocumentLocked(*merged, relative);
             co_return pushed;
         }
@@ -314,6 +323,7 @@ Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::pushDocument(QString text, Q
 Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::pushDocumentLocked(QString text, QString relative)
 {
     const PushUnderWay underWay(*this, relative);
+    const bool merge = m_mergePushes.remove(relative);
     const std::optional<ServerAPI::Base> base = storedBase(relative);
     if (base && base->text == text && ServerHash::hex(text) == base->hash)
         co_return ServerNothing{};
@@ -322,15 +332,18 @@ Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::pushDocumentLocked(QString t
     // client's own newer one): it is sent as a creation, which the server
     // refuses once the document exists, and the refusal is merged.
     if (!base) {
+        if (merge)
+            m_mergePushes.insert(relative);
         Outcome created = co_await createDocumentLocked(text, relative);
         co_return created;
     }
     notePush(text, relative);
+    const bool owners = isOwnersText(text, relative, merge);
     ServerOutcome<ServerSaveOutcome> saved = co_await SyncTasks::send(m_api->save(text, relative, base));
     if (!saved)
         co_return saved.failure();
     if (saved.value().kind != ServerSaveOutcome::Kind::conflict)
-        notePushTaken(text, relative);
+        notePushTaken(owners ? std::optional(text) : std::nullopt, relative);
     // Named, not a temporary of the co_await expression (which this
     // compiler may destroy twice).
     std::optional<QString> sentBase;
@@ -352,12 +365,13 @@ Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::createDocument(QString text,
 Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::createDocumentLocked(QString text, QString relative)
 {
     const PushUnderWay underWay(*this, relative);
+    const bool owners = isOwnersText(text, relative, m_mergePushes.remove(relative));
     notePush(text, relative);
     ServerOutcome<ServerSaveOutcome> saved = co_await SyncTasks::send(m_api->create(text, relative));
     if (!saved)
         co_return saved.failure();
     if (saved.value().kind != ServerSaveOutcome::Kind::conflict)
-        notePushTaken(text, relative);
+        notePushTaken(owners ? std::optional(text) : std::nullopt, relative);
     const std::optional<QString> noSentBase;
     Outcome handled = co_await handleSaveOutcome(saved.value(), text, noSentBase, relative);
     co_return handled;
@@ -439,6 +453,7 @@ Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::mergeServerVersion(QString s
             continue;
         m_state->recordBase(serverText, serverHash, relative);
         if (*merged != serverText) {
+            m_mergePushes.insert(relative);
             Outcome sent = co_await pushDocumentLocked(*merged, relative);
             co_return sent;
         }
