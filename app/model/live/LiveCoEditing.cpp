@@ -985,17 +985,20 @@ void LiveCoEditing::stopSession(KeptDocument kept, Ending ending)
         // Kept, it holds what was typed meanwhile; dropped, it pushes it.
         if (kept == KeptDocument::drop)
             dropKeptDocument();
-    } else if (m_pendingRelative && m_baseline && !m_liveDocReady) {
-        // Edits made while the session was opening went nowhere: the
-        // ordinary push takes them.
+    } else if (const std::optional<QString> opening =
+                   m_pendingRelative ? m_pendingRelative
+                                     : (m_liveDoc ? std::optional<QString>(m_liveDoc->relative()) : std::nullopt);
+               opening && m_baseline && !m_liveDocReady) {
+        // Edits made while the session was opening (its first text not
+        // taken up yet) went nowhere: the ordinary push takes them.
         const auto sync = m_hooks.serverSync ? m_hooks.serverSync() : nullptr;
         const std::optional<BinderItem> item = m_model->itemWithID(m_liveItemID);
-        if (sync && item && serverPath(*item) == m_pendingRelative) {
+        if (sync && item && serverPath(*item) == opening) {
             const QString text = openText(item->id);
             if (text != *m_baseline && !viewOnly()) {
-                const quint64 takenBefore = sync->monitor().documentPushes(*m_pendingRelative).taken;
-                sync->queueDocumentWrite(text, *m_pendingRelative);
-                if (const auto agreed = m_agreed.find(*m_pendingRelative); agreed != m_agreed.end()) {
+                const quint64 takenBefore = sync->monitor().documentPushes(*opening).taken;
+                sync->queueDocumentWrite(text, *opening);
+                if (const auto agreed = m_agreed.find(*opening); agreed != m_agreed.end()) {
                     agreed->pushed = text;
                     agreed->pushedThrough = sync;
                     agreed->pushesTakenBefore = takenBefore;
@@ -1275,18 +1278,23 @@ void LiveCoEditing::reconcileFirstText(const QString &remote, const BinderItem &
     const std::optional<QString> resumedFrom = std::exchange(m_resumedFrom, std::nullopt);
     std::optional<QString> pushed = std::exchange(m_resumedPushed, std::nullopt);
     // What became of the push is known to the sync that made it: taken,
-    // the room holds the text it took, or hears it soon; else the room
-    // lacks it (a failed push goes again as the document is then).
+    // the room holds the text it took, or hears it soon; none taken, the
+    // room lacks it. Only a merge with words the document never held,
+    // taken in its stead, leaves it to the texts to tell.
     bool pushLanded = false;
     if (const std::shared_ptr<ServerSyncCoordinator> sync = std::exchange(m_resumedPushedThrough, {}).lock();
         sync && pushed) {
         const ServerSyncMonitor::DocumentPushes pushes = sync->monitor().documentPushes(m_liveDoc->relative());
-        pushLanded = pushes.taken > m_resumedPushesTakenBefore && pushes.lastTaken;
-        pushed = pushLanded ? pushes.lastTaken : std::nullopt;
-        // Not taken, it would go again later and land beside what the join
-        // hands the session: the session carries those words instead.
-        if (!pushLanded)
-            sync->withdrawDocumentWrite(m_liveDoc->relative());
+        if (pushes.taken == m_resumedPushesTakenBefore)
+            pushed.reset();
+        else if (pushes.lastTaken) {
+            pushLanded = true;
+            pushed = pushes.lastTaken;
+        }
+        // A text of it still queued (the push not taken, or typing since)
+        // would land beside what the join hands the session: the session
+        // carries those words instead.
+        sync->withdrawDocumentWrite(m_liveDoc->relative());
     }
     if (const auto agreed = m_agreed.find(m_liveDoc->relative()); agreed != m_agreed.end())
         agreed->state.reset(); // taken over by this session
