@@ -139,6 +139,11 @@ public:
                        std::function<void()> afterMoves = {});
     void queueDocumentWrite(const QString &text, const QString &relative);
     void queueDocumentCreate(const QString &text, const QString &relative);
+    // Takes back the queued text of a document the server has (no
+    // creation) that has not gone out yet: a live session carries the
+    // document's words to the server from now on. Nothing when none is
+    // queued.
+    void withdrawDocumentWrite(const QString &relative);
     void queueResourceWrite(const QByteArray &bytes, const QString &relative, ResourceCompletion completion = {});
     void enqueueResourceWrite(const QUuid &id, const QString &hash, const QString &relative,
                               ResourceCompletion completion);

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QMap>
 #include <QSet>
 #include <QString>
@@ -15,6 +16,7 @@
 
 #include <coroutine>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -150,6 +152,20 @@ public:
     // had words the text never held, so those merges stand on the session
     // end noted by now.
     void noteDocumentQueued(const QString &relative);
+    // What became of the pushes of a document's text: how many the server
+    // took in so far, the last text it took when that was the owner's text
+    // as it stood (none after a merge the owner did not hold), and whether
+    // a push is on its way (from its sending until its answer is taken in,
+    // a push that answer leads to included).
+    struct DocumentPushes {
+        quint64 taken = 0;
+        std::optional<QString> lastTaken;
+        bool onItsWay = false;
+    };
+    DocumentPushes documentPushes(const QString &relative) const;
+    // Calls `settled` once no push of the document is on its way: at once
+    // when none is.
+    void whenDocumentPushesSettled(const QString &relative, std::function<void()> settled);
     // The files the server listed when it was last asked (a sweep), with
     // this side's uploads and deletions since; none before the first list.
     const std::optional<QSet<QString>> &serverFiles() const { return m_serverFiles; }
@@ -199,6 +215,11 @@ private:
                       std::shared_ptr<SyncSocketConnector> connector);
 
     void notePush(const QString &text, const QString &relative);
+    // Counts a push of the document as on its way while it lives.
+    class PushUnderWay;
+    void notePushTaken(const std::optional<QString> &owners, const QString &relative);
+    bool isOwnersText(const QString &text, const QString &relative, bool merge) const;
+    void notePushEnded(const QString &relative);
     bool heldByLiveSession(const QString &relative) const;
     // The owner should hold the resource and has no file for it.
     bool lacksResource(const QString &relative) const;
@@ -254,6 +275,14 @@ private:
     QHash<QString, LiveSessionEnd> m_liveAgreed;
     // The ends as they were when a text of the document was last queued.
     QHash<QString, LiveSessionEnd> m_liveAgreedWhenQueued;
+    struct PushesOfDocument {
+        DocumentPushes pushes;
+        int underWay = 0;
+        QList<std::function<void()>> settled;
+    };
+    QHash<QString, PushesOfDocument> m_documentPushes;
+    // Documents whose next push is a merge with the server's text.
+    QSet<QString> m_mergePushes;
     SyncHooks m_hooks;
     std::shared_ptr<SyncSocketConnector> m_connector;
     std::shared_ptr<ServerControlChannel> m_control;

@@ -143,6 +143,71 @@ void ServerSyncMonitor::notePush(const QString &text, const QString &relative)
         m_state->notePush(text, ServerHash::hex(text), relative);
 }
 
+class ServerSyncMonitor::PushUnderWay {
+public:
+    PushUnderWay(ServerSyncMonitor &monitor, QString relative)
+        : m_monitor(monitor.weak_from_this()), m_relative(std::move(relative))
+    {
+        ++monitor.m_documentPushes[m_relative].underWay;
+    }
+    ~PushUnderWay()
+    {
+        if (const std::shared_ptr<ServerSyncMonitor> monitor = m_monitor.lock())
+            monitor->notePushEnded(m_relative);
+    }
+    PushUnderWay(const PushUnderWay &) = delete;
+    PushUnderWay &operator=(const PushUnderWay &) = delete;
+
+private:
+    std::weak_ptr<ServerSyncMonitor> m_monitor;
+    QString m_relative;
+};
+
+ServerSyncMonitor::DocumentPushes ServerSyncMonitor::documentPushes(const QString &relative) const
+{
+    const auto found = m_documentPushes.constFind(relative);
+    if (found == m_documentPushes.constEnd())
+        return {};
+    DocumentPushes pushes = found->pushes;
+    pushes.onItsWay = found->underWay > 0;
+    return pushes;
+}
+
+void ServerSyncMonitor::whenDocumentPushesSettled(const QString &relative, std::function<void()> settled)
+{
+    const auto found = m_documentPushes.find(relative);
+    if (found == m_documentPushes.end() || found->underWay == 0) {
+        settled();
+        return;
+    }
+    found->settled.append(std::move(settled));
+}
+
+void ServerSyncMonitor::notePushTaken(const std::optional<QString> &owners, const QString &relative)
+{
+    DocumentPushes &pushes = m_documentPushes[relative].pushes;
+    ++pushes.taken;
+    pushes.lastTaken = owners;
+}
+
+bool ServerSyncMonitor::isOwnersText(const QString &text, const QString &relative, bool merge) const
+{
+    // A host that cannot tell what the document holds has its queued text
+    // sent; a merge is the owner's only once the document holds it.
+    const std::optional<QString> local = m_hooks.localText ? m_hooks.localText(relative) : std::nullopt;
+    return local ? *local == text : !merge;
+}
+
+void ServerSyncMonitor::notePushEnded(const QString &relative)
+{
+    const auto found = m_documentPushes.find(relative);
+    if (found == m_documentPushes.end() || --found->underWay > 0)
+        return;
+    const QList<std::function<void()>> settled = std::exchange(found->settled, {});
+    for (const std::function<void()> &each : settled)
+        each();
+}
+
 std::optional<ServerAPI::Base> ServerSyncMonitor::storedBase(const QString &relative) const
 {
     const std::optional<QString> hash = m_state->baseHash(relative);
@@ -236,6 +301,7 @@ Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::pullDocumentLocked(QString r
         m_state->recordBase(remote.text, remote.hash, relative);
         m_liveAgreed.remove(relative);
         if (*merged != remote.text) {
+            m_mergePushes.insert(relative);
             Outcome pushed = co_await pushDocumentLocked(*merged, relative);
             co_return pushed;
         }
@@ -256,6 +322,8 @@ Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::pushDocument(QString text, Q
 
 Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::pushDocumentLocked(QString text, QString relative)
 {
+    const PushUnderWay underWay(*this, relative);
+    const bool merge = m_mergePushes.remove(relative);
     const std::optional<ServerAPI::Base> base = storedBase(relative);
     if (base && base->text == text && ServerHash::hex(text) == base->hash)
         co_return ServerNothing{};
@@ -264,13 +332,18 @@ Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::pushDocumentLocked(QString t
     // client's own newer one): it is sent as a creation, which the server
     // refuses once the document exists, and the refusal is merged.
     if (!base) {
+        if (merge)
+            m_mergePushes.insert(relative);
         Outcome created = co_await createDocumentLocked(text, relative);
         co_return created;
     }
     notePush(text, relative);
+    const bool owners = isOwnersText(text, relative, merge);
     ServerOutcome<ServerSaveOutcome> saved = co_await SyncTasks::send(m_api->save(text, relative, base));
     if (!saved)
         co_return saved.failure();
+    if (saved.value().kind != ServerSaveOutcome::Kind::conflict)
+        notePushTaken(owners ? std::optional(text) : std::nullopt, relative);
     // Named, not a temporary of the co_await expression (which this
     // compiler may destroy twice).
     std::optional<QString> sentBase;
@@ -291,10 +364,14 @@ Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::createDocument(QString text,
 
 Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::createDocumentLocked(QString text, QString relative)
 {
+    const PushUnderWay underWay(*this, relative);
+    const bool owners = isOwnersText(text, relative, m_mergePushes.remove(relative));
     notePush(text, relative);
     ServerOutcome<ServerSaveOutcome> saved = co_await SyncTasks::send(m_api->create(text, relative));
     if (!saved)
         co_return saved.failure();
+    if (saved.value().kind != ServerSaveOutcome::Kind::conflict)
+        notePushTaken(owners ? std::optional(text) : std::nullopt, relative);
     const std::optional<QString> noSentBase;
     Outcome handled = co_await handleSaveOutcome(saved.value(), text, noSentBase, relative);
     co_return handled;
@@ -376,6 +453,7 @@ Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::mergeServerVersion(QString s
             continue;
         m_state->recordBase(serverText, serverHash, relative);
         if (*merged != serverText) {
+            m_mergePushes.insert(relative);
             Outcome sent = co_await pushDocumentLocked(*merged, relative);
             co_return sent;
         }

@@ -121,6 +121,17 @@ void ServerSyncCoordinator::queueDocumentCreate(const QString &text, const QStri
     enqueueDocumentWrite(text, relative, true);
 }
 
+void ServerSyncCoordinator::withdrawDocumentWrite(const QString &relative)
+{
+    if (!m_outbox)
+        return;
+    ManifestOutbox outbox = *m_outbox;
+    if (outbox.writes.removeIf([&](const PendingDocumentWrite &w) { return w.relative == relative && !w.create; }) == 0)
+        return;
+    // The words are no longer in the record: it is written at once.
+    storeOutbox(std::move(outbox), false);
+}
+
 void ServerSyncCoordinator::enqueueDocumentWrite(const QString &text, const QString &relative, bool create)
 {
     ManifestOutbox outbox = m_outbox.value_or(ManifestOutbox::fresh());

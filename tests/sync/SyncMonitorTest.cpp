@@ -663,3 +663,70 @@ TEST(SyncMonitorTest, FailedSweepsBackOffAndThreeRefusalsInARowStopLiveSync)
     EXPECT_EQ(other.coordinator->phase().message, QString("Passcode changed — enter the new one to reconnect."));
     EXPECT_EQ(other.host->reloadLinkCalls, 1);
 }
+
+// A push of a document is on its way from its request until the server's
+// answer is taken in, the push of what the writer typed meanwhile that the
+// answer leads to included; whoever waits for it hears once all of that is
+// answered, with the last text the server took noted. A push the server
+// did not take notes nothing.
+TEST(SyncMonitorTest, APushIsOnItsWayUntilAnsweredAndWhatTheServerTookIsNoted)
+{
+    SyncTestBed bed;
+    ASSERT_TRUE(bed.server().running()) << qPrintable(bed.server().startError());
+    SyncTestBed::Client &client = bed.addClient("a");
+    ServerSyncMonitor &monitor = client.coordinator->monitor();
+    HeadlessHost &host = *client.host;
+    const QString path = "Draft/a.md";
+    bed.putDocument(path, "a\n");
+    ASSERT_TRUE(finish(monitor.pullDocument(path))->ok());
+
+    struct Push {
+        static Task<void> run(ServerSyncMonitor *m, QString text, QString path, bool *done)
+        {
+            (void)co_await m->pushDocument(text, path);
+            *done = true;
+        }
+    };
+    const struct {
+        const char *hold;
+        std::optional<int> failure;
+        quint64 taken;
+        std::optional<QString> lastTaken;
+    } cases[] = {
+        {"taken", std::nullopt, 2, QString("a\nb\nc\n")},
+        {"refused", 503, 2, QString("a\nb\nc\n")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.hold);
+        QJsonObject failure{{"route", "PUT /api/p/:id/doc"}, {"hold", c.hold}};
+        if (c.failure)
+            failure.insert("status", *c.failure);
+        bed.server().fail(failure);
+        bed.clearLog();
+        host.adoptRemoteText(c.failure ? "a\nd\n" : "a\nb\n", path);
+        bool done = false;
+        Push::run(&monitor, *host.localText(path), path, &done).start();
+        ASSERT_TRUE(cloudtest::waitUntil([&] { return bed.requestCount("PUT", "/doc") == 1; }));
+        EXPECT_TRUE(monitor.documentPushes(path).onItsWay);
+        int settled = 0;
+        monitor.whenDocumentPushesSettled(path, [&] {
+            ++settled;
+            EXPECT_FALSE(monitor.documentPushes(path).onItsWay);
+            EXPECT_EQ(monitor.documentPushes(path).lastTaken, c.lastTaken);
+        });
+        if (!c.failure)
+            host.adoptRemoteText("a\nb\nc\n", path);
+        EXPECT_EQ(settled, 0);
+        bed.server().post("/__test/release", QJsonObject{{"hold", c.hold}});
+        ASSERT_TRUE(cloudtest::waitUntil([&] { return done; }));
+        EXPECT_EQ(settled, 1);
+        const ServerSyncMonitor::DocumentPushes pushes = monitor.documentPushes(path);
+        EXPECT_FALSE(pushes.onItsWay);
+        EXPECT_EQ(pushes.taken, c.taken);
+        EXPECT_EQ(pushes.lastTaken, c.lastTaken);
+    }
+    // None on its way: at once.
+    int settled = 0;
+    monitor.whenDocumentPushesSettled(path, [&] { ++settled; });
+    EXPECT_EQ(settled, 1);
+}

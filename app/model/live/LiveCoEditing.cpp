@@ -155,7 +155,7 @@ bool holdsPassageTwice(const QString &joined, const QString &on, const QString &
 // meanwhile, if anything. A pure function of its texts: the session makes
 // it again on its own thread, on a newer text of the room.
 QString joinCarriedOn(const QString &resumedFrom, const std::optional<QString> &pushed, const QString &local,
-                      const QString &remote, const QString &relative)
+                      const QString &remote, const QString &relative, bool pushLanded)
 {
     const auto joinedOnly = [&](const QString &on) {
         std::optional<QString> joined = DocumentMerge::merge(on, local, remote, relative);
@@ -173,6 +173,10 @@ QString joinCarriedOn(const QString &resumedFrom, const std::optional<QString> &
             joined = joinedOnly(*passage);
         return joined;
     };
+    // A push the server took holds what both sides have: the room's text
+    // lacking some of it has yet to hear it, and the push brings it.
+    if (pushed && pushLanded)
+        return joinedOn(*pushed);
     QString merged = joinedOn(resumedFrom);
     // Keys typed while a session in between opened, and left before it
     // was ready, went to the server by the ordinary push: once that
@@ -751,6 +755,8 @@ void LiveCoEditing::openSession(const QString &path, quint64 generation)
     m_handedOver.reset();
     m_resumedFrom.reset();
     m_resumedPushed.reset();
+    m_resumedPushedThrough.reset();
+    m_firstTextHeld.reset();
     if (m_kept && m_kept->path == path) {
         if (const std::optional<BinderItem> item = m_model->itemWithID(m_liveItemID))
             followKeptDocument(openText(item->id));
@@ -760,6 +766,8 @@ void LiveCoEditing::openSession(const QString &path, quint64 generation)
         request.resumeState = *agreed->state;
         m_resumedFrom = agreed->known;
         m_resumedPushed = agreed->pushed;
+        m_resumedPushedThrough = agreed->pushedThrough;
+        m_resumedPushesTakenBefore = agreed->pushesTakenBefore;
     }
     auto slot = std::make_shared<SessionSlot>();
     // The session calls these on its own thread: what they bring is posted
@@ -977,17 +985,24 @@ void LiveCoEditing::stopSession(KeptDocument kept, Ending ending)
         // Kept, it holds what was typed meanwhile; dropped, it pushes it.
         if (kept == KeptDocument::drop)
             dropKeptDocument();
-    } else if (m_pendingRelative && m_baseline && !m_liveDocReady) {
-        // Edits made while the session was opening went nowhere: the
-        // ordinary push takes them.
+    } else if (const std::optional<QString> opening =
+                   m_pendingRelative ? m_pendingRelative
+                                     : (m_liveDoc ? std::optional<QString>(m_liveDoc->relative()) : std::nullopt);
+               opening && m_baseline && !m_liveDocReady) {
+        // Edits made while the session was opening (its first text not
+        // taken up yet) went nowhere: the ordinary push takes them.
         const auto sync = m_hooks.serverSync ? m_hooks.serverSync() : nullptr;
         const std::optional<BinderItem> item = m_model->itemWithID(m_liveItemID);
-        if (sync && item && serverPath(*item) == m_pendingRelative) {
+        if (sync && item && serverPath(*item) == opening) {
             const QString text = openText(item->id);
             if (text != *m_baseline && !viewOnly()) {
-                sync->queueDocumentWrite(text, *m_pendingRelative);
-                if (const auto agreed = m_agreed.find(*m_pendingRelative); agreed != m_agreed.end())
+                const quint64 takenBefore = sync->monitor().documentPushes(*opening).taken;
+                sync->queueDocumentWrite(text, *opening);
+                if (const auto agreed = m_agreed.find(*opening); agreed != m_agreed.end()) {
                     agreed->pushed = text;
+                    agreed->pushedThrough = sync;
+                    agreed->pushesTakenBefore = takenBefore;
+                }
             }
         }
     }
@@ -1006,7 +1021,7 @@ void LiveCoEditing::stopSession(KeptDocument kept, Ending ending)
             room = m_lastReported->second;
         if (m_agreed.size() >= 16)
             m_agreed.clear();
-        AgreedText agreed{m_known, room, std::nullopt, 0, std::nullopt};
+        AgreedText agreed{m_known, room, std::nullopt, 0, std::nullopt, {}, 0};
         // What it was handed last may not have reached the room when it
         // ends: the next session of the document carries on from its
         // document, which has all of it.
@@ -1030,6 +1045,8 @@ void LiveCoEditing::stopSession(KeptDocument kept, Ending ending)
     }
     m_resumedFrom.reset();
     m_resumedPushed.reset();
+    m_resumedPushedThrough.reset();
+    m_firstTextHeld.reset();
     m_liveDocReady = false;
     m_pendingRelative.reset();
     m_baseline.reset();
@@ -1134,6 +1151,8 @@ void LiveCoEditing::applyRemoteLiveText(const QString &text, const QString &path
     // the text held here into this one.
     const bool followsOn = report.number != 0 && report.number == m_lastReportNumber + 1;
     m_lastReportNumber = report.number;
+    if (!m_liveDocReady && holdFirstTextForPush(text, resumed))
+        return;
     if (!m_liveDocReady)
         reconcileFirstText(text, *item, resumed);
     else if (!followsOn || !report.edits || !applyRemoteEdits(text, *report.edits, *item))
@@ -1178,6 +1197,52 @@ bool LiveCoEditing::applyRemoteEdits(const QString &text, const std::vector<crdt
     return true;
 }
 
+bool LiveCoEditing::holdFirstTextForPush(const QString &text, bool resumed)
+{
+    const std::shared_ptr<ServerSyncCoordinator> sync = m_resumedPushedThrough.lock();
+    if (!sync || !m_resumedFrom || !m_liveDoc || viewOnly())
+        return false;
+    const QString path = m_liveDoc->relative();
+    if (!sync->monitor().documentPushes(path).onItsWay)
+        return false;
+    const bool waiting = m_firstTextHeld.has_value();
+    m_firstTextHeld = FirstTextHeld{text, resumed};
+    if (!waiting) {
+        qCDebug(liveLog, "The live session's first text waits for the push of the document on its way.");
+        QPointer<LiveCoEditing> self(this);
+        sync->monitor().whenDocumentPushesSettled(path, [self, path, generation = m_generation] {
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [self, path, generation] {
+                    if (self)
+                        self->takeUpHeldFirstText(path, generation);
+                },
+                Qt::QueuedConnection);
+        });
+    }
+    return true;
+}
+
+void LiveCoEditing::takeUpHeldFirstText(const QString &path, quint64 generation)
+{
+    if (!m_model || !m_liveDoc || m_liveDoc->relative() != path || generation != m_generation || m_liveDocReady
+        || !m_firstTextHeld)
+        return;
+    const FirstTextHeld held = *std::exchange(m_firstTextHeld, std::nullopt);
+    // Another push of it may have gone out meanwhile.
+    if (holdFirstTextForPush(held.text, held.resumed))
+        return;
+    const std::optional<BinderItem> item = liveItem();
+    if (!item) {
+        followMovedDocument();
+        return;
+    }
+    reconcileFirstText(held.text, *item, held.resumed);
+    if (m_liveDocReady)
+        putOwnConstructsBesideAgain(*item);
+    m_lastReported = std::pair(path, held.text);
+}
+
 void LiveCoEditing::reconcileFirstText(const QString &remote, const BinderItem &item, bool resumed)
 {
     qCDebug(liveLog, "The live session's first text: %lld units%s.", qlonglong(remote.size()),
@@ -1211,7 +1276,26 @@ void LiveCoEditing::reconcileFirstText(const QString &remote, const BinderItem &
         return;
     }
     const std::optional<QString> resumedFrom = std::exchange(m_resumedFrom, std::nullopt);
-    const std::optional<QString> pushed = std::exchange(m_resumedPushed, std::nullopt);
+    std::optional<QString> pushed = std::exchange(m_resumedPushed, std::nullopt);
+    // What became of the push is known to the sync that made it: taken,
+    // the room holds the text it took, or hears it soon; none taken, the
+    // room lacks it. Only a merge with words the document never held,
+    // taken in its stead, leaves it to the texts to tell.
+    bool pushLanded = false;
+    if (const std::shared_ptr<ServerSyncCoordinator> sync = std::exchange(m_resumedPushedThrough, {}).lock();
+        sync && pushed) {
+        const ServerSyncMonitor::DocumentPushes pushes = sync->monitor().documentPushes(m_liveDoc->relative());
+        if (pushes.taken == m_resumedPushesTakenBefore)
+            pushed.reset();
+        else if (pushes.lastTaken) {
+            pushLanded = true;
+            pushed = pushes.lastTaken;
+        }
+        // A text of it still queued (the push not taken, or typing since)
+        // would land beside what the join hands the session: the session
+        // carries those words instead.
+        sync->withdrawDocumentWrite(m_liveDoc->relative());
+    }
     if (const auto agreed = m_agreed.find(m_liveDoc->relative()); agreed != m_agreed.end())
         agreed->state.reset(); // taken over by this session
     if (resumed && resumedFrom) {
@@ -1230,7 +1314,7 @@ void LiveCoEditing::reconcileFirstText(const QString &remote, const BinderItem &
             return;
         }
         const QString relative = m_liveDoc->relative();
-        const QString merged = joinCarriedOn(*resumedFrom, pushed, local, remote, relative);
+        const QString merged = joinCarriedOn(*resumedFrom, pushed, local, remote, relative, pushLanded);
         if (merged == remote) {
             applyRemote(remote, item);
             return;
@@ -1243,8 +1327,9 @@ void LiveCoEditing::reconcileFirstText(const QString &remote, const BinderItem &
         // the join holds them once. The session's next report brings the
         // text it made.
         feedText(merged, std::nullopt,
-                 [from = *resumedFrom, pushed, local, relative](const QString &shared) -> std::optional<QString> {
-                     return joinCarriedOn(from, pushed, local, shared, relative);
+                 [from = *resumedFrom, pushed, local, relative,
+                  pushLanded](const QString &shared) -> std::optional<QString> {
+                     return joinCarriedOn(from, pushed, local, shared, relative, pushLanded);
                  });
         handOnUnsentChanges(item.id);
         if (m_hooks.noteRemoteActivity)

@@ -29,9 +29,11 @@ namespace velto {
 // text: what the document took since the last session of it ended joins
 // the room's text from `resumedFrom`, the text that session knew.
 // `pushed` is what the ordinary push took to the server meanwhile, if
-// anything. A pure function of its texts.
+// anything; `pushLanded`: the server is known to have taken it in, so the
+// room holds it or is about to hear it, and it is the common ground of
+// both sides. A pure function of its texts.
 QString joinCarriedOn(const QString &resumedFrom, const std::optional<QString> &pushed, const QString &local,
-                      const QString &remote, const QString &relative);
+                      const QString &remote, const QString &relative, bool pushLanded = false);
 
 // The writer's change from `base` to `wanted`, made on the room's newer
 // text `current`, where the session's rebase would write one review
@@ -243,6 +245,10 @@ private:
     // session was never handed.
     void applyReport(const QString &text, const BinderItem &item);
     void putOwnConstructsBesideAgain(const BinderItem &item);
+    // Holds the first text while the push the session carries on after is
+    // on its way (true then); takes it up once that push is answered.
+    bool holdFirstTextForPush(const QString &text, bool resumed);
+    void takeUpHeldFirstText(const QString &path, quint64 generation);
     void handOnUnsentChanges(const QUuid &id);
     void writeRemote(const QString &text, const QUuid &id);
     void feedText(const QString &text, std::optional<LocalTextEdit> exact = std::nullopt,
@@ -316,6 +322,11 @@ private:
         // opened, left before it was ready. The room holds them once the
         // push lands; that session's document never does.
         std::optional<QString> pushed;
+        // The sync that took that push, and how many pushes of the
+        // document it had seen taken before: what became of the push is
+        // asked of it, not guessed from the texts.
+        std::weak_ptr<ServerSyncCoordinator> pushedThrough;
+        quint64 pushesTakenBefore = 0;
     };
     QHash<QString, AgreedText> m_agreed;
     quint64 m_stateReads = 0;
@@ -326,6 +337,16 @@ private:
     std::optional<QString> m_resumedFrom;
     // And what was pushed since it ended, if anything.
     std::optional<QString> m_resumedPushed;
+    std::weak_ptr<ServerSyncCoordinator> m_resumedPushedThrough;
+    quint64 m_resumedPushesTakenBefore = 0;
+    // The first text of the room, held while that push is on its way: its
+    // answer tells whether the room takes the keys from it or from the
+    // join (the newest report replaces the one held).
+    struct FirstTextHeld {
+        QString text;
+        bool resumed = false;
+    };
+    std::optional<FirstTextHeld> m_firstTextHeld;
     std::uint64_t m_issued = 0; // local changes handed to the session
     std::uint64_t m_lastReportNumber = 0; // of the last report taken
     // The document of a session whose connection broke, following the

@@ -1083,7 +1083,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, LiveEditorsRandomTest, ::testing::ValuesIn(rando
 
 // Opens the window's sessions through connections whose messages from the
 // room wait while `shut` is set, as on a slow line, and reach the session
-// in order once it is not.
+// in order once it is not; with `outgoing`, so do its messages to the room.
 class SlowLine {
 public:
     void openThrough(LiveCoEditing &live, const ServerProjectLink &link)
@@ -1096,15 +1096,33 @@ public:
             LiveDoc::open(std::move(request), services, context, std::move(done));
         });
     }
-    void shut(bool shut)
+    void shut(bool shut, bool outgoing = false)
     {
         std::vector<std::function<void()>> held;
         {
             const std::lock_guard lock(m_connector->gate->mutex);
             m_connector->gate->shut = shut;
+            if (outgoing)
+                m_connector->gate->outgoingShut = true;
             if (!shut)
                 held = std::exchange(m_connector->gate->held, {});
         }
+        // The session's own thread sends what waited, before anything it
+        // sends after.
+        if (!shut)
+            QMetaObject::invokeMethod(
+                m_live->liveDoc(),
+                [gate = m_connector->gate] {
+                    std::vector<std::function<void()>> sends;
+                    {
+                        const std::lock_guard lock(gate->mutex);
+                        gate->outgoingShut = false;
+                        sends = std::exchange(gate->sent, {});
+                    }
+                    for (std::function<void()> &each : sends)
+                        each();
+                },
+                Qt::QueuedConnection);
         for (std::function<void()> &each : held)
             QMetaObject::invokeMethod(m_live->liveDoc(), std::move(each), Qt::QueuedConnection);
     }
@@ -1114,6 +1132,8 @@ private:
         std::mutex mutex;
         bool shut = false;
         std::vector<std::function<void()>> held;
+        bool outgoingShut = false;
+        std::vector<std::function<void()>> sent;
     };
     class Line final : public WebSocketTransport {
     public:
@@ -1123,6 +1143,15 @@ private:
         }
         void send(const WebSocketFrame &frame, std::function<void(Status)> done) override
         {
+            {
+                const std::lock_guard lock(m_gate->mutex);
+                if (m_gate->outgoingShut) {
+                    m_gate->sent.push_back([inner = m_inner.get(), frame, done = std::move(done)]() mutable {
+                        inner->send(frame, std::move(done));
+                    });
+                    return;
+                }
+            }
             m_inner->send(frame, std::move(done));
         }
         void receive(std::function<void(Result<WebSocketFrame>)> done) override
@@ -1814,10 +1843,139 @@ TEST_F(LiveWindowsTest, KeysPushedWhenTheWriterLeftThatLandWhileTheFirstTextWait
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
 }
 
+// As above, but the push lands once the window has the session's first
+// text, before the session hears of the push: the join the window makes on
+// that text would hold the keys, and the session would hand them to the
+// room beside the push's own copy of them. The keys are in the chapter once.
+TEST_F(LiveWindowsTest, KeysPushedWhenTheWriterLeftThatLandWhileTheJoinIsOnItsWayAreThereOnce)
+{
+    SlowLine line;
+    line.openThrough(*second->live, ownerLink(server, project));
+    ReportHolder reports;
+    reports.postThrough(*second->live);
+    second->model->selectItem(second->notes.id);
+    ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
+
+    server.fail(QJsonObject{{"route", "PUT /api/p/:id/doc"}, {"hold", "pushed"}, {"path", "Draft/chapter.md"}});
+    second->model->selectItem(second->chapter.id);
+    ASSERT_EQ(second->live->liveDocPendingRelative(), std::optional<QString>(QStringLiteral("Draft/chapter.md")));
+    typeAfterBring(*second, *second->view->panes().editor(), QStringLiteral("QQ"));
+    ASSERT_FALSE(second->live->liveDocReady());
+    second->model->selectItem(second->notes.id);
+    ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
+    ASSERT_FALSE(roomText().contains(u"bringQQ.")) << roomText().toStdString();
+
+    reports.hold();
+    second->model->selectItem(second->chapter.id);
+    ASSERT_TRUE(waitUntil([&] { return reports.holdsReports(); }, 10000));
+    ASSERT_FALSE(reports.holdsReportWith(u"bringQQ."));
+    line.shut(true);
+    server.post(QStringLiteral("/__test/release"), QJsonObject{{"hold", "pushed"}});
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"bringQQ."); }, 10000)) << roomText().toStdString();
+    reports.release();
+    ASSERT_TRUE(waitUntil([&] { return second->live->liveDocReady(); }, 10000));
+    line.shut(false);
+
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(u"bringQQ."); }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+        << "\nroom: " << roomText().toStdString();
+    EXPECT_EQ(roomText().count(u"QQ"), 1) << roomText().toStdString();
+    for (MarkdownEditor *shown : first->editors() + second->editors())
+        EXPECT_EQ(shown->textView()->editorText().count(u"QQ"), 1) << shown->textView()->editorText().toStdString();
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
+// The writer types while the chapter's session opens, leaves, and comes
+// back while the push of those keys is still on its way: the session's
+// first text lacks them, the writer types on, and what the session hands
+// the room gets there only after the push was answered. Whether the push
+// lands (the room then has the keys from it) or fails (the window's join
+// puts them in), they are in the chapter as often as the writer typed
+// them, a word typed twice included. Joined by the window, the keys typed
+// since the writer came back are theirs to undo.
+TEST_F(LiveWindowsTest, KeysTypedWhileTheChapterOpenedAreThereAsTypedWhateverBecomesOfTheirPush)
+{
+    const struct {
+        const char *name;
+        QString keys;
+        QString typed; // how the paragraph then ends
+        std::optional<int> failure; // the push's answer, when it fails
+    } cases[] = {
+        {"the push lands", QStringLiteral("QQ"), QStringLiteral("bringQQ."), std::nullopt},
+        {"a word typed twice", QStringLiteral(" that that"), QStringLiteral("QQ that that."), std::nullopt},
+        {"the push fails", QStringLiteral("RR"), QStringLiteral("that thatRR."), 503},
+    };
+    CitationTextView &view = *second->view->panes().editor()->textView();
+    SlowLine line;
+    line.openThrough(*second->live, ownerLink(server, project));
+    ReportHolder reports;
+    reports.postThrough(*second->live);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        second->model->selectItem(second->notes.id);
+        ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
+
+        // A hold once released lets every later request by.
+        const QString hold = QStringLiteral("pushed ") + QString::fromUtf8(c.name);
+        QJsonObject failure{{"route", "PUT /api/p/:id/doc"}, {"hold", hold}, {"path", "Draft/chapter.md"}};
+        if (c.failure)
+            failure.insert(QStringLiteral("status"), *c.failure);
+        server.fail(failure);
+        second->model->selectItem(second->chapter.id);
+        ASSERT_TRUE(second->live->liveDocPendingRelative());
+        typeAfterBring(*second, *second->view->panes().editor(), c.keys);
+        ASSERT_FALSE(second->live->liveDocReady());
+        second->model->selectItem(second->notes.id);
+        ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
+        reports.hold();
+        second->model->selectItem(second->chapter.id);
+        ASSERT_TRUE(waitUntil([&] { return reports.holdsReports(); }, 10000));
+        ASSERT_FALSE(reports.holdsReportWith(c.typed));
+        line.shut(true, true);
+        reports.release();
+        const QString before = second->text();
+        view.setFocus();
+        DocumentViews::of(*second->model).catchUp();
+        view.setSelectedRange(TextRange(view.editorText().indexOf(u"stone."), 0));
+        press(view, QStringLiteral("ZZ"));
+        server.post(QStringLiteral("/__test/release"), QJsonObject{{"hold", hold}});
+        ASSERT_TRUE(waitUntil([&] {
+            const std::optional<ManifestOutbox> &outbox = second->sync->pendingOutbox();
+            return second->live->liveDocReady() && !second->sync->pushWorkerRunning()
+                   && (!outbox || outbox->writes.isEmpty());
+        }, 20000));
+        line.shut(false);
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(c.typed); }, 10000))
+            << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+            << "\nroom: " << roomText().toStdString();
+        for (const QString &keys : {c.keys, QStringLiteral("ZZ")})
+            EXPECT_EQ(roomText().count(keys), 1) << roomText().toStdString();
+        for (MarkdownEditor *shown : first->editors() + second->editors())
+            EXPECT_EQ(shown->textView()->editorText().count(c.keys), 1)
+                << shown->textView()->editorText().toStdString();
+        // (A push that landed brings the keys from the room, beyond Undo.)
+        if (c.failure) {
+            view.setFocus();
+            QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_TRUE(waitUntil([&] { return allAgree() && roomText() == before; }, 10000))
+                << "second: " << second->text().toStdString() << "\nroom: " << roomText().toStdString();
+        } else {
+            view.setFocus();
+            DocumentViews::of(*second->model).catchUp();
+            view.setSelectedRange(TextRange(view.editorText().indexOf(u"ZZ"), 2));
+            QTest::keyClick(&view, Qt::Key_Backspace);
+            EXPECT_TRUE(waitUntil([&] { return allAgree() && !roomText().contains(u"ZZ"); }, 10000));
+        }
+    }
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
 // As above, but the push is still held at the server when the writer comes
 // back, and the other writer has meanwhile typed the very same characters
-// elsewhere: the room lacks the pushed keys, so they are not twice, and a
-// join that took them for already there would lose them.
+// elsewhere: the room's first text lacks the pushed keys, and they are not
+// twice, nor lost to a join that took the other's for them.
 TEST_F(LiveWindowsTest, KeysPushedButNotYetAtTheServerStayWhenTheOtherWriterTypedTheSameCharacters)
 {
     second->model->selectItem(second->notes.id);
@@ -1844,13 +2002,15 @@ TEST_F(LiveWindowsTest, KeysPushedButNotYetAtTheServerStayWhenTheOtherWriterType
     MarkdownEditor &editor = *second->view->panes().editor();
     editor.textView()->setSelectedRange(TextRange(editor.textView()->editorText().indexOf(u"bringQQ") + 7, 0));
     QTest::keyClicks(editor.textView(), QStringLiteral("S"));
+    // The session takes the room's first text up once the push is answered.
+    ASSERT_FALSE(second->live->liveDocReady());
+    server.post(QStringLiteral("/__test/release"), QJsonObject{{"hold", "pushed"}});
     ASSERT_TRUE(waitUntil([&] { return second->live->liveDocReady() && roomText().contains(u"ferryQQ")
                                        && second->text() == roomText(); }, 10000))
         << "second: " << second->text().toStdString() << "\nroom: " << roomText().toStdString();
     EXPECT_TRUE(roomText().contains(u"bringQQS.")) << roomText().toStdString();
     EXPECT_TRUE(roomText().contains(u"ferryQQ")) << roomText().toStdString();
 
-    server.post(QStringLiteral("/__test/release"), QJsonObject{{"hold", "pushed"}});
     ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000))
         << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString();
     ASSERT_NO_FATAL_FAILURE(bothHeardEachOther());

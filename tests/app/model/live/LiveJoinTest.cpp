@@ -92,6 +92,38 @@ TEST(LiveJoin, ACarriedOnJoinTakesThePushAsCommonGroundOnlyWhereTheRoomHasIt)
               QStringLiteral("On\u6E00 thquay.\nThe key was\u8E00  \u4E00\u4E01under.\n"));
 }
 
+// The server is known to have taken the push of keys typed while a session
+// opened: the room holds them once it hears the push, so the join leaves
+// them to it, whether the room's text has them yet or not, and a word the
+// writer really typed twice stays twice. Keys typed after the push go in.
+TEST(LiveJoin, APushTheServerTookIsLeftToBringWhatItCarries)
+{
+    const QString from = QStringLiteral("She had not meant to bring.\n\nNobody met her.\n");
+    const QString pushed = QStringLiteral("She had not meant to bring\u6E00\u6E01.\n\nNobody met her.\n");
+    const QString twice = QStringLiteral("She had not meant to bring that that.\n\nNobody met her.\n");
+    const struct {
+        const char *name;
+        QString pushed, local, remote, expected;
+    } cases[] = {
+        {"the room heard the push", pushed, pushed,
+         QStringLiteral("She had not meant to bring\u6E00\u6E01.\n\nNobody \u4E00met her.\n"),
+         QStringLiteral("She had not meant to bring\u6E00\u6E01.\n\nNobody \u4E00met her.\n")},
+        {"the room has yet to hear it", pushed, pushed,
+         QStringLiteral("She had not meant to bring.\n\nNobody \u4E00met her.\n"),
+         QStringLiteral("She had not meant to bring.\n\nNobody \u4E00met her.\n")},
+        {"keys typed after the push", pushed, QStringLiteral("She had not meant to bring\u6E00\u6E01.\n\nNobody met her.\u6E02\n"),
+         QStringLiteral("She had not meant to bring.\n\nNobody \u4E00met her.\n"),
+         QStringLiteral("She had not meant to bring.\n\nNobody \u4E00met her.\u6E02\n")},
+        {"a word typed twice, heard", twice, twice,
+         QStringLiteral("She had not meant to bring that that.\n\nNobody that met her.\n"),
+         QStringLiteral("She had not meant to bring that that.\n\nNobody that met her.\n")},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(joinCarriedOn(from, c.pushed, c.local, c.remote, QStringLiteral("Draft/chapter.md"), true),
+                  c.expected)
+            << c.name;
+}
+
 // The writer put a review construct over a word while another writer put a
 // different one over it in the room; the writer's change, made on the
 // room's newer text, keeps both whole side by side over the word, never one

@@ -597,10 +597,11 @@ TEST_F(LiveSessionTest, PushedKeysTheWriterPartlyDeletedOnComingBackAreThereOnce
 
 // Keys typed while the chapter's session opens, the writer away before it
 // is ready: the ordinary push takes them, and is slow to land. Meanwhile
-// the writer comes back, the next session takes those keys in, the writer
-// types on there and leaves again, and the other writer types too. The
-// push, landing at last, was queued before all of that: whatever it does,
-// every word typed since stays.
+// the other writer types, and the writer comes back: the next session
+// waits for that push's answer before it takes the room's text up, and the
+// writer types on there. The push, answered at last, was queued before all
+// of that: whatever it does, every word typed since stays, then and once
+// the writer has left and come back again.
 TEST_F(LiveSessionTest, APushThatLandsLateKeepsWhatWasTypedSinceItWasQueued)
 {
     const QString start = QStringLiteral("The ferry left. She waved.\n\nNobody met her.\n");
@@ -624,17 +625,31 @@ TEST_F(LiveSessionTest, APushThatLandsLateKeepsWhatWasTypedSinceItWasQueued)
     ASSERT_TRUE(bo.sync->pushWorkerRunning());
 
     ann.type(ann.text().indexOf(u"met"), QStringLiteral("AA "));
+    // The other writer's session writes the room's text to the server's
+    // document, which the push is merged with.
+    ASSERT_TRUE(cloudtest::waitUntil([&] {
+        return server.get(QStringLiteral("/__test/content?id=%1").arg(project.id))
+            .toObject()
+            .value("docs")
+            .toObject()
+            .value("Draft/chapter.md")
+            .toObject()
+            .value("text")
+            .toString()
+            .contains(u"AA");
+    }));
     bo.show(bo.chapter);
-    ASSERT_TRUE(cloudtest::waitUntil([&] { return bo.ready() && bo.text().contains(u"AA"); })) << qPrintable(bo.text());
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return bool(bo.live->liveDoc()); }));
     bo.type(bo.text().indexOf(u"waved") + 5, QStringLiteral(" ZZ"));
+    ASSERT_FALSE(bo.ready());
+
     const QString typed = QStringLiteral("The ferry left QQ. She waved ZZ.\n\nNobody AA met her.\n");
-    ASSERT_TRUE(cloudtest::waitUntil([&] { return roomText(project.id) == typed; })) << qPrintable(roomText(project.id));
+    server.post(QStringLiteral("/__test/release"), QJsonObject{{"hold", "pushed"}});
+    ASSERT_TRUE(cloudtest::waitUntil([&] {
+        return bo.ready() && !bo.sync->pushWorkerRunning() && ann.text() == bo.text() && roomText(project.id) == typed;
+    })) << qPrintable(ann.text() + " | " + bo.text() + " | " + roomText(project.id));
     bo.show(bo.notes);
     ASSERT_TRUE(cloudtest::waitUntil(atTheNotes));
-
-    server.post(QStringLiteral("/__test/release"), QJsonObject{{"hold", "pushed"}});
-    ASSERT_TRUE(cloudtest::waitUntil([&] { return !bo.sync->pushWorkerRunning(); }));
-    EXPECT_EQ(roomText(project.id), typed);
     bo.show(bo.chapter);
     EXPECT_TRUE(cloudtest::waitUntil([&] {
         return bo.ready() && ann.text() == bo.text() && roomText(project.id) == bo.text() && bo.text() == typed;
