@@ -1352,6 +1352,20 @@ protected:
         return second->live->liveDocReady() && second->live->liveDoc()->relative() == u"Draft/notes.md";
     }
 
+    // The second writer types "QQ" while the chapter's session opens and
+    // goes to the notes; the server holds the push of those keys ("pushed").
+    void leaveWithKeysWhosePushIsHeld()
+    {
+        server.fail(QJsonObject{{"route", "PUT /api/p/:id/doc"}, {"hold", "pushed"}, {"path", "Draft/chapter.md"}});
+        second->model->selectItem(second->chapter.id);
+        ASSERT_EQ(second->live->liveDocPendingRelative(), std::optional<QString>(QStringLiteral("Draft/chapter.md")));
+        typeAfterBring(*second, *second->view->panes().editor(), QStringLiteral("QQ"));
+        ASSERT_FALSE(second->live->liveDocReady());
+        second->model->selectItem(second->notes.id);
+        ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
+        ASSERT_FALSE(roomText().contains(u"bringQQ.")) << roomText().toStdString();
+    }
+
     // The second window's chapter session opened again through `reports`,
     // which can then hold the room's reports to it back.
     void reopenSecondThrough(ReportHolder &reports)
@@ -1814,15 +1828,7 @@ TEST_F(LiveWindowsTest, KeysPushedWhenTheWriterLeftThatLandWhileTheFirstTextWait
     second->model->selectItem(second->notes.id);
     ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
 
-    server.fail(QJsonObject{{"route", "PUT /api/p/:id/doc"}, {"hold", "pushed"}, {"path", "Draft/chapter.md"}});
-    second->model->selectItem(second->chapter.id);
-    ASSERT_EQ(second->live->liveDocPendingRelative(), std::optional<QString>(QStringLiteral("Draft/chapter.md")));
-    MarkdownEditor &editor = *second->view->panes().editor();
-    typeAfterBring(*second, editor, QStringLiteral("QQ"));
-    ASSERT_FALSE(second->live->liveDocReady());
-    second->model->selectItem(second->notes.id);
-    ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
-    ASSERT_FALSE(roomText().contains(u"bringQQ.")) << roomText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(leaveWithKeysWhosePushIsHeld());
 
     reports.hold();
     second->model->selectItem(second->chapter.id);
@@ -1856,14 +1862,7 @@ TEST_F(LiveWindowsTest, KeysPushedWhenTheWriterLeftThatLandWhileTheJoinIsOnItsWa
     second->model->selectItem(second->notes.id);
     ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
 
-    server.fail(QJsonObject{{"route", "PUT /api/p/:id/doc"}, {"hold", "pushed"}, {"path", "Draft/chapter.md"}});
-    second->model->selectItem(second->chapter.id);
-    ASSERT_EQ(second->live->liveDocPendingRelative(), std::optional<QString>(QStringLiteral("Draft/chapter.md")));
-    typeAfterBring(*second, *second->view->panes().editor(), QStringLiteral("QQ"));
-    ASSERT_FALSE(second->live->liveDocReady());
-    second->model->selectItem(second->notes.id);
-    ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
-    ASSERT_FALSE(roomText().contains(u"bringQQ.")) << roomText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(leaveWithKeysWhosePushIsHeld());
 
     reports.hold();
     second->model->selectItem(second->chapter.id);
@@ -1981,14 +1980,7 @@ TEST_F(LiveWindowsTest, KeysPushedButNotYetAtTheServerStayWhenTheOtherWriterType
     second->model->selectItem(second->notes.id);
     ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
 
-    server.fail(QJsonObject{{"route", "PUT /api/p/:id/doc"}, {"hold", "pushed"}, {"path", "Draft/chapter.md"}});
-    second->model->selectItem(second->chapter.id);
-    ASSERT_EQ(second->live->liveDocPendingRelative(), std::optional<QString>(QStringLiteral("Draft/chapter.md")));
-    typeAfterBring(*second, *second->view->panes().editor(), QStringLiteral("QQ"));
-    ASSERT_FALSE(second->live->liveDocReady());
-    second->model->selectItem(second->notes.id);
-    ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
-    ASSERT_FALSE(roomText().contains(u"bringQQ.")) << roomText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(leaveWithKeysWhosePushIsHeld());
 
     // The first writer types the same two characters after "ferry".
     CitationTextView &view = *first->view->panes().editor()->textView();
@@ -4090,7 +4082,10 @@ TEST_F(LiveWindowsTest, KeysOneWriterTookOutAfterTheOthersKeysBesideThemWentAreB
         takeOutShared(!shape.firstWindowHolds);
         const QString bothTookOut =
             QStringLiteral("bring") + keys.first(shape.from) + keys.mid(shape.from + shape.length) + u'.';
-        ASSERT_TRUE(waitUntil([&] { return roomText().contains(bothTookOut); }, 10000)) << roomText().toStdString();
+        ASSERT_TRUE(waitUntil([&] { return roomText().contains(bothTookOut); }, 10000))
+            << roomText().toStdString() << "\nthe taking-out editor: " << holderView->editorText().toStdString() << " caret "
+            << holderView->selectedRange().location << "\nthe other editor: " << heldView->editorText().toStdString()
+            << " caret " << heldView->selectedRange().location;
         line.shut(false);
         ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000)) << roomText().toStdString();
 
