@@ -13,6 +13,7 @@
 #include "TestFiles.h"
 
 using namespace velto;
+using velto::synctest::readBytes;
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "app/model/assist/AssistantService.h"
 #include "app/model/assist/ChatPanelState.h"
 #include "app/model/bibliography/CitationInsertion.h"
+#include "app/model/core/NotificationBus.h"
 #include "app/model/expansion/TemplateExpansion.h"
 #include "app/model/navigation/TextReveal.h"
 #include "app/model/project/ProjectStorage.h"
