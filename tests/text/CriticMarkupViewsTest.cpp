@@ -149,6 +149,10 @@ TEST(CriticMarkupViews, AnEditTouchesMarksOnlyWhereItCanMakeBreakOrJoinOne)
         {"x ~ y", 3, 0, ">", true},           // makes a separator
         {"abc", 1, 1, "{", true},             // writes a brace
         {"{++a++}{++b++}", 7, 0, "q", false}, // between two constructs
+        {"abc def", 1, 2, "xy", false},       // a longer edit in plain text
+        {"a {++abcd++} b", 6, 2, "", false},  // inside a suggestion
+        {"ab", 1, 0, "cde", false},           // a pasted word
+        {"a {++ab++} b", 4, 2, "", true},     // the last "+" of an opening mark and a letter
     };
     for (const Case &c : cases) {
         const QString before = QString::fromUtf8(c.before);

@@ -393,7 +393,8 @@ bool markMeets(QStringView text, qint64 location, qint64 length)
     // starting in the stretch or in the two characters before it can reach it.
     const qint64 end = std::min<qint64>(location + length, text.size());
     for (qint64 at = std::max<qint64>(0, location - 2); at < end; ++at) {
-        if (at + markLengthAt(text, at) > location)
+        const qint64 mark = markLengthAt(text, at);
+        if (mark > 0 && at + mark > location)
             return true;
     }
     return false;
