@@ -4,6 +4,7 @@
 // the alert says what came in, and Undo in that editor takes it back.
 
 #include "support/WholeWindow.h"
+#include "tests/app/support/FilePanelAnswer.h"
 #include "tests/app/support/ModalAnswer.h"
 #include "tests/app/support/PendingEvents.h"
 
@@ -16,13 +17,17 @@
 #include "tests/app/model/review/WordTestPackages.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include <algorithm>
 #include <functional>
@@ -93,9 +98,7 @@ TEST_F(WordReviewImportWindowTest, AReviewedFileLandsInTheOpenChapterAndUndoTake
         EXPECT_TRUE(std::any_of(labels.cbegin(), labels.cend(), [](const QLabel *label) {
             return label->text() == QStringLiteral("Choose the edited .docx a co-author sent back.");
         }));
-        dialog->selectFile(docx);
-        QMetaObject::invokeMethod(dialog, "accept");
-        return true;
+        return chooseInFilePanel(dialog, docx);
     });
     import->trigger();
     ASSERT_TRUE(panel.answered());
@@ -168,14 +171,7 @@ TEST_F(WordReviewImportWindowTest, KeysMeantForTheFilePanelNeverCancelAndACancel
     const QString before = model().documentText(sample::arrival);
 
     const auto startImport = [&] {
-        ModalAnswer panel([&](QWidget *shown) {
-            auto *dialog = qobject_cast<QFileDialog *>(shown);
-            if (!dialog)
-                return false;
-            dialog->selectFile(docx);
-            QMetaObject::invokeMethod(dialog, "accept");
-            return true;
-        });
+        ModalAnswer panel([&](QWidget *shown) { return chooseInFilePanel(shown, docx); });
         action(C::ImportReviewFromWord)->trigger();
         EXPECT_TRUE(panel.answered());
         const QList<WordReviewImportWindow *> shown = window->findChildren<WordReviewImportWindow *>();
@@ -218,6 +214,49 @@ TEST_F(WordReviewImportWindowTest, KeysMeantForTheFilePanelNeverCancelAndACancel
     deliverPendingEvents();
     EXPECT_FALSE(model().isErrorPresented()) << model().errorMessage().toStdString();
     EXPECT_EQ(model().documentText(sample::arrival), before);
+}
+
+// The file panel's answer picks the file whether the panel has already
+// become the active window, its file name line holding the keyboard, or
+// not yet; and wherever the panel opened.
+TEST(FilePanelAnswerTest, TheFileIsTakenWhetherThePanelIsActiveOrNot)
+{
+    ensureGuiApplication();
+    QTemporaryDir temp;
+    ASSERT_TRUE(QDir(temp.path()).mkpath(QStringLiteral("elsewhere")));
+    const QString docx = temp.filePath(QStringLiteral("Arrival reviewed.docx"));
+    QFile file(docx);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const struct {
+        const char *name;
+        bool active;
+        QString folder;
+    } cases[] = {
+        {"not yet active", false, temp.path()},
+        {"active", true, temp.path()},
+        {"active, opened in another folder", true, temp.filePath(QStringLiteral("elsewhere"))},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFileDialog dialog(nullptr, QStringLiteral("Import Review from Word"));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setDirectory(c.folder);
+        dialog.show();
+        if (c.active) {
+            dialog.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            ASSERT_TRUE(name);
+            name->setFocus(Qt::OtherFocusReason);
+            ASSERT_TRUE(name->hasFocus());
+        }
+        EXPECT_TRUE(chooseInFilePanel(&dialog, docx));
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.selectedFiles(), QStringList{docx});
+    }
 }
 
 } // namespace
