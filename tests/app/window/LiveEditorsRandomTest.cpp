@@ -1971,6 +1971,103 @@ TEST_F(LiveWindowsTest, KeysTypedWhileTheChapterOpenedAreThereAsTypedWhateverBec
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
 }
 
+// The other writer took a sentence out while this window had yet to show
+// it; the writer left, and back, before the session was ready, wrote into
+// that sentence (an outside hand's key while away, the writer's keys as the
+// chapter opened). The sentence goes, the keys stay, once, in every copy.
+TEST_F(LiveWindowsTest, KeysWrittenIntoASentenceTheOtherWriterTookOutUnheardStayWhenTheWriterComesBack)
+{
+    const struct {
+        const char *name;
+        QString sentence, outsideAt, typedAt;
+        bool leavesWhileOpening; // once more, before the session is ready
+        bool sessionDeaf; // the session, not only the window, had yet to hear it
+        bool quickly; // back before the notes' session opened
+    } cases[] = {{"back at once", QStringLiteral("and still it stung a little, the way cold water stings."),
+                  QStringLiteral("a little"), QStringLiteral("water"), false, false, false},
+                 {"left again while the chapter opened", QStringLiteral("The key was under the third stone."),
+                  QStringLiteral("under"), QStringLiteral("third"), true, false, false},
+                 {"the session deaf", QStringLiteral("box of seed packets she had not meant to bring."),
+                  QStringLiteral("meant"), QStringLiteral("to bring"), true, true, false},
+                 {"back quickly", QStringLiteral("Nobody met her."), QStringLiteral("met"), QStringLiteral("her."), true,
+                  true, true}};
+    SlowLine line;
+    line.openThrough(*second->live, ownerLink(server, project));
+    ReportHolder reports;
+    reports.postThrough(*second->live);
+    char16_t outside = u'\u8E10';
+    char16_t keys = u'\u6E40';
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        second->model->selectItem(second->notes.id);
+        ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
+        second->model->selectItem(second->chapter.id);
+        ASSERT_TRUE(waitUntil([&] { return second->live->liveDocReady() && allAgree(); }, 10000));
+
+        // The first writer takes the sentence out; the second window has
+        // yet to show it (nor has its session heard it, when deaf).
+        reports.hold();
+        if (c.sessionDeaf)
+            line.shut(true);
+        CitationTextView &firstView = *first->view->panes().editor()->textView();
+        ASSERT_NO_FATAL_FAILURE(typeOver(*first, firstView, c.sentence, QString()));
+        QTest::keyClick(&firstView, Qt::Key_Backspace);
+        ASSERT_TRUE(waitUntil(
+            [&] { return !roomText().contains(c.sentence) && (c.sessionDeaf || reports.holdsReports()); }, 10000))
+            << roomText().toStdString();
+        ASSERT_TRUE(second->text().contains(c.sentence));
+        second->model->selectItem(second->notes.id);
+        reports.release();
+        if (c.sessionDeaf)
+            line.shut(false);
+        ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
+
+        // An outside hand writes a key before `at` in the second window's
+        // chapter.
+        const auto writeKeyBefore = [&](const QString &at) {
+            const QString current = second->text();
+            QString changed = current;
+            const QString key(QChar(outside++));
+            changed.insert(current.indexOf(at), key + u' ');
+            (void)LocalMCPProjects::applyLiveEdit(*second->model, second->chapter.id, current, changed);
+            EXPECT_TRUE(second->text().contains(key + u' ' + at));
+            return key;
+        };
+        QStringList written;
+        if (c.leavesWhileOpening) {
+            written.append(writeKeyBefore(QStringLiteral("Nobody")));
+            second->model->selectItem(second->chapter.id);
+            ASSERT_FALSE(second->live->liveDocReady());
+            second->model->selectItem(second->notes.id);
+            if (!c.quickly) {
+                ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
+            }
+        }
+        written.append(writeKeyBefore(c.outsideAt));
+        reports.hold();
+        second->model->selectItem(second->chapter.id);
+        ASSERT_TRUE(waitUntil([&] { return reports.holdsReports(); }, 10000));
+        ASSERT_FALSE(second->live->liveDocReady());
+        const QString typed = QString(QChar(keys)) + QChar(char16_t(keys + 1)) + QChar(char16_t(keys + 2));
+        keys += 3;
+        CitationTextView &view = *second->view->panes().editor()->textView();
+        view.setFocus();
+        DocumentViews::of(*second->model).catchUp();
+        view.setSelectedRange(TextRange(view.editorText().indexOf(c.typedAt), 0));
+        press(view, typed);
+        reports.release();
+        ASSERT_TRUE(waitUntil([&] { return second->live->liveDocReady() && allAgree(); }, 10000))
+            << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+            << "\nroom: " << roomText().toStdString();
+        const QString room = roomText();
+        EXPECT_FALSE(room.contains(c.typedAt)) << room.toStdString();
+        for (const QString &each : written + QStringList{typed})
+            EXPECT_EQ(room.count(each), 1) << each.toStdString() << " in " << room.toStdString();
+    }
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
 // As above, but the push is still held at the server when the writer comes
 // back, and the other writer has meanwhile typed the very same characters
 // elsewhere: the room's first text lacks the pushed keys, and they are not
