@@ -1096,6 +1096,14 @@ public:
             LiveDoc::open(std::move(request), services, context, std::move(done));
         });
     }
+    // The next message to the room that carries the text goes, as on a
+    // line that sends what waited only once the room answered: those after
+    // it wait (the presence of the writer still goes) until shut(false).
+    void holdTextAfterTheNext()
+    {
+        const std::lock_guard lock(m_connector->gate->mutex);
+        m_connector->gate->textPasses = 1;
+    }
     void shut(bool shut, bool outgoing = false)
     {
         std::vector<std::function<void()>> held;
@@ -1104,8 +1112,10 @@ public:
             m_connector->gate->shut = shut;
             if (outgoing)
                 m_connector->gate->outgoingShut = true;
-            if (!shut)
+            if (!shut) {
                 held = std::exchange(m_connector->gate->held, {});
+                m_connector->gate->textPasses.reset();
+            }
         }
         // The session's own thread sends what waited, before anything it
         // sends after.
@@ -1134,6 +1144,7 @@ private:
         std::vector<std::function<void()>> held;
         bool outgoingShut = false;
         std::vector<std::function<void()>> sent;
+        std::optional<int> textPasses;
     };
     class Line final : public WebSocketTransport {
     public:
@@ -1145,6 +1156,13 @@ private:
         {
             {
                 const std::lock_guard lock(m_gate->mutex);
+                // A sync message (its first byte 0) carries the text.
+                if (m_gate->textPasses && frame.kind == WebSocketFrame::Kind::data && frame.data.startsWith('\0')) {
+                    if (*m_gate->textPasses == 0)
+                        m_gate->outgoingShut = true;
+                    else
+                        --*m_gate->textPasses;
+                }
                 if (m_gate->outgoingShut) {
                     m_gate->sent.push_back([inner = m_inner.get(), frame, done = std::move(done)]() mutable {
                         inner->send(frame, std::move(done));
@@ -1966,6 +1984,64 @@ TEST_F(LiveWindowsTest, KeysTypedWhileTheChapterOpenedAreThereAsTypedWhateverBec
             QTest::keyClick(&view, Qt::Key_Backspace);
             EXPECT_TRUE(waitUntil([&] { return allAgree() && !roomText().contains(u"ZZ"); }, 10000));
         }
+    }
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
+// A writer types a burst of keys at once: they reach the room in one piece,
+// the line to the room sending nothing more after the first message until
+// the room answers. Typed while the chapter's session opens, the window's
+// join carries them; typed once it is ready, the session does.
+// Disabled: once the session is ready each key goes to the room as a
+// message of its own, so the first can reach the other writer alone and a
+// key they type after it stands inside the burst. Handing the keys of one
+// turn of the event loop over as one change makes this pass, but hands a
+// key over after the line reopened in the tests whose edits cross
+// (backspacesBesideATypingOverUndone), which then fail.
+TEST_F(LiveWindowsTest, DISABLED_ABurstOfKeysTypedAtOnceReachesTheRoomInOnePiece)
+{
+    SlowLine line;
+    line.openThrough(*second->live, ownerLink(server, project));
+    ReportHolder reports;
+    reports.postThrough(*second->live);
+    CitationTextView &view = *second->view->panes().editor()->textView();
+    const struct {
+        const char *name;
+        bool whileOpening;
+        QString keys;
+    } cases[] = {
+        {"typed once the session is ready", false, QStringLiteral("渾渿湀湁")},
+        {"typed while the session opens", true, QStringLiteral("湂湃湄湅")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        second->model->selectItem(second->notes.id);
+        ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
+        if (c.whileOpening)
+            reports.hold();
+        second->model->selectItem(second->chapter.id);
+        if (c.whileOpening) {
+            ASSERT_TRUE(waitUntil([&] { return reports.holdsReports(); }, 10000));
+        } else {
+            ASSERT_TRUE(waitUntil([&] { return second->live->liveDocReady() && allAgree(); }, 10000));
+        }
+        view.setFocus();
+        DocumentViews::of(*second->model).catchUp();
+        view.setSelectedRange(TextRange(view.editorText().indexOf(u"stone."), 0));
+        if (!c.whileOpening)
+            line.holdTextAfterTheNext();
+        press(view, c.keys);
+        if (c.whileOpening) {
+            line.holdTextAfterTheNext();
+            reports.release();
+        }
+        ASSERT_TRUE(waitUntil([&] { return roomText().contains(c.keys.front()); }, 10000)) << roomText().toStdString();
+        // What the room holds of the burst, before the line sends what waited.
+        const QString room = roomText();
+        line.shut(false);
+        EXPECT_TRUE(room.contains(c.keys)) << room.toStdString();
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(c.keys); }, 10000)) << disagreement();
     }
     EXPECT_TRUE(first->conflicts.isEmpty());
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
