@@ -1993,13 +1993,9 @@ TEST_F(LiveWindowsTest, KeysTypedWhileTheChapterOpenedAreThereAsTypedWhateverBec
 // the line to the room sending nothing more after the first message until
 // the room answers. Typed while the chapter's session opens, the window's
 // join carries them; typed once it is ready, the session does.
-// Disabled: once the session is ready each key goes to the room as a
-// message of its own, so the first can reach the other writer alone and a
-// key they type after it stands inside the burst. Handing the keys of one
-// turn of the event loop over as one change makes this pass, but hands a
-// key over after the line reopened in the tests whose edits cross
-// (backspacesBesideATypingOverUndone), which then fail.
-TEST_F(LiveWindowsTest, DISABLED_ABurstOfKeysTypedAtOnceReachesTheRoomInOnePiece)
+// (Sent one message a key, the first could reach the other writer alone,
+// and a key they typed after it would stand inside the burst.)
+TEST_F(LiveWindowsTest, ABurstOfKeysTypedAtOnceReachesTheRoomInOnePiece)
 {
     SlowLine line;
     line.openThrough(*second->live, ownerLink(server, project));
