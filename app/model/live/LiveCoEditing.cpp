@@ -1099,8 +1099,15 @@ void LiveCoEditing::feedText(const QString &text, std::optional<LocalTextEdit> e
         m_constructsSent = ConstructsSent{m_known, text, MarkupMerge::strayDelimiters(text)};
     // Keys typed at once, one change each, reach the room as one: sent one
     // by one, the first could reach another writer alone, and a key they
-    // type after it would stand inside the burst.
-    if (m_holdingTurn.lock() != m_liveDoc) {
+    // type after it would stand inside the burst. Any other change goes as
+    // it is made, after the keys before it.
+    const bool typed = exact && exact->removed == 0 && !exact->inserted.isEmpty();
+    if (!typed) {
+        if (m_holdingTurn.lock() == m_liveDoc) {
+            m_holdingTurn.reset();
+            m_liveDoc->sendHeldLocalChanges();
+        }
+    } else if (m_holdingTurn.lock() != m_liveDoc) {
         m_holdingTurn = m_liveDoc;
         m_liveDoc->holdLocalChanges();
         QMetaObject::invokeMethod(
