@@ -131,6 +131,16 @@ void LiveDocSession::applyLocalEdit(const QString &basedOn, const QString &text,
     });
 }
 
+void LiveDocSession::holdLocalChanges()
+{
+    onThread([this] { doHoldLocalChanges(); });
+}
+
+void LiveDocSession::sendHeldLocalChanges()
+{
+    onThread([this] { doSendHeldLocalChanges(); });
+}
+
 void LiveDocSession::doApplyLocalEdit(const LocalTextEdit &, const QString &text)
 {
     doApplyLocalText(text);

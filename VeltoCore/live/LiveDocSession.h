@@ -121,6 +121,11 @@ public:
     using JoinAgain = std::function<std::optional<QString>(const QString &shared)>;
     void applyLocalEdit(const QString &basedOn, const QString &text, std::optional<LocalTextEdit> exact = {},
                         JoinAgain joinAgain = {});
+    // The local changes made from here until sendHeldLocalChanges() go to
+    // the others as one update where they can: keys typed at once travel
+    // together, so none of them reaches another copy ahead of the rest.
+    void holdLocalChanges();
+    void sendHeldLocalChanges();
     // How many of applyLocalText and applyLocalEdit have been applied. Read
     // in the remote-text handler (on the session's thread), it tells how
     // many of the owner's changes the delivered text holds.
@@ -167,6 +172,8 @@ protected:
     // After the owner's change made on the text it knew was counted: the
     // session may change its writer's own copy again (and report the text).
     virtual void afterLocalChange() {}
+    virtual void doHoldLocalChanges() {}
+    virtual void doSendHeldLocalChanges() {}
     virtual void doPublishCursor(std::int64_t anchor, std::int64_t head, const QString &name, const QString &color) = 0;
     virtual void doStop(std::function<void()> done) = 0;
     // The shared text now, and its delivery to the remote-text handler.

@@ -224,6 +224,8 @@ void YDocSession::observe()
     m_document->setUpdateObserver([this](const QByteArray &update) {
         if (m_inLocalChange)
             m_localUpdates.append(update);
+        else if (m_heldSince)
+            m_heardWhileHeld = true;
     });
     m_document->text().setEditObserver([this](const crdt::TextEdits &edits, bool local) {
         if (local)
@@ -288,8 +290,33 @@ void YDocSession::takeOutSecondPutBack()
         noteRemoteEdits(std::nullopt); // the report gives the whole text
 }
 
+void YDocSession::doHoldLocalChanges()
+{
+    if (m_heldSince)
+        return;
+    m_heldSince = m_document->stateVector();
+    m_heardWhileHeld = false;
+}
+
+void YDocSession::doSendHeldLocalChanges()
+{
+    if (!m_heldSince)
+        return;
+    const QByteArray since = *std::exchange(m_heldSince, std::nullopt);
+    // Only this side's changes since then: one update holds them all.
+    // Heard among them, the others' changes go nowhere but from the room,
+    // and each local update goes as it was made.
+    if (m_localUpdates.size() > 1 && !m_heardWhileHeld) {
+        if (std::optional<QByteArray> merged = m_document->encodeStateAsUpdate(since))
+            m_localUpdates = {*merged};
+    }
+    flushLocalUpdate();
+}
+
 void YDocSession::flushLocalUpdate()
 {
+    if (m_heldSince)
+        return;
     for (const QByteArray &update : std::exchange(m_localUpdates, {}))
         sendIgnoringFailure(YWireMessage::update(update));
 }
@@ -301,6 +328,7 @@ void YDocSession::doPublishCursor(std::int64_t anchor, std::int64_t head, const 
 
 void YDocSession::doStop(std::function<void()> done)
 {
+    doSendHeldLocalChanges();
     m_stopped = true;
     m_heartbeat.stop();
     m_listenCancelled = true;

@@ -52,6 +52,8 @@ protected:
     void doApplyLocalTextMadeBeforeHearing(const QString &joined, const QString &base, const QString &wanted) override;
     void doApplyLocalEdit(const LocalTextEdit &edit, const QString &text) override;
     void afterLocalChange() override;
+    void doHoldLocalChanges() override;
+    void doSendHeldLocalChanges() override;
     void doPublishCursor(std::int64_t anchor, std::int64_t head, const QString &name, const QString &color) override;
     void doStop(std::function<void()> done) override;
     QString sharedText() override { return currentText(); }
@@ -92,6 +94,10 @@ private:
     // The updates of the local change being made, sent once it is made.
     bool m_inLocalChange = false;
     QList<QByteArray> m_localUpdates;
+    // While local changes are held: the state before the first of them,
+    // and whether the others' were heard since.
+    std::optional<QByteArray> m_heldSince;
+    bool m_heardWhileHeld = false;
     PutBackWatch m_putBack;
     RemoteTextHandler m_onRemoteText;
     AwarenessHandler m_onAwareness;

@@ -299,6 +299,60 @@ TEST(YDocSession, LocalChangesSendTheWholeStateFirstThenOnlyWhatIsNew)
     EXPECT_TRUE(plain.texts.empty()); // local edits are not reported back
 }
 
+// Keys handed over while the session holds its local changes go out as
+// one update once it sends them, so no copy hears the first alone; with
+// the other writer heard meanwhile, each goes as it was made. Either way a
+// copy that held the text before takes in every key.
+TEST(YDocSession, LocalChangesHeldGoOutAsOneUpdateWhenNothingWasHeardMeanwhile)
+{
+    const struct {
+        const char *name;
+        bool heardMeanwhile;
+        std::size_t updates;
+        QString text;
+    } cases[] = {
+        {"nothing heard", false, 1, u"baQRSse"_qs},
+        {"the other heard", true, 3, u"XbaQRSse"_qs},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SessionBesideAnother room(70);
+        ASSERT_TRUE(room.join(u"base"_qs));
+        const std::size_t before = room.plain.line->sent.size();
+        room.plain.session->holdLocalChanges();
+        room.plain.session->applyLocalEdit(u"base"_qs, u"baQse"_qs, LocalTextEdit{2, 0, u"Q"_qs});
+        if (c.heardMeanwhile) {
+            settle();
+            room.push([&] { room.other.text().insert(0, u"X"_qs); });
+        }
+        const QString known = c.heardMeanwhile ? u"XbaQse"_qs : u"baQse"_qs;
+        room.plain.session->applyLocalEdit(known, QString(known).insert(known.indexOf(u'Q') + 1, u'R'),
+                                           LocalTextEdit{std::uint64_t(known.indexOf(u'Q') + 1), 0, u"R"_qs});
+        const QString withR = QString(known).insert(known.indexOf(u'Q') + 1, u'R');
+        room.plain.session->applyLocalEdit(withR, QString(withR).insert(withR.indexOf(u'R') + 1, u'S'),
+                                           LocalTextEdit{std::uint64_t(withR.indexOf(u'R') + 1), 0, u"S"_qs});
+        settle();
+        std::size_t updates = 0;
+        for (std::size_t i = before; i < room.plain.line->sent.size(); ++i)
+            updates += messageOf(room.plain.line->sent.at(i)).kind == YWireMessage::Kind::update;
+        EXPECT_EQ(updates, 0u) << "sent before the session was told to";
+        room.plain.session->sendHeldLocalChanges();
+        settle();
+        updates = 0;
+        for (std::size_t i = before; i < room.plain.line->sent.size(); ++i) {
+            const YWireMessage message = messageOf(room.plain.line->sent.at(i));
+            if (message.kind != YWireMessage::Kind::update)
+                continue;
+            ++updates;
+            ASSERT_TRUE(room.other.applyUpdate(message.payload).ok());
+        }
+        EXPECT_EQ(updates, c.updates);
+        EXPECT_FALSE(room.other.hasPending());
+        EXPECT_EQ(room.other.text().toString(), c.text);
+        EXPECT_EQ(room.plain.session->currentText(), c.text);
+    }
+}
+
 TEST(YDocSession, AnswersAndAppliesWhatTheServerSends)
 {
     PlainSession plain;

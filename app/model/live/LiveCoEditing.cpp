@@ -1097,6 +1097,29 @@ void LiveCoEditing::feedText(const QString &text, std::optional<LocalTextEdit> e
         joinAgain = [base = m_known, text](const QString &shared) { return reviewChangeMadeAgain(base, text, shared); };
     if (CriticMarkup::hasMarkup(text) && changesMarks(m_known, text))
         m_constructsSent = ConstructsSent{m_known, text, MarkupMerge::strayDelimiters(text)};
+    // Keys typed at once, one change each, reach the room as one: sent one
+    // by one, the first could reach another writer alone, and a key they
+    // type after it would stand inside the burst. Any other change goes as
+    // it is made, after the keys before it.
+    const bool typed = exact && exact->removed == 0 && !exact->inserted.isEmpty();
+    if (!typed) {
+        if (m_holdingTurn.lock() == m_liveDoc) {
+            m_holdingTurn.reset();
+            m_liveDoc->sendHeldLocalChanges();
+        }
+    } else if (m_holdingTurn.lock() != m_liveDoc) {
+        m_holdingTurn = m_liveDoc;
+        m_liveDoc->holdLocalChanges();
+        QMetaObject::invokeMethod(
+            this,
+            [this, session = std::weak_ptr<LiveDocSession>(m_liveDoc)] {
+                if (m_holdingTurn.lock() == session.lock())
+                    m_holdingTurn.reset();
+                if (const std::shared_ptr<LiveDocSession> held = session.lock())
+                    held->sendHeldLocalChanges();
+            },
+            Qt::QueuedConnection);
+    }
     m_liveDoc->applyLocalEdit(m_known, text, std::move(exact), std::move(joinAgain));
     m_known = text;
     ++m_issued;

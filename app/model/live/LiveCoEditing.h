@@ -348,6 +348,9 @@ private:
     };
     std::optional<FirstTextHeld> m_firstTextHeld;
     std::uint64_t m_issued = 0; // local changes handed to the session
+    // The session holding the changes handed to it in this turn of the
+    // event loop, to send them as one when the turn ends.
+    std::weak_ptr<LiveDocSession> m_holdingTurn;
     std::uint64_t m_lastReportNumber = 0; // of the last report taken
     // The document of a session whose connection broke, following the
     // writer's typing until a session carries on from it.

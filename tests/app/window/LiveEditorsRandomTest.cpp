@@ -1096,6 +1096,14 @@ public:
             LiveDoc::open(std::move(request), services, context, std::move(done));
         });
     }
+    // The next message to the room that carries the text goes, as on a
+    // line that sends what waited only once the room answered: those after
+    // it wait (the presence of the writer still goes) until shut(false).
+    void holdTextAfterTheNext()
+    {
+        const std::lock_guard lock(m_connector->gate->mutex);
+        m_connector->gate->textPasses = 1;
+    }
     void shut(bool shut, bool outgoing = false)
     {
         std::vector<std::function<void()>> held;
@@ -1104,8 +1112,10 @@ public:
             m_connector->gate->shut = shut;
             if (outgoing)
                 m_connector->gate->outgoingShut = true;
-            if (!shut)
+            if (!shut) {
                 held = std::exchange(m_connector->gate->held, {});
+                m_connector->gate->textPasses.reset();
+            }
         }
         // The session's own thread sends what waited, before anything it
         // sends after.
@@ -1134,6 +1144,7 @@ private:
         std::vector<std::function<void()>> held;
         bool outgoingShut = false;
         std::vector<std::function<void()>> sent;
+        std::optional<int> textPasses;
     };
     class Line final : public WebSocketTransport {
     public:
@@ -1145,6 +1156,13 @@ private:
         {
             {
                 const std::lock_guard lock(m_gate->mutex);
+                // A sync message (its first byte 0) carries the text.
+                if (m_gate->textPasses && frame.kind == WebSocketFrame::Kind::data && frame.data.startsWith('\0')) {
+                    if (*m_gate->textPasses == 0)
+                        m_gate->outgoingShut = true;
+                    else
+                        --*m_gate->textPasses;
+                }
                 if (m_gate->outgoingShut) {
                     m_gate->sent.push_back([inner = m_inner.get(), frame, done = std::move(done)]() mutable {
                         inner->send(frame, std::move(done));
@@ -1971,6 +1989,47 @@ TEST_F(LiveWindowsTest, KeysTypedWhileTheChapterOpenedAreThereAsTypedWhateverBec
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
 }
 
+// As above, but the push is still held at the server when the writer comes
+// back, and the other writer has meanwhile typed the very same characters
+// elsewhere: the room's first text lacks the pushed keys, and they are not
+// twice, nor lost to a join that took the other's for them.
+TEST_F(LiveWindowsTest, KeysPushedButNotYetAtTheServerStayWhenTheOtherWriterTypedTheSameCharacters)
+{
+    second->model->selectItem(second->notes.id);
+    ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
+
+    ASSERT_NO_FATAL_FAILURE(leaveWithKeysWhosePushIsHeld());
+
+    // The first writer types the same two characters after "ferry".
+    CitationTextView &view = *first->view->panes().editor()->textView();
+    view.setFocus();
+    DocumentViews::of(*first->model).catchUp();
+    view.setSelectedRange(TextRange(view.editorText().indexOf(u"ferry") + 5, 0));
+    QTest::keyClicks(&view, QStringLiteral("QQ"));
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"ferryQQ"); }, 10000)) << roomText().toStdString();
+
+    second->model->selectItem(second->chapter.id);
+    MarkdownEditor &editor = *second->view->panes().editor();
+    editor.textView()->setSelectedRange(TextRange(editor.textView()->editorText().indexOf(u"bringQQ") + 7, 0));
+    QTest::keyClicks(editor.textView(), QStringLiteral("S"));
+    // The session takes the room's first text up once the push is answered.
+    ASSERT_FALSE(second->live->liveDocReady());
+    server.post(QStringLiteral("/__test/release"), QJsonObject{{"hold", "pushed"}});
+    ASSERT_TRUE(waitUntil([&] { return second->live->liveDocReady() && roomText().contains(u"ferryQQ")
+                                       && second->text() == roomText(); }, 10000))
+        << "second: " << second->text().toStdString() << "\nroom: " << roomText().toStdString();
+    EXPECT_TRUE(roomText().contains(u"bringQQS.")) << roomText().toStdString();
+    EXPECT_TRUE(roomText().contains(u"ferryQQ")) << roomText().toStdString();
+
+    ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString();
+    ASSERT_NO_FATAL_FAILURE(bothHeardEachOther());
+    EXPECT_EQ(first->text().count(u"QQ"), 2) << first->text().toStdString();
+    EXPECT_TRUE(first->text().contains(u"bringQQS.")) << first->text().toStdString();
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
 // The other writer took a sentence out while this window had yet to show
 // it; the writer left, and back, before the session was ready, wrote into
 // that sentence (an outside hand's key while away, the writer's keys as the
@@ -2068,43 +2127,56 @@ TEST_F(LiveWindowsTest, KeysWrittenIntoASentenceTheOtherWriterTookOutUnheardStay
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
 }
 
-// As above, but the push is still held at the server when the writer comes
-// back, and the other writer has meanwhile typed the very same characters
-// elsewhere: the room's first text lacks the pushed keys, and they are not
-// twice, nor lost to a join that took the other's for them.
-TEST_F(LiveWindowsTest, KeysPushedButNotYetAtTheServerStayWhenTheOtherWriterTypedTheSameCharacters)
+// A writer types a burst of keys at once: they reach the room in one piece,
+// the line to the room sending nothing more after the first message until
+// the room answers. Typed while the chapter's session opens, the window's
+// join carries them; typed once it is ready, the session does.
+// (Sent one message a key, the first could reach the other writer alone,
+// and a key they typed after it would stand inside the burst.)
+TEST_F(LiveWindowsTest, ABurstOfKeysTypedAtOnceReachesTheRoomInOnePiece)
 {
-    second->model->selectItem(second->notes.id);
-    ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
-
-    ASSERT_NO_FATAL_FAILURE(leaveWithKeysWhosePushIsHeld());
-
-    // The first writer types the same two characters after "ferry".
-    CitationTextView &view = *first->view->panes().editor()->textView();
-    view.setFocus();
-    DocumentViews::of(*first->model).catchUp();
-    view.setSelectedRange(TextRange(view.editorText().indexOf(u"ferry") + 5, 0));
-    QTest::keyClicks(&view, QStringLiteral("QQ"));
-    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"ferryQQ"); }, 10000)) << roomText().toStdString();
-
-    second->model->selectItem(second->chapter.id);
-    MarkdownEditor &editor = *second->view->panes().editor();
-    editor.textView()->setSelectedRange(TextRange(editor.textView()->editorText().indexOf(u"bringQQ") + 7, 0));
-    QTest::keyClicks(editor.textView(), QStringLiteral("S"));
-    // The session takes the room's first text up once the push is answered.
-    ASSERT_FALSE(second->live->liveDocReady());
-    server.post(QStringLiteral("/__test/release"), QJsonObject{{"hold", "pushed"}});
-    ASSERT_TRUE(waitUntil([&] { return second->live->liveDocReady() && roomText().contains(u"ferryQQ")
-                                       && second->text() == roomText(); }, 10000))
-        << "second: " << second->text().toStdString() << "\nroom: " << roomText().toStdString();
-    EXPECT_TRUE(roomText().contains(u"bringQQS.")) << roomText().toStdString();
-    EXPECT_TRUE(roomText().contains(u"ferryQQ")) << roomText().toStdString();
-
-    ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000))
-        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString();
-    ASSERT_NO_FATAL_FAILURE(bothHeardEachOther());
-    EXPECT_EQ(first->text().count(u"QQ"), 2) << first->text().toStdString();
-    EXPECT_TRUE(first->text().contains(u"bringQQS.")) << first->text().toStdString();
+    SlowLine line;
+    line.openThrough(*second->live, ownerLink(server, project));
+    ReportHolder reports;
+    reports.postThrough(*second->live);
+    CitationTextView &view = *second->view->panes().editor()->textView();
+    const struct {
+        const char *name;
+        bool whileOpening;
+        QString keys;
+    } cases[] = {
+        {"typed once the session is ready", false, QStringLiteral("渾渿湀湁")},
+        {"typed while the session opens", true, QStringLiteral("湂湃湄湅")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        second->model->selectItem(second->notes.id);
+        ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
+        if (c.whileOpening)
+            reports.hold();
+        second->model->selectItem(second->chapter.id);
+        if (c.whileOpening) {
+            ASSERT_TRUE(waitUntil([&] { return reports.holdsReports(); }, 10000));
+        } else {
+            ASSERT_TRUE(waitUntil([&] { return second->live->liveDocReady() && allAgree(); }, 10000));
+        }
+        view.setFocus();
+        DocumentViews::of(*second->model).catchUp();
+        view.setSelectedRange(TextRange(view.editorText().indexOf(u"stone."), 0));
+        if (!c.whileOpening)
+            line.holdTextAfterTheNext();
+        press(view, c.keys);
+        if (c.whileOpening) {
+            line.holdTextAfterTheNext();
+            reports.release();
+        }
+        ASSERT_TRUE(waitUntil([&] { return roomText().contains(c.keys.front()); }, 10000)) << roomText().toStdString();
+        // What the room holds of the burst, before the line sends what waited.
+        const QString room = roomText();
+        line.shut(false);
+        EXPECT_TRUE(room.contains(c.keys)) << room.toStdString();
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(c.keys); }, 10000)) << disagreement();
+    }
     EXPECT_TRUE(first->conflicts.isEmpty());
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
 }
