@@ -3868,6 +3868,55 @@ TEST_F(LiveWindowsTest, AnUndoOfAStretchWhoseMiddleKeyAnotherHandPutBackUnheardO
     stretchWhoseMiddleKeyAnotherHandPutBackUndone(true);
 }
 
+// Another program suggests 踄 for "quay". The second writer types "渠渡渢"
+// over "on the quay踄 with"; the first, not having heard of it, types "丷"
+// inside that stretch, rejects the suggestion and takes the rejection back
+// with Undo. Joined, the suggestion stands after "丷", past the second
+// writer's keys and the first's. The second writer's Undo puts back the
+// rest of what its typing took out around it, never 踄 a second time.
+TEST_F(LiveWindowsTest, AnUndoOfATypingOverWhoseSuggestionTheOtherPutBackPastTheirKeysWritesItOnce)
+{
+    SlowLine line;
+    ASSERT_NO_FATAL_FAILURE(reopenSecondThrough(line));
+    const QString seen = first->text();
+    ASSERT_FALSE(LocalMCPProjects::applyLiveEdit(*first->model, first->chapter.id, seen,
+                                                 suggested(seen, QStringLiteral("quay"), QStringLiteral("踄")))
+                     .has_value());
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(u"~>踄~~}"); }, 10000)) << disagreement();
+
+    line.shut(true, true);
+    CitationTextView &secondView = *second->view->panes().editor()->textView();
+    ASSERT_NO_FATAL_FAILURE(
+        typeOver(*second, secondView, QStringLiteral("on the quay踄 with"), QStringLiteral("渠渡渢")));
+    CitationTextView &firstView = *first->view->panes().editor()->textView();
+    firstView.setFocus();
+    DocumentViews::of(*first->model).catchUp();
+    firstView.setSelectedRange(TextRange(firstView.editorText().indexOf(u"on the quay") + 3, 0));
+    press(firstView, QStringLiteral("丷"));
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"on 丷the"); }, 10000)) << roomText().toStdString();
+    firstView.setSelectedRange(TextRange(firstView.editorText().indexOf(u"quay"), 0));
+    EditorCommands &commands = first->view->panes().editor()->commands();
+    ASSERT_TRUE(commands.selectAdjacentChange(true));
+    ASSERT_TRUE(commands.rejectChangeAtCaret());
+    ASSERT_FALSE(firstView.editorText().contains(u'踄')) << firstView.editorText().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return !roomText().contains(u'踄'); }, 10000)) << roomText().toStdString();
+    QTest::keyClick(&firstView, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(firstView.editorText().contains(u"on 丷the quay踄")) << firstView.editorText().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"~>踄~~}"); }, 10000)) << roomText().toStdString();
+    line.shut(false);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(u"渠渡渢"); }, 10000)) << disagreement();
+    ASSERT_TRUE(secondView.editorText().contains(u"Orla 渠渡渢丷踄 two")) << secondView.editorText().toStdString();
+
+    secondView.setFocus();
+    QTest::keyClick(&secondView, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(secondView.editorText().contains(u"Orla on the quay丷踄 with two"))
+        << secondView.editorText().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && !roomText().contains(u'渠'); }, 10000)) << disagreement();
+    expectEveryEditorHoldsOnce(QStringLiteral("Orla on the quay丷踄 with two"), QStringLiteral("丷踄"));
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
 // One writer types over "seed" while the other, not having heard of it,
 // takes out "box of seed packets" around it. The one who took the stretch
 // out puts it back with Undo; once that has reached the other, their Undo
