@@ -240,8 +240,7 @@ std::optional<WriterHistory::Touch> WriterHistory::takeInPieceBackPastTheirs(Ste
         const Place &place = step.places.at(i);
         const qint64 keys = place.here.length();
         const QString gap = place.besideKeys;
-        if (keys == 0 || gap.isEmpty() || touch.at != place.at + keys + gap.size() || place.headBack > 0
-            || place.tailBack > 0) {
+        if (keys == 0 || touch.at != place.at + keys + gap.size() || place.headBack > 0 || place.tailBack > 0) {
             offset += place.there.length() - keys;
             continue;
         }
@@ -251,19 +250,25 @@ std::optional<WriterHistory::Touch> WriterHistory::takeInPieceBackPastTheirs(Ste
         // their Undo of its rejection puts back. Their keys typed on from
         // their text read as letters of it often; those are written twice,
         // never dropped.
+        // Its tail right after the writer's keys is a tail put back
+        // (takeInPutBack).
         const BufferContent &there = place.there;
         const qsizetype from = there.text.indexOf(touch.text);
-        if (from <= 0 || from + touch.inserted > there.length()
+        const qint64 last = gap.isEmpty() ? there.length() - 1 : there.length();
+        if (from <= 0 || from + touch.inserted > last
             || std::none_of(there.marks.cbegin(), there.marks.cend(), [&](const Mark &mark) {
                    return mark.range == TextRange(from, touch.inserted);
                }))
             return std::nullopt;
         // On the step's other side their text stood right after all of
-        // what the writer took out: now it stands before the piece.
+        // what the writer took out: now it stands before the piece. With
+        // none of theirs there, that side is as it was.
         const qint64 thereAt = place.at + offset + from;
         const qint64 moved = there.length() - from + gap.size();
         const QString rest = there.text.mid(from + touch.inserted);
-        const Touch otherSide{thereAt, moved, moved, false, gap + touch.text + rest, there.text.mid(from) + gap};
+        const Touch otherSide = gap.isEmpty() ? Touch{}
+                                              : Touch{thereAt, moved, moved, false, gap + touch.text + rest,
+                                                      there.text.mid(from) + gap};
         const Place before{place.at, place.here, there.mid(0, from)};
         const Place after{touch.at + touch.inserted, {}, there.mid(from + touch.inserted, there.length())};
         step.places[i] = before;
@@ -271,7 +276,7 @@ std::optional<WriterHistory::Touch> WriterHistory::takeInPieceBackPastTheirs(Ste
             step.places.insert(i + 1, after);
         for (qsizetype k = i + (after.there.length() > 0 ? 2 : 1); k < step.places.size(); ++k)
             step.places[k].at += touch.inserted;
-        if (step.thereSelection)
+        if (step.thereSelection && !otherSide.changesNothing())
             step.thereSelection = BufferEdits::selection(*step.thereSelection, otherSide.at, otherSide.removed,
                                                          otherSide.inserted, BufferEdits::Caret::staysBefore);
         return otherSide;

@@ -1436,6 +1436,11 @@ protected:
     // middle of a stretch the second writer took out, which then undoes
     // that removal after hearing of it or before.
     void stretchWhoseMiddleKeyAnotherHandPutBackUndone(bool beforeHearing);
+    // The second writer types over a stretch holding another program's
+    // suggestion; the first, unheard, types inside it (`typesInside`) or
+    // not, rejects the suggestion and takes that back; then the second
+    // writer's Undo.
+    void typingOverUndoneWhereTheOtherPutASuggestionBack(bool typesInside);
     // The second writer accepts or rejects the suggestion of 踓 for
     // "stone" its window shows, with the keyboard's review commands.
     void resolveTheSecondWindowsSuggestionOfStone(bool accept);
@@ -3870,12 +3875,13 @@ TEST_F(LiveWindowsTest, AnUndoOfAStretchWhoseMiddleKeyAnotherHandPutBackUnheardO
 
 // Another program suggests 踄 for "quay". The second writer types "渠渡渢"
 // over "on the quay踄 with"; the first, not having heard of it, types "丷"
-// inside that stretch, rejects the suggestion and takes the rejection back
-// with Undo. Joined, the suggestion stands after "丷", past the second
-// writer's keys and the first's. The second writer's Undo puts back the
-// rest of what its typing took out around it, never 踄 a second time.
-TEST_F(LiveWindowsTest, AnUndoOfATypingOverWhoseSuggestionTheOtherPutBackPastTheirKeysWritesItOnce)
+// inside that stretch (or not), rejects the suggestion and takes the
+// rejection back with Undo. Joined, the suggestion stands right after the
+// second writer's keys, or after "丷" there. The second writer's Undo puts
+// back the rest of what its typing took out around it, never 踄 twice.
+void LiveWindowsTest::typingOverUndoneWhereTheOtherPutASuggestionBack(bool typesInside)
 {
+    const QString inside = typesInside ? QStringLiteral("丷") : QString();
     SlowLine line;
     ASSERT_NO_FATAL_FAILURE(reopenSecondThrough(line));
     const QString seen = first->text();
@@ -3892,8 +3898,9 @@ TEST_F(LiveWindowsTest, AnUndoOfATypingOverWhoseSuggestionTheOtherPutBackPastThe
     firstView.setFocus();
     DocumentViews::of(*first->model).catchUp();
     firstView.setSelectedRange(TextRange(firstView.editorText().indexOf(u"on the quay") + 3, 0));
-    press(firstView, QStringLiteral("丷"));
-    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"on 丷the"); }, 10000)) << roomText().toStdString();
+    press(firstView, inside);
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(QStringLiteral("on %1the").arg(inside)); }, 10000))
+        << roomText().toStdString();
     firstView.setSelectedRange(TextRange(firstView.editorText().indexOf(u"quay"), 0));
     EditorCommands &commands = first->view->panes().editor()->commands();
     ASSERT_TRUE(commands.selectAdjacentChange(true));
@@ -3901,20 +3908,32 @@ TEST_F(LiveWindowsTest, AnUndoOfATypingOverWhoseSuggestionTheOtherPutBackPastThe
     ASSERT_FALSE(firstView.editorText().contains(u'踄')) << firstView.editorText().toStdString();
     ASSERT_TRUE(waitUntil([&] { return !roomText().contains(u'踄'); }, 10000)) << roomText().toStdString();
     QTest::keyClick(&firstView, Qt::Key_Z, Qt::ControlModifier);
-    ASSERT_TRUE(firstView.editorText().contains(u"on 丷the quay踄")) << firstView.editorText().toStdString();
+    ASSERT_TRUE(firstView.editorText().contains(QStringLiteral("on %1the quay踄").arg(inside)))
+        << firstView.editorText().toStdString();
     ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"~>踄~~}"); }, 10000)) << roomText().toStdString();
     line.shut(false);
     ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(u"渠渡渢"); }, 10000)) << disagreement();
-    ASSERT_TRUE(secondView.editorText().contains(u"Orla 渠渡渢丷踄 two")) << secondView.editorText().toStdString();
+    ASSERT_TRUE(secondView.editorText().contains(QStringLiteral("Orla 渠渡渢%1踄 two").arg(inside)))
+        << secondView.editorText().toStdString();
 
     secondView.setFocus();
     QTest::keyClick(&secondView, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_TRUE(secondView.editorText().contains(u"Orla on the quay丷踄 with two"))
-        << secondView.editorText().toStdString();
+    const QString undone = QStringLiteral("Orla on the quay%1踄 with two").arg(inside);
+    EXPECT_TRUE(secondView.editorText().contains(undone)) << secondView.editorText().toStdString();
     ASSERT_TRUE(waitUntil([&] { return allAgree() && !roomText().contains(u'渠'); }, 10000)) << disagreement();
-    expectEveryEditorHoldsOnce(QStringLiteral("Orla on the quay丷踄 with two"), QStringLiteral("丷踄"));
+    expectEveryEditorHoldsOnce(undone, inside + u'踄');
     EXPECT_TRUE(first->conflicts.isEmpty());
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
+TEST_F(LiveWindowsTest, AnUndoOfATypingOverWhoseSuggestionTheOtherPutBackWritesItOnce)
+{
+    typingOverUndoneWhereTheOtherPutASuggestionBack(false);
+}
+
+TEST_F(LiveWindowsTest, AnUndoOfATypingOverWhoseSuggestionTheOtherPutBackPastTheirKeysWritesItOnce)
+{
+    typingOverUndoneWhereTheOtherPutASuggestionBack(true);
 }
 
 // One writer types over "seed" while the other, not having heard of it,
