@@ -244,14 +244,13 @@ std::optional<WriterHistory::Touch> WriterHistory::takeInPieceBackPastTheirs(Ste
             offset += place.there.length() - keys;
             continue;
         }
-        // A piece from the middle or the end (one from the start would
-        // stand past the writer's keys and their text, out of its order)
-        // that a review mark of its own covered: a suggestion's words, say,
-        // their Undo of its rejection puts back. Their keys typed on from
-        // their text read as letters of it often; those are written twice,
-        // never dropped.
-        // Its tail right after the writer's keys is a tail put back
-        // (takeInPutBack).
+        // A piece from the middle, or the end past their text (one from the
+        // start would stand after the writer's keys, out of its order; the
+        // end right after them is a tail put back, takeInPutBack's), that a
+        // review mark of its own covered: a suggestion's words, say, their
+        // Undo of its rejection puts back. Their keys typed on from their
+        // text read as letters of it often; those are written twice, never
+        // dropped.
         const BufferContent &there = place.there;
         const qsizetype from = there.text.indexOf(touch.text);
         const qint64 last = gap.isEmpty() ? there.length() - 1 : there.length();
