@@ -231,6 +231,58 @@ bool WriterHistory::takeInPieceBack(Step &step, const Touch &touch)
     return false;
 }
 
+std::optional<WriterHistory::Touch> WriterHistory::takeInPieceBackPastTheirs(Step &step, const Touch &touch)
+{
+    if (touch.marksOnly || touch.removed > 0 || touch.inserted == 0 || !tellsApart(touch.text))
+        return std::nullopt;
+    qint64 offset = 0;
+    for (qsizetype i = 0; i < step.places.size(); ++i) {
+        const Place &place = step.places.at(i);
+        const qint64 keys = place.here.length();
+        const QString gap = place.besideKeys;
+        if (keys == 0 || touch.at != place.at + keys + gap.size() || place.headBack > 0 || place.tailBack > 0) {
+            offset += place.there.length() - keys;
+            continue;
+        }
+        // A piece from the middle, or the end past their text (one from the
+        // start would stand after the writer's keys, out of its order; the
+        // end right after them is a tail put back, takeInPutBack's), that a
+        // review mark of its own covered: a suggestion's words, say, their
+        // Undo of its rejection puts back. Their keys typed on from their
+        // text read as letters of it often; those are written twice, never
+        // dropped.
+        const BufferContent &there = place.there;
+        const qsizetype from = there.text.indexOf(touch.text);
+        const qint64 last = gap.isEmpty() ? there.length() - 1 : there.length();
+        if (from <= 0 || from + touch.inserted > last
+            || std::none_of(there.marks.cbegin(), there.marks.cend(), [&](const Mark &mark) {
+                   return mark.range == TextRange(from, touch.inserted);
+               }))
+            return std::nullopt;
+        // On the step's other side their text stood right after all of
+        // what the writer took out: now it stands before the piece. With
+        // none of theirs there, that side is as it was.
+        const qint64 thereAt = place.at + offset + from;
+        const qint64 moved = there.length() - from + gap.size();
+        const QString rest = there.text.mid(from + touch.inserted);
+        const Touch otherSide = gap.isEmpty() ? Touch{}
+                                              : Touch{thereAt, moved, moved, false, gap + touch.text + rest,
+                                                      there.text.mid(from) + gap};
+        const Place before{place.at, place.here, there.mid(0, from)};
+        const Place after{touch.at + touch.inserted, {}, there.mid(from + touch.inserted, there.length())};
+        step.places[i] = before;
+        if (after.there.length() > 0)
+            step.places.insert(i + 1, after);
+        for (qsizetype k = i + (after.there.length() > 0 ? 2 : 1); k < step.places.size(); ++k)
+            step.places[k].at += touch.inserted;
+        if (step.thereSelection && !otherSide.changesNothing())
+            step.thereSelection = BufferEdits::selection(*step.thereSelection, otherSide.at, otherSide.removed,
+                                                         otherSide.inserted, BufferEdits::Caret::staysBefore);
+        return otherSide;
+    }
+    return std::nullopt;
+}
+
 std::optional<WriterHistory::Touch> WriterHistory::takeInReturn(Step &step, const Touch &touch)
 {
     if (touch.marksOnly || touch.removed > 0 || touch.inserted == 0)
@@ -350,6 +402,13 @@ std::optional<WriterHistory::Touch> WriterHistory::takeInTailBackAndMore(Step &s
 
 std::optional<WriterHistory::Touch> WriterHistory::transform(Step &step, const Touch &touch, BufferEdits::Caret caret)
 {
+    // Their text beside the writer's keys is followed by moveThrough alone:
+    // any other taking-in changes what stands there.
+    const auto besideForgotten = [&step](std::optional<Touch> there) {
+        for (Place &place : step.places)
+            place.besideKeys.clear();
+        return there;
+    };
     if (!touch.marksOnly && touch.removed > 0 && touch.inserted > 0
         && std::any_of(step.places.cbegin(), step.places.cend(), [&](const Place &place) {
                return place.there.length() - place.headBack - place.tailBack >= touch.inserted;
@@ -364,23 +423,25 @@ std::optional<WriterHistory::Touch> WriterHistory::transform(Step &step, const T
         const Touch putIn{touch.at, 0, touch.inserted, false, touch.text, {}};
         if (removal && (takeInPutBack(trial, putIn) || takeInPieceBack(trial, putIn))) {
             step = std::move(trial);
-            return removal;
+            return besideForgotten(removal);
         }
     }
     if (std::optional<Touch> there = takeInReturnPastGap(step, touch))
-        return there;
+        return besideForgotten(there);
+    if (std::optional<Touch> there = takeInPieceBackPastTheirs(step, touch))
+        return besideForgotten(there);
     if (std::optional<Touch> there = takeInTypedOverReturn(step, touch, caret))
-        return there;
+        return besideForgotten(there);
     if (takeInPutBack(step, touch))
-        return Touch{};
+        return besideForgotten(Touch{});
     if (std::optional<Touch> there = takeInReturn(step, touch))
-        return there;
+        return besideForgotten(there);
     if (std::optional<Touch> there = takeInHeldReturn(step, touch))
-        return there;
+        return besideForgotten(there);
     if (std::optional<Touch> there = takeInTailBackAndMore(step, touch))
-        return there;
+        return besideForgotten(there);
     if (std::optional<Touch> there = takeInSpanningReturn(step, touch))
-        return there;
+        return besideForgotten(there);
     return moveThrough(step, touch, caret);
 }
 
@@ -522,6 +583,17 @@ std::optional<WriterHistory::Touch> WriterHistory::moveThrough(Step &step, const
     for (Place &place : step.places) {
         const qint64 end = place.at + place.here.length();
         const bool follows = caret == BufferEdits::Caret::follows && touch.inserted > 0 && touch.removed == 0;
+        // Their text right after the writer's keys grows by what goes in
+        // inside it or at its edges; anything else there ends it.
+        const qint64 besideEnd = end + place.besideKeys.size();
+        if (!touch.marksOnly && place.here.length() > 0 && touch.at >= end && touch.at <= besideEnd) {
+            if (touch.removed == 0 && touch.inserted > 0)
+                place.besideKeys.insert(touch.at - end, touch.text);
+            else
+                place.besideKeys.clear();
+        } else if (!touch.marksOnly && touch.at < besideEnd && touchEnd > end) {
+            place.besideKeys.clear();
+        }
         // Their keys typed on from those they typed over what went out
         // beside the place (a burst goes in key by key): what went out is
         // still the last change there, typed over by all of them.
@@ -832,6 +904,7 @@ void WriterHistory::turnOver(Step &step)
         place.headBack = 0;
         place.tailBack = 0;
         place.forgetOut();
+        place.besideKeys.clear();
     }
 }
 

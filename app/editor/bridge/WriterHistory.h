@@ -33,7 +33,10 @@
 // out (their removal took them first): Undo writes the rest around them.
 // Their typing-over after the place comes back so past text a third hand
 // put in right at the place meanwhile (a comment there) too: Undo writes
-// the rest at the place, before that text.
+// the rest at the place, before that text. And a marked piece of what the
+// writer typed over (a suggestion's words) put back right after the
+// writer's keys, or past their keys typed inside it: Undo writes the rest
+// around their keys and the piece.
 namespace velto {
 
 // A stretch of the buffer: its text and the marks on it (offsets in the
@@ -203,6 +206,11 @@ private:
         // between it and what `outAfter` and `inAfter` tell of (a comment
         // at the place): what comes back there comes back past it.
         QString gapAfter = {};
+        // Text another hand put in right after the writer's keys typed over
+        // what went out (their keys typed inside it, unheard), standing
+        // there yet: a piece of what went out coming back right past it is
+        // still a piece of it.
+        QString besideKeys = {};
         void forgetOut()
         {
             outBefore.clear();
@@ -251,6 +259,12 @@ private:
     // only what is missing around them. Beside keys the writer typed over
     // it, those stay on their side. Answers whether it did.
     static bool takeInPieceBack(Step &step, const Touch &touch);
+    // The same right after the writer's keys, or past text another hand
+    // put in there (`besideKeys`), for a piece a review mark of its own
+    // covered (their Undo of a suggestion's rejection): the place becomes
+    // two, the second after that text and the piece. Answers the change on
+    // the step's other side, where that text now stands before the piece.
+    static std::optional<Touch> takeInPieceBackPastTheirs(Step &step, const Touch &touch);
     // Takes in another hand's insertion at a place's edge of the text they
     // took out right there (`outBefore`, `outAfter`) with the next
     // characters the writer's step took out on that side: those are put

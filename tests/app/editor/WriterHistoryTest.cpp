@@ -465,6 +465,58 @@ TEST(WriterHistoryTest, WhatAnotherHandPutBackWhereTheWriterTookItOutIsNotWritte
     EXPECT_EQ(buffer.text, QStringLiteral("ab xy."));
 }
 
+// The writer types "Q" over "xyz" of "ab xyz.", whose "y" is a suggestion
+// of another's (a mark of its own). Another hand's Undo of a rejection of
+// the suggestion puts "y" back right after "Q", or right past their keys
+// typed inside the stretch unheard that stand there. Undo writes the rest
+// of what the writer took out around their keys and "y", never "y" twice;
+// letters that only read as a piece of it are written twice, never dropped.
+TEST(WriterHistoryTest, AMarkedPieceAnotherHandPutBackAfterTheWritersKeysIsNotWrittenInTwice)
+{
+    struct Edit {
+        qint64 at;
+        qint64 removed;
+        const char16_t *inserted;
+    };
+    const struct {
+        const char *what;
+        bool marked;
+        QList<Edit> others;
+        const char16_t *undone;
+        const char16_t *redone;
+        qint64 markedAt = 4; // of the one key marked in "ab xyz."
+    } cases[] = {
+        {"the marked piece past their keys", true, {{4, 0, u"R"}, {5, 0, u"y"}}, u"ab xRyz.", u"ab QRy."},
+        {"past keys of theirs typed one by one", true, {{4, 0, u"R"}, {5, 0, u"S"}, {6, 0, u"y"}}, u"ab xRSyz.",
+         u"ab QRSy."},
+        {"past keys of theirs, before the first", true, {{4, 0, u"S"}, {4, 0, u"R"}, {6, 0, u"y"}}, u"ab xRSyz.",
+         u"ab QRSy."},
+        {"the same letter unmarked", false, {{4, 0, u"R"}, {5, 0, u"y"}}, u"ab xyzRy.", u"ab QRy."},
+        {"a letter of it the mark did not cover", true, {{4, 0, u"R"}, {5, 0, u"z"}}, u"ab xyzRz.", u"ab QRz."},
+        {"their keys taken out again first", true, {{4, 0, u"R"}, {4, 1, u""}, {4, 0, u"y"}}, u"ab xyz.",
+         u"ab Qy."},
+        {"not right past their keys", true, {{4, 0, u"R"}, {6, 0, u"y"}}, u"ab xyzR.y", u"ab QR.y"},
+        {"right after the writer's keys, none of theirs between", true, {{4, 0, u"y"}}, u"ab xyz.", u"ab Qy."},
+        {"the same unmarked", false, {{4, 0, u"y"}}, u"ab xyzy.", u"ab Qy."},
+        {"its marked tail right after the writer's keys", true, {{4, 0, u"z"}}, u"ab xyz.", u"ab Qz.", 5},
+        {"the same past their keys", true, {{4, 0, u"R"}, {5, 0, u"z"}}, u"ab xyRz.", u"ab QRz.", 5},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Buffer buffer;
+        buffer.text = QStringLiteral("ab xyz.");
+        if (c.marked)
+            buffer.marks.append({TextRange(c.markedAt, 1), false, QStringLiteral("Claude")});
+        buffer.write(3, 3, plain(QStringLiteral("Q")));
+        for (const Edit &edit : c.others)
+            buffer.other(edit.at, edit.removed, QString::fromUtf16(edit.inserted));
+        ASSERT_TRUE(buffer.undo());
+        EXPECT_EQ(buffer.text, QString::fromUtf16(c.undone));
+        ASSERT_TRUE(buffer.redo());
+        EXPECT_EQ(buffer.text, QString::fromUtf16(c.redone));
+    }
+}
+
 // Their tail put back past another's text at the place moves it across
 // that text on the step's other side too: an older step after it is still
 // where Undo finds it.

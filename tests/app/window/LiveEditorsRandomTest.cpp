@@ -1454,6 +1454,11 @@ protected:
     // middle of a stretch the second writer took out, which then undoes
     // that removal after hearing of it or before.
     void stretchWhoseMiddleKeyAnotherHandPutBackUndone(bool beforeHearing);
+    // The second writer types over a stretch holding another program's
+    // suggestion; the first, unheard, types inside it (`typesInside`) or
+    // not, rejects the suggestion and takes that back; then the second
+    // writer's Undo.
+    void typingOverUndoneWhereTheOtherPutASuggestionBack(bool typesInside);
     // The second writer accepts or rejects the suggestion of 踓 for
     // "stone" its window shows, with the keyboard's review commands.
     void resolveTheSecondWindowsSuggestionOfStone(bool accept);
@@ -4035,6 +4040,69 @@ TEST_F(LiveWindowsTest, AnUndoOfAStretchWhoseMiddleKeyAnotherHandPutBackWritesOn
 TEST_F(LiveWindowsTest, AnUndoOfAStretchWhoseMiddleKeyAnotherHandPutBackUnheardOfLeavesEveryKeyOnce)
 {
     stretchWhoseMiddleKeyAnotherHandPutBackUndone(true);
+}
+
+// Another program suggests 踄 for "quay". The second writer types "渠渡渢"
+// over "on the quay踄 with"; the first, not having heard of it, types "丷"
+// inside that stretch (or not), rejects the suggestion and takes the
+// rejection back with Undo. Joined, the suggestion stands right after the
+// second writer's keys, or after "丷" there. The second writer's Undo puts
+// back the rest of what its typing took out around it, never 踄 twice.
+void LiveWindowsTest::typingOverUndoneWhereTheOtherPutASuggestionBack(bool typesInside)
+{
+    const QString inside = typesInside ? QStringLiteral("丷") : QString();
+    SlowLine line;
+    ASSERT_NO_FATAL_FAILURE(reopenSecondThrough(line));
+    const QString seen = first->text();
+    ASSERT_FALSE(LocalMCPProjects::applyLiveEdit(*first->model, first->chapter.id, seen,
+                                                 suggested(seen, QStringLiteral("quay"), QStringLiteral("踄")))
+                     .has_value());
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(u"~>踄~~}"); }, 10000)) << disagreement();
+
+    line.shut(true, true);
+    CitationTextView &secondView = *second->view->panes().editor()->textView();
+    ASSERT_NO_FATAL_FAILURE(
+        typeOver(*second, secondView, QStringLiteral("on the quay踄 with"), QStringLiteral("渠渡渢")));
+    CitationTextView &firstView = *first->view->panes().editor()->textView();
+    firstView.setFocus();
+    DocumentViews::of(*first->model).catchUp();
+    firstView.setSelectedRange(TextRange(firstView.editorText().indexOf(u"on the quay") + 3, 0));
+    press(firstView, inside);
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(QStringLiteral("on %1the").arg(inside)); }, 10000))
+        << roomText().toStdString();
+    firstView.setSelectedRange(TextRange(firstView.editorText().indexOf(u"quay"), 0));
+    EditorCommands &commands = first->view->panes().editor()->commands();
+    ASSERT_TRUE(commands.selectAdjacentChange(true));
+    ASSERT_TRUE(commands.rejectChangeAtCaret());
+    ASSERT_FALSE(firstView.editorText().contains(u'踄')) << firstView.editorText().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return !roomText().contains(u'踄'); }, 10000)) << roomText().toStdString();
+    QTest::keyClick(&firstView, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(firstView.editorText().contains(QStringLiteral("on %1the quay踄").arg(inside)))
+        << firstView.editorText().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"~>踄~~}"); }, 10000)) << roomText().toStdString();
+    line.shut(false);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(u"渠渡渢"); }, 10000)) << disagreement();
+    ASSERT_TRUE(secondView.editorText().contains(QStringLiteral("Orla 渠渡渢%1踄 two").arg(inside)))
+        << secondView.editorText().toStdString();
+
+    secondView.setFocus();
+    QTest::keyClick(&secondView, Qt::Key_Z, Qt::ControlModifier);
+    const QString undone = QStringLiteral("Orla on the quay%1踄 with two").arg(inside);
+    EXPECT_TRUE(secondView.editorText().contains(undone)) << secondView.editorText().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && !roomText().contains(u'渠'); }, 10000)) << disagreement();
+    expectEveryEditorHoldsOnce(undone, inside + u'踄');
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
+TEST_F(LiveWindowsTest, AnUndoOfATypingOverWhoseSuggestionTheOtherPutBackWritesItOnce)
+{
+    typingOverUndoneWhereTheOtherPutASuggestionBack(false);
+}
+
+TEST_F(LiveWindowsTest, AnUndoOfATypingOverWhoseSuggestionTheOtherPutBackPastTheirKeysWritesItOnce)
+{
+    typingOverUndoneWhereTheOtherPutASuggestionBack(true);
 }
 
 // One writer types over "seed" while the other, not having heard of it,
