@@ -344,6 +344,8 @@ void PutBackBeside::follow(std::optional<Stretch> &stretch, qsizetype width, qsi
             stretch.reset();
             return;
         }
+        if (at + removed == start && at < start && !stretch->takenAfter.isEmpty())
+            stretch->takenBeforeLater = true;
         stretch->takenBefore.prepend(removedText.first(start - at));
         stretch->takenAfter += removedText.mid(start - at);
         stretch->takenAfterFurther = furtherText;
@@ -621,10 +623,16 @@ std::vector<PutBackEdit> keepOnce(const PutBackBeside::Stretch &mine, QStringVie
         // keys a Backspace takes out first), and their session saw nothing
         // beside theirs. This one changes its copy whatever the ids: the
         // rest goes into theirs right after the shared keys.
-        if (!text.startsWith(shared))
-            return {};
         const qsizetype theirsAt = theirsBefore ? p - m : p;
-        return {{p, n, {}}, {theirsAt + before.size() + k, 0, text.mid(k).toString()}};
+        if (text.startsWith(shared))
+            return {{p, n, {}}, {theirsAt + before.size() + k, 0, text.mid(k).toString()}};
+        // Sharing only its end, their removal went on before it after
+        // hearing the rest go (a Backspace further back, one step of their
+        // history with the first): the rest goes into theirs right before
+        // the shared keys.
+        if (mine.takenBeforeLater && text.endsWith(shared))
+            return {{p, n, {}}, {theirsAt + before.size(), 0, text.first(n - k).toString()}};
+        return {};
     }
     // The shared keys lie inside this copy, with keys of this one on both
     // sides: the other's removal took them out before this one did, and

@@ -4116,6 +4116,78 @@ TEST_F(LiveWindowsTest, KeysOneWriterTookOutAfterTheOthersKeysBesideThemWentAreB
     EXPECT_TRUE(second->conflicts.isEmpty());
 }
 
+// Two writers take out keys of "漦漧佼佽漨" with Backspace, neither hearing
+// of the other's: one the last two, the other the three before the last,
+// so both took out the fourth. Having heard both, the first of them may
+// take out the key left before them too (one step of its history with its
+// others). The other takes theirs back with Undo, and then, having heard
+// that, the first: every key is there once, in its order, whichever
+// window's writer is which.
+TEST_F(LiveWindowsTest, AKeyBothTookOutIsThereOnceWhereTheLaterUndoAlsoBringsAKeyTakenOutAfterHearing)
+{
+    SlowLine firstLine;
+    SlowLine secondLine;
+    ASSERT_NO_FATAL_FAILURE(openBothThrough(firstLine, secondLine));
+    const QString keys = u"漦漧佼佽漨"_qs;
+    const QString whole = u"bring"_qs + keys + u'.';
+    const QString typed = QString(seedText).replace(u"bring."_qs, whole);
+    typeAfterBring(*second, *second->view->panes().editor(), keys);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText() == typed; }, 10000)) << roomText().toStdString();
+
+    const std::array<Writer, 2> writers = bothWriters();
+    const struct {
+        const char *name;
+        bool firstTakesOutTheLast;
+        bool keyBeforeOutToo;
+    } rounds[] = {
+        {"the first window's writer takes out the last two", true, false},
+        {"the second window's writer takes out the last two", false, false},
+        {"the first window's writer takes out the last two, then the key before", true, true},
+        {"the second window's writer takes out the last two, then the key before", false, true},
+    };
+    const auto backspaceFrom = [&](const Writer &writer, qsizetype after, int times) {
+        turnTo(writer);
+        writer.second->setSelectedRange(TextRange(writer.second->editorText().indexOf(whole) + 5 + after, 0));
+        for (int i = 0; i < times; ++i)
+            QTest::keyClick(writer.second, Qt::Key_Backspace);
+    };
+    const auto undo = [&](const Writer &writer) {
+        turnTo(writer);
+        QTest::keyClick(writer.second, Qt::Key_Z, Qt::ControlModifier);
+    };
+    for (const auto &round : rounds) {
+        SCOPED_TRACE(round.name);
+        const Writer &last = writers[round.firstTakesOutTheLast ? 0 : 1];
+        const Writer &other = writers[round.firstTakesOutTheLast ? 1 : 0];
+        for (SlowLine *line : {&firstLine, &secondLine})
+            line->shut(true);
+        backspaceFrom(last, 5, 2);
+        backspaceFrom(other, 4, 3);
+        const QString left = u"bring"_qs + keys.front() + u'.';
+        ASSERT_TRUE(waitUntil([&] { return roomText().contains(left); }, 10000)) << roomText().toStdString();
+        for (SlowLine *line : {&firstLine, &secondLine})
+            line->shut(false);
+        ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000)) << roomText().toStdString();
+        if (round.keyBeforeOutToo) {
+            turnTo(last);
+            ASSERT_EQ(last.second->selectedRange().location, last.second->editorText().indexOf(left) + 6);
+            QTest::keyClick(last.second, Qt::Key_Backspace);
+            ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(u"bring."); }, 10000))
+                << roomText().toStdString();
+        }
+        undo(other);
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(keys.mid(1, 3)); }, 10000))
+            << roomText().toStdString();
+        undo(last);
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText() == typed; }, 10000))
+            << roomText().toStdString() << "\nfirst: " << first->text().toStdString()
+            << "\nsecond: " << second->text().toStdString();
+        expectEveryEditorHoldsOnce(whole, keys);
+    }
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty());
+}
+
 // As above, the Undos crossing, but the second writer's Undo reaches the
 // first window's session before the first writer's own, made before the
 // window was shown it (its reports wait in a busy window's queue): the
