@@ -177,10 +177,15 @@ std::optional<PutBackBeside::Beside> PutBackBeside::localEdit(qsizetype at, QStr
                           && m_removal->text == inserted;
     // Keys typed or taken out away from this writer's put-back leave it as
     // it was: the room may yet bring another's put-back of the same keys
-    // beside it.
+    // beside it. So do keys typed on right after it (the caret its Undo
+    // left) where another's removal ran over it: their put-back may yet
+    // come right before it.
     std::optional<Stretch> typedAway;
+    const qsizetype putBackEnd = m_putBack ? m_putBack->at + m_putBack->text.size() : 0;
+    const bool typedOnAfterOverlap = m_putBack && removed.isEmpty() && at == putBackEnd
+                                     && (!m_putBack->takenBefore.isEmpty() || !m_putBack->takenAfter.isEmpty());
     if (m_putBack && !putsBack && removed.isEmpty() != inserted.isEmpty()
-        && (at + removed.size() < m_putBack->at || at > m_putBack->at + m_putBack->text.size())) {
+        && (at + removed.size() < m_putBack->at || at > putBackEnd || typedOnAfterOverlap)) {
         typedAway = std::move(m_putBack);
         if (at < typedAway->at)
             typedAway->at += inserted.size() - removed.size();

@@ -466,6 +466,26 @@ TEST(PutBackBeside, WhereTheOthersRemovalRanOverTheWritersFromBeforeToAfterOneSe
     }
 }
 
+// Keys the writer types right after its put-back (where its Undo left the
+// caret) leave it as it was: the other's put-back of a removal that held it
+// all, going in right before it, is still met, and only this copy goes.
+TEST(PutBackBeside, KeysTypedOnRightAfterThePutBackLeaveItToMeetTheOthers)
+{
+    PutBackBeside writer;
+    writer.localEdit(10, u"XY", u"");
+    writer.remoteEdit(8, 2, u"", u"ab"); // theirs ran over the writer's: "abXY"
+    writer.localEdit(8, u"", u"XY");
+    writer.localEdit(10, u"", u"Z");
+    ASSERT_TRUE(writer.putBack());
+    EXPECT_EQ(writer.putBack()->text, QStringLiteral("XY"));
+    EXPECT_EQ(writer.remoteEdit(8, 0, u"abXY"), std::optional<qsizetype>(8));
+    ASSERT_TRUE(writer.putBack());
+    QString text = QStringLiteral("........abXYXYZ!!!");
+    for (const PutBackEdit &edit : keepOnce(*writer.putBack(), u"abXY", true, false))
+        text.replace(edit.at, edit.removed, edit.inserted);
+    EXPECT_EQ(text, QStringLiteral("........abXYZ!!!"));
+}
+
 // The writer takes "d", "c" and "b" out of "abcde" with Backspaces while
 // the other, unheard, takes out "e" and "d"; having heard the writer's, the
 // other takes out "a" too (one step of its history with its others). The

@@ -4188,6 +4188,80 @@ TEST_F(LiveWindowsTest, AKeyBothTookOutIsThereOnceWhereTheLaterUndoAlsoBringsAKe
     EXPECT_TRUE(second->conflicts.isEmpty());
 }
 
+// One writer takes out the middle two of "港渰渱渲" with Backspace; the
+// other, unheard of that, selects from the chapter's second word to the
+// end of the paragraph holding them and takes it all out. The first takes
+// theirs back with Undo before hearing of the other's removal (the keys go
+// in where that removal stood), maybe types right after them, and the
+// other takes their removal back, having heard all that: every key is
+// there once, whichever window's writer is which.
+TEST_F(LiveWindowsTest, KeysOneWriterTookOutInsideTheOthersRemovalAreThereOnceAfterBothUndos)
+{
+    SlowLine firstLine;
+    SlowLine secondLine;
+    ASSERT_NO_FATAL_FAILURE(openBothThrough(firstLine, secondLine));
+    const QString keys = u"港渰渱渲"_qs;
+    const QString whole = u"bring"_qs + keys + u'.';
+    const QString typed = QString(seedText).replace(u"bring."_qs, whole);
+    typeAfterBring(*second, *second->view->panes().editor(), keys);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText() == typed; }, 10000)) << roomText().toStdString();
+
+    const std::array<Writer, 2> writers = bothWriters();
+    const struct {
+        const char *name;
+        bool firstTakesOutKeys;
+        QString typedOn;
+    } rounds[] = {
+        {"the first window's writer takes out keys", true, {}},
+        {"the second window's writer takes out keys", false, {}},
+        {"the first window's writer takes out keys, types on after its Undo", true, u"丶丷"_qs},
+        {"the second window's writer takes out keys, types on after its Undo", false, u"丸丹"_qs},
+    };
+    QString before = typed;
+    for (const auto &round : rounds) {
+        SCOPED_TRACE(round.name);
+        const Writer &keysWriter = writers[round.firstTakesOutKeys ? 0 : 1];
+        const Writer &stretchWriter = writers[round.firstTakesOutKeys ? 1 : 0];
+        for (SlowLine *line : {&firstLine, &secondLine})
+            line->shut(true);
+        turnTo(keysWriter);
+        keysWriter.second->setSelectedRange(TextRange(keysWriter.second->editorText().indexOf(whole) + 8, 0));
+        for (int i = 0; i < 2; ++i)
+            QTest::keyClick(keysWriter.second, Qt::Key_Backspace);
+        turnTo(stretchWriter);
+        const QString shown = stretchWriter.second->editorText();
+        const qsizetype from = shown.indexOf(u" ferry");
+        stretchWriter.second->setSelectedRange(TextRange(from, shown.indexOf(whole) + whole.size() + 1 - from));
+        QTest::keyClick(stretchWriter.second, Qt::Key_Backspace);
+        ASSERT_TRUE(waitUntil([&] { return !roomText().contains(u"ferry"); }, 10000)) << roomText().toStdString();
+        turnTo(keysWriter);
+        QTest::keyClick(keysWriter.second, Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_TRUE(waitUntil([&] { return roomText().contains(keys.mid(1, 2)); }, 10000)) << roomText().toStdString();
+        for (SlowLine *line : {&firstLine, &secondLine})
+            line->shut(false);
+        ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000)) << roomText().toStdString();
+        if (!round.typedOn.isEmpty()) {
+            turnTo(keysWriter);
+            press(*keysWriter.second, round.typedOn);
+            ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(round.typedOn); }, 10000))
+                << roomText().toStdString();
+        }
+        turnTo(stretchWriter);
+        QTest::keyClick(stretchWriter.second, Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(u"ferry"); }, 10000))
+            << roomText().toStdString();
+        const QString text = roomText();
+        for (const QChar key : keys + round.typedOn)
+            EXPECT_EQ(text.count(key), 1) << QString(key).toStdString() << " in " << text.toStdString();
+        if (round.typedOn.isEmpty()) {
+            EXPECT_EQ(text, before) << text.toStdString();
+        }
+        before = text;
+    }
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty());
+}
+
 // As above, the Undos crossing, but the second writer's Undo reaches the
 // first window's session before the first writer's own, made before the
 // window was shown it (its reports wait in a busy window's queue): the
