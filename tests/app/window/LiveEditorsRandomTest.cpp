@@ -1504,6 +1504,10 @@ protected:
     // (its session has) when its writer takes the removal back.
     void putBackBesideTheOthersPutBackOfItsStart(bool behindAtUndo);
     void keyInsideOverlappingBackspacesUndone(bool windowHeardFirst);
+    // One writer's keys taken out inside the other's removal, both taken
+    // back; `typedUnheard`: the first types on from its Undo before hearing
+    // of the other's removal.
+    void keysInsideTheOthersRemovalUndone(bool typedUnheard);
     void remarkTwoWordsAndTypeAKeyAtTheEnd();
 
     CloudTestServer server;
@@ -4197,6 +4201,21 @@ TEST_F(LiveWindowsTest, AKeyBothTookOutIsThereOnceWhereTheLaterUndoAlsoBringsAKe
 // there once, whichever window's writer is which.
 TEST_F(LiveWindowsTest, KeysOneWriterTookOutInsideTheOthersRemovalAreThereOnceAfterBothUndos)
 {
+    keysInsideTheOthersRemovalUndone(false);
+}
+
+// As above, the first writer typing on right after its Undo before hearing
+// of the other's removal. Both copies stay yet: that session lets go of
+// its put-back once keys are typed right after it with nothing seen going
+// beside it, and the other's followed nothing of its removal once text
+// went in at its place.
+TEST_F(LiveWindowsTest, DISABLED_KeysOneWriterTookOutInsideTheOthersRemovalAndTypedOnUnheardAreThereOnceAfterBothUndos)
+{
+    keysInsideTheOthersRemovalUndone(true);
+}
+
+void LiveWindowsTest::keysInsideTheOthersRemovalUndone(bool typedUnheard)
+{
     SlowLine firstLine;
     SlowLine secondLine;
     ASSERT_NO_FATAL_FAILURE(openBothThrough(firstLine, secondLine));
@@ -4211,14 +4230,21 @@ TEST_F(LiveWindowsTest, KeysOneWriterTookOutInsideTheOthersRemovalAreThereOnceAf
         const char *name;
         bool firstTakesOutKeys;
         QString typedOn;
+        bool typedUnheard = false;
     } rounds[] = {
         {"the first window's writer takes out keys", true, {}},
         {"the second window's writer takes out keys", false, {}},
         {"the first window's writer takes out keys, types on after its Undo", true, u"丶丷"_qs},
         {"the second window's writer takes out keys, types on after its Undo", false, u"丸丹"_qs},
+        {"the first window's writer takes out keys, types on after its Undo unheard of the other's removal", true,
+         u"丿乀"_qs, true},
+        {"the second window's writer takes out keys, types on after its Undo unheard of the other's removal", false,
+         u"乁乂"_qs, true},
     };
     QString before = typed;
     for (const auto &round : rounds) {
+        if (round.typedUnheard != typedUnheard)
+            continue;
         SCOPED_TRACE(round.name);
         const Writer &keysWriter = writers[round.firstTakesOutKeys ? 0 : 1];
         const Writer &stretchWriter = writers[round.firstTakesOutKeys ? 1 : 0];
@@ -4237,10 +4263,15 @@ TEST_F(LiveWindowsTest, KeysOneWriterTookOutInsideTheOthersRemovalAreThereOnceAf
         turnTo(keysWriter);
         QTest::keyClick(keysWriter.second, Qt::Key_Z, Qt::ControlModifier);
         ASSERT_TRUE(waitUntil([&] { return roomText().contains(keys.mid(1, 2)); }, 10000)) << roomText().toStdString();
+        if (round.typedUnheard) {
+            press(*keysWriter.second, round.typedOn);
+            ASSERT_TRUE(waitUntil([&] { return roomText().contains(round.typedOn); }, 10000))
+                << roomText().toStdString();
+        }
         for (SlowLine *line : {&firstLine, &secondLine})
             line->shut(false);
         ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000)) << roomText().toStdString();
-        if (!round.typedOn.isEmpty()) {
+        if (!round.typedOn.isEmpty() && !round.typedUnheard) {
             turnTo(keysWriter);
             press(*keysWriter.second, round.typedOn);
             ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(round.typedOn); }, 10000))
