@@ -4143,9 +4143,12 @@ TEST_F(LiveWindowsTest, AKeyBothTookOutIsThereOnceWhereTheLaterUndoAlsoBringsAKe
         const char *name;
         bool firstTakesOutTheLast;
         bool keyBeforeOutToo;
+        bool undosCrossing = false;
     } rounds[] = {
         {"the first window's writer takes out the last two", true, false},
         {"the second window's writer takes out the last two", false, false},
+        {"the first window's writer takes out the last two, then the key before, Undos crossing", true, true, true},
+        {"the second window's writer takes out the last two, then the key before, Undos crossing", false, true, true},
         {"the first window's writer takes out the last two, then the key before", true, true},
         {"the second window's writer takes out the last two, then the key before", false, true},
     };
@@ -4179,10 +4182,22 @@ TEST_F(LiveWindowsTest, AKeyBothTookOutIsThereOnceWhereTheLaterUndoAlsoBringsAKe
             ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(u"bring."); }, 10000))
                 << roomText().toStdString();
         }
-        undo(other);
-        ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(keys.mid(1, 3)); }, 10000))
-            << roomText().toStdString();
-        undo(last);
+        if (round.undosCrossing) {
+            for (SlowLine *line : {&firstLine, &secondLine})
+                line->shut(true);
+            undo(other);
+            undo(last);
+            ASSERT_TRUE(waitUntil([&] { return roomText().contains(keys.back()) && roomText().contains(keys.at(1)); },
+                                  10000))
+                << roomText().toStdString();
+            for (SlowLine *line : {&firstLine, &secondLine})
+                line->shut(false);
+        } else {
+            undo(other);
+            ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(keys.mid(1, 3)); }, 10000))
+                << roomText().toStdString();
+            undo(last);
+        }
         ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText() == typed; }, 10000))
             << roomText().toStdString() << "\nfirst: " << first->text().toStdString()
             << "\nsecond: " << second->text().toStdString();
