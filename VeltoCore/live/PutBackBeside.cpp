@@ -177,10 +177,15 @@ std::optional<PutBackBeside::Beside> PutBackBeside::localEdit(qsizetype at, QStr
                           && m_removal->text == inserted;
     // Keys typed or taken out away from this writer's put-back leave it as
     // it was: the room may yet bring another's put-back of the same keys
-    // beside it.
+    // beside it. So do keys typed on right after it (the caret its Undo
+    // left) where another's removal ran over it: their put-back may yet
+    // come right before it.
     std::optional<Stretch> typedAway;
+    const qsizetype putBackEnd = m_putBack ? m_putBack->at + m_putBack->text.size() : 0;
+    const bool typedOnAfterOverlap = m_putBack && removed.isEmpty() && at == putBackEnd
+                                     && (!m_putBack->takenBefore.isEmpty() || !m_putBack->takenAfter.isEmpty());
     if (m_putBack && !putsBack && removed.isEmpty() != inserted.isEmpty()
-        && (at + removed.size() < m_putBack->at || at > m_putBack->at + m_putBack->text.size())) {
+        && (at + removed.size() < m_putBack->at || at > putBackEnd || typedOnAfterOverlap)) {
         typedAway = std::move(m_putBack);
         if (at < typedAway->at)
             typedAway->at += inserted.size() - removed.size();
@@ -344,6 +349,8 @@ void PutBackBeside::follow(std::optional<Stretch> &stretch, qsizetype width, qsi
             stretch.reset();
             return;
         }
+        if (at + removed == start && at < start && !stretch->takenAfter.isEmpty())
+            stretch->takenBeforeLater = true;
         stretch->takenBefore.prepend(removedText.first(start - at));
         stretch->takenAfter += removedText.mid(start - at);
         stretch->takenAfterFurther = furtherText;
@@ -621,10 +628,16 @@ std::vector<PutBackEdit> keepOnce(const PutBackBeside::Stretch &mine, QStringVie
         // keys a Backspace takes out first), and their session saw nothing
         // beside theirs. This one changes its copy whatever the ids: the
         // rest goes into theirs right after the shared keys.
-        if (!text.startsWith(shared))
-            return {};
         const qsizetype theirsAt = theirsBefore ? p - m : p;
-        return {{p, n, {}}, {theirsAt + before.size() + k, 0, text.mid(k).toString()}};
+        if (text.startsWith(shared))
+            return {{p, n, {}}, {theirsAt + before.size() + k, 0, text.mid(k).toString()}};
+        // Sharing only its end, their removal went on before it after
+        // hearing the rest go (a Backspace further back, one step of their
+        // history with the first): the rest goes into theirs right before
+        // the shared keys.
+        if (mine.takenBeforeLater && text.endsWith(shared))
+            return {{p, n, {}}, {theirsAt + before.size(), 0, text.first(n - k).toString()}};
+        return {};
     }
     // The shared keys lie inside this copy, with keys of this one on both
     // sides: the other's removal took them out before this one did, and

@@ -73,6 +73,10 @@ public:
         // removal may have gone on into this one unseen, and their put-back
         // hold both.
         QString wentOnFrom = {};
+        // Whether what another writer took out right before it came in an
+        // edit of its own after what they took out right after it: their
+        // Backspaces went on before it once they had heard it go.
+        bool takenBeforeLater = false;
     };
 
     struct Beside;

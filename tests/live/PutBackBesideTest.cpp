@@ -466,6 +466,61 @@ TEST(PutBackBeside, WhereTheOthersRemovalRanOverTheWritersFromBeforeToAfterOneSe
     }
 }
 
+// Keys the writer types right after its put-back (where its Undo left the
+// caret) leave it as it was: the other's put-back of a removal that held it
+// all, going in right before it, is still met, and only this copy goes.
+TEST(PutBackBeside, KeysTypedOnRightAfterThePutBackLeaveItToMeetTheOthers)
+{
+    PutBackBeside writer;
+    writer.localEdit(10, u"XY", u"");
+    writer.remoteEdit(8, 2, u"", u"ab"); // theirs ran over the writer's: "abXY"
+    writer.localEdit(8, u"", u"XY");
+    writer.localEdit(10, u"", u"Z");
+    ASSERT_TRUE(writer.putBack());
+    EXPECT_EQ(writer.putBack()->text, QStringLiteral("XY"));
+    EXPECT_EQ(writer.remoteEdit(8, 0, u"abXY"), std::optional<qsizetype>(8));
+    ASSERT_TRUE(writer.putBack());
+    QString text = QStringLiteral("........abXYXYZ!!!");
+    for (const PutBackEdit &edit : keepOnce(*writer.putBack(), u"abXY", true, false))
+        text.replace(edit.at, edit.removed, edit.inserted);
+    EXPECT_EQ(text, QStringLiteral("........abXYZ!!!"));
+}
+
+// The writer takes "d", "c" and "b" out of "abcde" with Backspaces while
+// the other, unheard, takes out "e" and "d"; having heard the writer's, the
+// other takes out "a" too (one step of its history with its others). The
+// writer puts its removal back, then the other its own ("ade", which holds
+// the writer's last key): the writer's session keeps every key once, in its
+// order, whichever id is higher, and the other's follows no put-back.
+TEST(PutBackBeside, WhereTheOthersRemovalWentOnBeforeTheWritersAfterHearingItTheWritersSessionKeepsTheKeysOnce)
+{
+    for (const bool writerIsHigher : {true, false}) {
+        SCOPED_TRACE(writerIsHigher ? "the writer's id higher" : "the other's id higher");
+        // "...abcde!!!": a at 3.
+        PutBackBeside writer;
+        writer.localEdit(6, u"d", u"");
+        writer.localEdit(5, u"c", u"");
+        writer.localEdit(4, u"b", u"");
+        writer.remoteEdit(4, 1, u"", u"e"); // their "d" was gone here already
+        writer.remoteEdit(3, 1, u"", u"a");
+        writer.localEdit(3, u"", u"bcd");
+        PutBackBeside other;
+        other.localEdit(7, u"e", u"");
+        other.localEdit(6, u"d", u"");
+        other.remoteEdit(4, 2, u"", u"bc");
+        other.localEdit(3, u"a", u"");
+        other.remoteEdit(3, 0, u"bcd");
+        other.localEdit(3, u"", u"ade");
+        EXPECT_FALSE(other.putBack());
+        EXPECT_EQ(writer.remoteEdit(3, 0, u"ade"), std::optional<qsizetype>(3));
+        ASSERT_TRUE(writer.putBack());
+        QString text = QStringLiteral("...adebcd!!!");
+        for (const PutBackEdit &edit : keepOnce(*writer.putBack(), u"ade", true, writerIsHigher))
+            text.replace(edit.at, edit.removed, edit.inserted);
+        EXPECT_EQ(text, QStringLiteral("...abcde!!!"));
+    }
+}
+
 // The other writer takes "e" and "d" out of "abcde" with Backspaces, heard
 // by the writer, who then takes out "b" and "a" the same way; the other,
 // having heard nothing more, takes out "c" and "b" on from its own (one

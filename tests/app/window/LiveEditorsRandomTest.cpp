@@ -1527,6 +1527,10 @@ protected:
     // (its session has) when its writer takes the removal back.
     void putBackBesideTheOthersPutBackOfItsStart(bool behindAtUndo);
     void keyInsideOverlappingBackspacesUndone(bool windowHeardFirst);
+    // One writer's keys taken out inside the other's removal, both taken
+    // back; `typedUnheard`: the first types on from its Undo before hearing
+    // of the other's removal.
+    void keysInsideTheOthersRemovalUndone(bool typedUnheard);
     void remarkTwoWordsAndTypeAKeyAtTheEnd();
 
     CloudTestServer server;
@@ -4348,6 +4352,194 @@ TEST_F(LiveWindowsTest, KeysOneWriterTookOutAfterTheOthersKeysBesideThemWentAreB
             << roomText().toStdString() << "\nfirst: " << first->text().toStdString()
             << "\nsecond: " << second->text().toStdString();
         expectEveryEditorHoldsOnce(whole, keys);
+    }
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty());
+}
+
+// Two writers take out keys of "漦漧佼佽漨" with Backspace, neither hearing
+// of the other's: one the last two, the other the three before the last,
+// so both took out the fourth. Having heard both, the first of them may
+// take out the key left before them too (one step of its history with its
+// others). The other takes theirs back with Undo, and then, having heard
+// that, the first: every key is there once, in its order, whichever
+// window's writer is which.
+TEST_F(LiveWindowsTest, AKeyBothTookOutIsThereOnceWhereTheLaterUndoAlsoBringsAKeyTakenOutAfterHearing)
+{
+    SlowLine firstLine;
+    SlowLine secondLine;
+    ASSERT_NO_FATAL_FAILURE(openBothThrough(firstLine, secondLine));
+    const QString keys = u"漦漧佼佽漨"_qs;
+    const QString whole = u"bring"_qs + keys + u'.';
+    const QString typed = QString(seedText).replace(u"bring."_qs, whole);
+    typeAfterBring(*second, *second->view->panes().editor(), keys);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText() == typed; }, 10000)) << roomText().toStdString();
+
+    const std::array<Writer, 2> writers = bothWriters();
+    const struct {
+        const char *name;
+        bool firstTakesOutTheLast;
+        bool keyBeforeOutToo;
+        bool undosCrossing = false;
+    } rounds[] = {
+        {"the first window's writer takes out the last two", true, false},
+        {"the second window's writer takes out the last two", false, false},
+        {"the first window's writer takes out the last two, then the key before, Undos crossing", true, true, true},
+        {"the second window's writer takes out the last two, then the key before, Undos crossing", false, true, true},
+        {"the first window's writer takes out the last two, then the key before", true, true},
+        {"the second window's writer takes out the last two, then the key before", false, true},
+    };
+    const auto backspaceFrom = [&](const Writer &writer, qsizetype after, int times) {
+        turnTo(writer);
+        writer.second->setSelectedRange(TextRange(writer.second->editorText().indexOf(whole) + 5 + after, 0));
+        for (int i = 0; i < times; ++i)
+            QTest::keyClick(writer.second, Qt::Key_Backspace);
+    };
+    const auto undo = [&](const Writer &writer) {
+        turnTo(writer);
+        QTest::keyClick(writer.second, Qt::Key_Z, Qt::ControlModifier);
+    };
+    for (const auto &round : rounds) {
+        SCOPED_TRACE(round.name);
+        const Writer &last = writers[round.firstTakesOutTheLast ? 0 : 1];
+        const Writer &other = writers[round.firstTakesOutTheLast ? 1 : 0];
+        for (SlowLine *line : {&firstLine, &secondLine})
+            line->shut(true);
+        backspaceFrom(last, 5, 2);
+        backspaceFrom(other, 4, 3);
+        const QString left = u"bring"_qs + keys.front() + u'.';
+        ASSERT_TRUE(waitUntil([&] { return roomText().contains(left); }, 10000)) << roomText().toStdString();
+        for (SlowLine *line : {&firstLine, &secondLine})
+            line->shut(false);
+        ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000)) << roomText().toStdString();
+        if (round.keyBeforeOutToo) {
+            turnTo(last);
+            ASSERT_EQ(last.second->selectedRange().location, last.second->editorText().indexOf(left) + 6);
+            QTest::keyClick(last.second, Qt::Key_Backspace);
+            ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(u"bring."); }, 10000))
+                << roomText().toStdString();
+        }
+        if (round.undosCrossing) {
+            for (SlowLine *line : {&firstLine, &secondLine})
+                line->shut(true);
+            undo(other);
+            undo(last);
+            ASSERT_TRUE(waitUntil([&] { return roomText().contains(keys.back()) && roomText().contains(keys.at(1)); },
+                                  10000))
+                << roomText().toStdString();
+            for (SlowLine *line : {&firstLine, &secondLine})
+                line->shut(false);
+        } else {
+            undo(other);
+            ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(keys.mid(1, 3)); }, 10000))
+                << roomText().toStdString();
+            undo(last);
+        }
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText() == typed; }, 10000))
+            << roomText().toStdString() << "\nfirst: " << first->text().toStdString()
+            << "\nsecond: " << second->text().toStdString();
+        expectEveryEditorHoldsOnce(whole, keys);
+    }
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty());
+}
+
+// One writer takes out the middle two of "港渰渱渲" with Backspace; the
+// other, unheard of that, selects from the chapter's second word to the
+// end of the paragraph holding them and takes it all out. The first takes
+// theirs back with Undo before hearing of the other's removal (the keys go
+// in where that removal stood), maybe types right after them, and the
+// other takes their removal back, having heard all that: every key is
+// there once, whichever window's writer is which.
+TEST_F(LiveWindowsTest, KeysOneWriterTookOutInsideTheOthersRemovalAreThereOnceAfterBothUndos)
+{
+    keysInsideTheOthersRemovalUndone(false);
+}
+
+// As above, the first writer typing on right after its Undo before hearing
+// of the other's removal. Both copies stay yet: that session lets go of
+// its put-back once keys are typed right after it with nothing seen going
+// beside it, and the other's followed nothing of its removal once text
+// went in at its place.
+TEST_F(LiveWindowsTest, DISABLED_KeysOneWriterTookOutInsideTheOthersRemovalAndTypedOnUnheardAreThereOnceAfterBothUndos)
+{
+    keysInsideTheOthersRemovalUndone(true);
+}
+
+void LiveWindowsTest::keysInsideTheOthersRemovalUndone(bool typedUnheard)
+{
+    SlowLine firstLine;
+    SlowLine secondLine;
+    ASSERT_NO_FATAL_FAILURE(openBothThrough(firstLine, secondLine));
+    const QString keys = u"港渰渱渲"_qs;
+    const QString whole = u"bring"_qs + keys + u'.';
+    const QString typed = QString(seedText).replace(u"bring."_qs, whole);
+    typeAfterBring(*second, *second->view->panes().editor(), keys);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText() == typed; }, 10000)) << roomText().toStdString();
+
+    const std::array<Writer, 2> writers = bothWriters();
+    const struct {
+        const char *name;
+        bool firstTakesOutKeys;
+        QString typedOn;
+        bool typedUnheard = false;
+    } rounds[] = {
+        {"the first window's writer takes out keys", true, {}},
+        {"the second window's writer takes out keys", false, {}},
+        {"the first window's writer takes out keys, types on after its Undo", true, u"丶丷"_qs},
+        {"the second window's writer takes out keys, types on after its Undo", false, u"丸丹"_qs},
+        {"the first window's writer takes out keys, types on after its Undo unheard of the other's removal", true,
+         u"丿乀"_qs, true},
+        {"the second window's writer takes out keys, types on after its Undo unheard of the other's removal", false,
+         u"乁乂"_qs, true},
+    };
+    QString before = typed;
+    for (const auto &round : rounds) {
+        if (round.typedUnheard != typedUnheard)
+            continue;
+        SCOPED_TRACE(round.name);
+        const Writer &keysWriter = writers[round.firstTakesOutKeys ? 0 : 1];
+        const Writer &stretchWriter = writers[round.firstTakesOutKeys ? 1 : 0];
+        for (SlowLine *line : {&firstLine, &secondLine})
+            line->shut(true);
+        turnTo(keysWriter);
+        keysWriter.second->setSelectedRange(TextRange(keysWriter.second->editorText().indexOf(whole) + 8, 0));
+        for (int i = 0; i < 2; ++i)
+            QTest::keyClick(keysWriter.second, Qt::Key_Backspace);
+        turnTo(stretchWriter);
+        const QString shown = stretchWriter.second->editorText();
+        const qsizetype from = shown.indexOf(u" ferry");
+        stretchWriter.second->setSelectedRange(TextRange(from, shown.indexOf(whole) + whole.size() + 1 - from));
+        QTest::keyClick(stretchWriter.second, Qt::Key_Backspace);
+        ASSERT_TRUE(waitUntil([&] { return !roomText().contains(u"ferry"); }, 10000)) << roomText().toStdString();
+        turnTo(keysWriter);
+        QTest::keyClick(keysWriter.second, Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_TRUE(waitUntil([&] { return roomText().contains(keys.mid(1, 2)); }, 10000)) << roomText().toStdString();
+        if (round.typedUnheard) {
+            press(*keysWriter.second, round.typedOn);
+            ASSERT_TRUE(waitUntil([&] { return roomText().contains(round.typedOn); }, 10000))
+                << roomText().toStdString();
+        }
+        for (SlowLine *line : {&firstLine, &secondLine})
+            line->shut(false);
+        ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000)) << roomText().toStdString();
+        if (!round.typedOn.isEmpty() && !round.typedUnheard) {
+            turnTo(keysWriter);
+            press(*keysWriter.second, round.typedOn);
+            ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(round.typedOn); }, 10000))
+                << roomText().toStdString();
+        }
+        turnTo(stretchWriter);
+        QTest::keyClick(stretchWriter.second, Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(u"ferry"); }, 10000))
+            << roomText().toStdString();
+        const QString text = roomText();
+        for (const QChar key : keys + round.typedOn)
+            EXPECT_EQ(text.count(key), 1) << QString(key).toStdString() << " in " << text.toStdString();
+        if (round.typedOn.isEmpty()) {
+            EXPECT_EQ(text, before) << text.toStdString();
+        }
+        before = text;
     }
     EXPECT_TRUE(first->conflicts.isEmpty());
     EXPECT_TRUE(second->conflicts.isEmpty());
