@@ -443,6 +443,8 @@ protected:
         for (const QChar key : keys)
             writtenInto[key.unicode()] = before;
         const QString after = view.editorText();
+        for (const QChar key : keys)
+            typedBeside[key.unicode()] = besideOf(after, after.indexOf(key));
         pane.selected.reset();
         tookAction(pane, before, after);
         // The burst went in whole where it was typed.
@@ -554,6 +556,35 @@ protected:
         return moved;
     }
 
+    // The few characters other than keys on either side of a text's
+    // character: where it stands among the writers' words.
+    static std::pair<QString, QString> besideOf(const QString &text, qsizetype at)
+    {
+        constexpr qsizetype wanted = 3;
+        QString before, after;
+        for (qsizetype i = at - 1; i >= 0 && before.size() < wanted; --i)
+            if (handOf(text.at(i)) == Hand::none)
+                before.prepend(text.at(i));
+        for (qsizetype i = at + 1; at >= 0 && i < text.size() && after.size() < wanted; ++i)
+            if (handOf(text.at(i)) == Hand::none)
+                after.append(text.at(i));
+        return {before, after};
+    }
+
+    // The keys of both texts shown in the first away from the words they
+    // were typed among, and back among them in the second.
+    std::set<char16_t> keysThatWentHome(const QString &from, const QString &to) const
+    {
+        std::set<char16_t> home;
+        for (qsizetype i = 0; i < from.size(); ++i) {
+            const auto typedAt = typedBeside.find(from.at(i).unicode());
+            if (typedAt != typedBeside.end() && to.contains(from.at(i)) && besideOf(from, i) != typedAt->second
+                && besideOf(to, to.indexOf(from.at(i))) == typedAt->second)
+                home.insert(typedAt->first);
+        }
+        return home;
+    }
+
     // The writer turns to the notes and comes back: the caret is after the
     // same character, or after another hand's text inserted right there
     // meanwhile (a caret put back follows it, as one put there does).
@@ -608,10 +639,11 @@ protected:
         // this window showed it elsewhere than the room holds it (typed
         // into a stretch this writer had taken out unheard, so shown at the
         // stretch's end; or ordered by a merge of the file otherwise than
-        // the room orders keys typed at one spot) and it went home. The
-        // caret stays by the text around it that stayed; it never follows
-        // another hand's keys.
-        const std::set<char16_t> moved = keysThatChangedPlaces(text, back);
+        // the room orders keys typed at one spot) and it went home, past
+        // other keys or only past words. The caret stays by the text around
+        // it that stayed; it never follows another hand's keys.
+        std::set<char16_t> moved = keysThatChangedPlaces(text, back);
+        moved.merge(keysThatWentHome(text, back));
         if (left && back.contains(*left) && !deleted.count(left->unicode()) && !takenOutByOther
             && !moved.count(left->unicode())) {
             const qsizetype after = back.indexOf(*left) + 1;
@@ -1035,6 +1067,8 @@ protected:
     // The text each key was written into, and the texts another hand
     // wrote a comment into.
     std::map<char16_t, QString> writtenInto;
+    // The words beside each writer's key as it was typed (besideOf).
+    std::map<char16_t, std::pair<QString, QString>> typedBeside;
     std::vector<QString> commentedTexts;
     std::set<int> split;
     std::map<Hand, std::set<char16_t>> deletedBy;
