@@ -7423,6 +7423,40 @@ TEST_F(LiveWindowsTest, BurstsTypedInAStretchTheOtherTookOutStayWholeAndInOrderB
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
 }
 
+// The other writer's key completes a suggestion's opening marks: the first
+// window's panes show the suggestion as text, markup and all, which the
+// main pane shows as marks once it comes back to the chapter. Its caret,
+// left after the suggestion, comes back before the same word.
+TEST_F(LiveWindowsTest, ACaretLeftAfterASuggestionTheOtherWriterCompletedComesBackAtItsWords)
+{
+    CitationTextView &firstView = *first->view->panes().editor()->textView();
+    CitationTextView &secondView = *second->view->panes().editor()->textView();
+    // No suggestion yet: every pane holds it as text.
+    const QString opened = QString(seedText).replace(QStringLiteral("ferry"), QStringLiteral("{~ferry~>踀~~}"));
+    {
+        const DocumentTextEvents::OutsideEdit outside(*second->model);
+        second->model->setDocumentText(opened, second->chapter.id);
+    }
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text() == opened; }, 10000)) << roomText().toStdString();
+    const qint64 marks = opened.indexOf(u"{~") + 2;
+    secondView.setFocus();
+    secondView.setSelectedRange(TextRange(marks, 0));
+    press(secondView, QStringLiteral("~"));
+    const QString completed = QString(opened).insert(marks, u'~');
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text() == completed; }, 10000)) << roomText().toStdString();
+    const QString left = firstView.editorText();
+    ASSERT_TRUE(left.contains(QStringLiteral("{~~ferry"))) << left.toStdString();
+    firstView.setSelectedRange(TextRange(left.indexOf(u"quay"), 0));
+
+    first->model->selectItem(first->notes.id);
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    first->model->selectItem(first->chapter.id);
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    const QString back = firstView.editorText();
+    ASSERT_FALSE(back.contains(QStringLiteral("{~~"))) << back.toStdString();
+    EXPECT_EQ(firstView.textCursor().position(), back.indexOf(u"quay")) << back.toStdString();
+}
+
 } // namespace
 
 } // namespace velto::testing
