@@ -518,11 +518,15 @@ void MarkdownEditor::applyInputs(const EditorInputs &inputs)
         EditorTextMerge::takeStoredText(*this, inputs.text.text());
     } else {
         const QString text = inputs.text.text();
-        if (c.currentDocID)
+        if (c.currentDocID) {
+            // The place is in the positions of the buffer left, whatever a
+            // buffer made anew for its text would hold.
+            const QString leftBuffer = view.editorText();
             m_leftAt.insert(*c.currentDocID,
                             RememberedPlace(view.selectedRange(), view.textCursor().position() < view.textCursor().anchor(),
                                             view.verticalScrollBar()->value(), leftText, view.otherRunEnd(),
-                                            view.burstEnd()));
+                                            view.burstEnd(), c.showsPart() ? nullptr : &leftBuffer));
+        }
         c.isMaterializingTracked = true;
         c.parent = inputs;
         state.outlineDocID = inputs.docID;

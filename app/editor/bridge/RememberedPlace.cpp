@@ -71,14 +71,20 @@ bool same(const QString &a, const QString &b)
 } // namespace
 
 RememberedPlace::RememberedPlace(TextRange selection, bool backwards, int scroll, const QString &text,
-                                 std::optional<qint64> otherRunEnd, std::optional<qint64> burstEnd)
+                                 std::optional<qint64> otherRunEnd, std::optional<qint64> burstEnd,
+                                 const QString *shown)
     : m_selection(selection), m_backwards(backwards), m_scroll(scroll), m_otherRunEnd(otherRunEnd),
       m_burstEnd(selection.length == 0 && burstEnd == selection.location ? burstEnd : std::nullopt), m_text(text)
 {
-    // What the buffer holds is found from the text once it is needed (a
-    // change arriving, the document shown again changed): leaving a
-    // document reads nothing of it, and a place in a document nobody
-    // changes holds nothing but its position.
+    // The buffer shown is held as it is (shared, not copied): a buffer made
+    // for the text could show markup as marks that it held as text, and
+    // the place would move by the wrong characters. Else what the buffer
+    // holds is found from the text once it is needed.
+    if (shown) {
+        m_keepsPositions = same(*shown, text);
+        if (!*m_keepsPositions)
+            m_buffer = *shown;
+    }
 }
 
 bool RememberedPlace::keepsPositions()
@@ -167,9 +173,11 @@ void RememberedPlace::followEach(const BufferEditList &edits, const QString &tex
 
 void RememberedPlace::catchUp(const QString &text, const QString &found)
 {
-    if (m_text.isNull() || same(text, m_text))
+    if (m_text.isNull())
         return;
     const QString before = buffer();
+    if (same(text, m_text) && same(before, found))
+        return;
     move(BufferEdits::between(before, found, {m_selection}), before.size(), By::other);
     take(text, found);
 }

@@ -26,8 +26,12 @@ public:
     // `selection` in the positions of the editor's buffer for `text`, the
     // document's text left; `burstEnd` where the writer's last burst of
     // keys ended (CitationTextView::burstEnd), if the caret is still there.
+    // `shown`, when given, is that buffer: it can hold markup as text that a
+    // buffer made for `text` shows as marks (markup another hand completed
+    // edit by edit), and the place is in its positions.
     RememberedPlace(TextRange selection, bool backwards, int scroll, const QString &text,
-                    std::optional<qint64> otherRunEnd, std::optional<qint64> burstEnd = std::nullopt);
+                    std::optional<qint64> otherRunEnd, std::optional<qint64> burstEnd = std::nullopt,
+                    const QString *shown = nullptr);
 
     // The edits that made one change, when they are known: each in the
     // document text the ones before it left, its inserted text `after`'s at
@@ -53,8 +57,9 @@ public:
                 By by = By::other);
     // The editor shows the document again, its buffer holding `found` for
     // `text`. A change not seen here (the document changed while nothing
-    // followed it) moves the place by where the text followed last and
-    // this one differ, all at once.
+    // followed it, or a buffer made anew shows its markup otherwise) moves
+    // the place by where the buffer followed last and this one differ, all
+    // at once.
     void catchUp(const QString &text, const QString &found);
 
     TextRange selection() const { return m_selection; }

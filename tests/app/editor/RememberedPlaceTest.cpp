@@ -177,6 +177,37 @@ TEST(RememberedPlaceTest, ACaretLeftMovesOnPastTheWritersOwnTextFromAnotherPane)
     }
 }
 
+// The buffer left held a suggestion as text, markup and all (another
+// hand completed its marks edit by edit), which a buffer made for the same
+// text shows as marks: the place is in the positions of the buffer left,
+// and comes back before the same word, the text changed meanwhile or not.
+TEST(RememberedPlaceTest, ACaretLeftAfterMarkupShownAsTextComesBackAtItsWords)
+{
+    const QString text = QStringLiteral("The {~~ferry~>X~~}{>>@Claude<<} left Orla on the quay.");
+    const QString typed = QString(text).insert(text.indexOf(u"Orla"), u'Y');
+    const struct {
+        const char *meanwhile;
+        QString after;
+        bool known;
+    } cases[] = {
+        {"nothing", text, false},
+        {"a key before it, told as a text", typed, false},
+        {"a key before it, told as the room's edit", typed, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.meanwhile);
+        ASSERT_NE(bufferFor(text), text);
+        RememberedPlace place(TextRange(text.indexOf(u"quay"), 0), false, 0, text, std::nullopt, std::nullopt, &text);
+        const RememberedPlace::KnownEdits edit{text, c.after, {{text.indexOf(u"Orla"), 0, 1}}};
+        if (c.after != text)
+            place.follow(c.after, c.known ? &edit : nullptr);
+        const QString found = bufferFor(c.after);
+        place.catchUp(c.after, found);
+        EXPECT_EQ(place.selection().location, found.indexOf(u"quay")) << found.toStdString();
+        EXPECT_EQ(place.selection().length, 0);
+    }
+}
+
 } // namespace
 
 // Another hand takes out the words before a word suggested instead of

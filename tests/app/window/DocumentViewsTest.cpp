@@ -1868,6 +1868,46 @@ TEST_F(DocumentViewsTest, ACaretLeftAfterAKeyTheWordsAroundWentFromStaysAfterItB
     }
 }
 
+// A collaborator's key completes a suggestion's opening marks: the pane
+// shows the suggestion as text, markup and all, which a buffer made anew
+// for the document shows as marks. A caret left after it comes back
+// before the same word, whatever the collaborator typed meanwhile.
+TEST_F(DocumentViewsTest, ACaretLeftAfterMarkupShownAsTextComesBackAtItsWords)
+{
+    ProjectContentView &content = makeView();
+    MarkdownEditor *main = content.panes().editor();
+    const QString opened = QStringLiteral("The {~ferry~>X~~}{>>@Claude<<} left Orla on the quay.\n");
+    const QString completed = QString(opened).insert(5, u'~');
+    const struct {
+        const char *meanwhile;
+        std::optional<qint64> keyAt; // a collaborator's key, while no pane shows it
+    } cases[] = {
+        {"nothing", std::nullopt},
+        {"a key before it", completed.indexOf(u"Orla")},
+        {"a key after it", completed.indexOf(u"quay") + 4},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.meanwhile);
+        model->selectItem(one.id);
+        QCoreApplication::processEvents();
+        model->setDocumentText(opened, one.id);
+        remoteEdit(*model, one.id, completed, {{5, 0, 1}});
+        const QString left = text(main).editorText();
+        ASSERT_TRUE(left.contains(QStringLiteral("{~~ferry"))) << left.toStdString();
+        text(main).setSelectedRange(TextRange(left.indexOf(u"quay"), 0));
+        model->selectItem(two.id);
+        QCoreApplication::processEvents();
+        if (c.keyAt)
+            remoteEdit(*model, one.id, QString(completed).insert(*c.keyAt, u'Y'), {{*c.keyAt, 0, 1}});
+
+        model->selectItem(one.id);
+        QCoreApplication::processEvents();
+        const QString back = text(main).editorText();
+        ASSERT_FALSE(back.contains(QStringLiteral("{~~"))) << back.toStdString();
+        EXPECT_EQ(caret(main), back.indexOf(u"quay")) << back.toStdString();
+    }
+}
+
 // The program ended before typing was saved; opened again, the typing
 // comes back from its journal, and the word count counts it at once.
 TEST_F(OutsideWritesTest, TheWordCountCountsTypingBroughtBackFromTheJournal)

@@ -443,6 +443,8 @@ protected:
         for (const QChar key : keys)
             writtenInto[key.unicode()] = before;
         const QString after = view.editorText();
+        for (const QChar key : keys)
+            typedBeside[key.unicode()] = besideOf(after, after.indexOf(key));
         pane.selected.reset();
         tookAction(pane, before, after);
         // The burst went in whole where it was typed.
@@ -554,6 +556,35 @@ protected:
         return moved;
     }
 
+    // The few characters other than keys on either side of a text's
+    // character: where it stands among the writers' words.
+    static std::pair<QString, QString> besideOf(const QString &text, qsizetype at)
+    {
+        constexpr qsizetype wanted = 3;
+        QString before, after;
+        for (qsizetype i = at - 1; i >= 0 && before.size() < wanted; --i)
+            if (handOf(text.at(i)) == Hand::none)
+                before.prepend(text.at(i));
+        for (qsizetype i = at + 1; at >= 0 && i < text.size() && after.size() < wanted; ++i)
+            if (handOf(text.at(i)) == Hand::none)
+                after.append(text.at(i));
+        return {before, after};
+    }
+
+    // The keys of both texts shown in the first away from the words they
+    // were typed among, and back among them in the second.
+    std::set<char16_t> keysThatWentHome(const QString &from, const QString &to) const
+    {
+        std::set<char16_t> home;
+        for (qsizetype i = 0; i < from.size(); ++i) {
+            const auto typedAt = typedBeside.find(from.at(i).unicode());
+            if (typedAt != typedBeside.end() && to.contains(from.at(i)) && besideOf(from, i) != typedAt->second
+                && besideOf(to, to.indexOf(from.at(i))) == typedAt->second)
+                home.insert(typedAt->first);
+        }
+        return home;
+    }
+
     // The writer turns to the notes and comes back: the caret is after the
     // same character, or after another hand's text inserted right there
     // meanwhile (a caret put back follows it, as one put there does).
@@ -608,10 +639,11 @@ protected:
         // this window showed it elsewhere than the room holds it (typed
         // into a stretch this writer had taken out unheard, so shown at the
         // stretch's end; or ordered by a merge of the file otherwise than
-        // the room orders keys typed at one spot) and it went home. The
-        // caret stays by the text around it that stayed; it never follows
-        // another hand's keys.
-        const std::set<char16_t> moved = keysThatChangedPlaces(text, back);
+        // the room orders keys typed at one spot) and it went home, past
+        // other keys or only past words. The caret stays by the text around
+        // it that stayed; it never follows another hand's keys.
+        std::set<char16_t> moved = keysThatChangedPlaces(text, back);
+        moved.merge(keysThatWentHome(text, back));
         if (left && back.contains(*left) && !deleted.count(left->unicode()) && !takenOutByOther
             && !moved.count(left->unicode())) {
             const qsizetype after = back.indexOf(*left) + 1;
@@ -1035,6 +1067,8 @@ protected:
     // The text each key was written into, and the texts another hand
     // wrote a comment into.
     std::map<char16_t, QString> writtenInto;
+    // The words beside each writer's key as it was typed (besideOf).
+    std::map<char16_t, std::pair<QString, QString>> typedBeside;
     std::vector<QString> commentedTexts;
     std::set<int> split;
     std::map<Hand, std::set<char16_t>> deletedBy;
@@ -7816,6 +7850,40 @@ TEST_F(LiveWindowsTest, BurstsTypedInAStretchTheOtherTookOutStayWholeAndInOrderB
     expectEveryEditorHoldsOnce(u"packets渃渄丑丒专且丕世与丏丐踁 the"_qs, u"渃渄丑丒专且丕世与丏丐踁"_qs);
     EXPECT_TRUE(first->conflicts.isEmpty());
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
+// The other writer's key completes a suggestion's opening marks: the first
+// window's panes show the suggestion as text, markup and all, which the
+// main pane shows as marks once it comes back to the chapter. Its caret,
+// left after the suggestion, comes back before the same word.
+TEST_F(LiveWindowsTest, ACaretLeftAfterASuggestionTheOtherWriterCompletedComesBackAtItsWords)
+{
+    CitationTextView &firstView = *first->view->panes().editor()->textView();
+    CitationTextView &secondView = *second->view->panes().editor()->textView();
+    // No suggestion yet: every pane holds it as text.
+    const QString opened = QString(seedText).replace(QStringLiteral("ferry"), QStringLiteral("{~ferry~>踀~~}"));
+    {
+        const DocumentTextEvents::OutsideEdit outside(*second->model);
+        second->model->setDocumentText(opened, second->chapter.id);
+    }
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text() == opened; }, 10000)) << roomText().toStdString();
+    const qint64 marks = opened.indexOf(u"{~") + 2;
+    secondView.setFocus();
+    secondView.setSelectedRange(TextRange(marks, 0));
+    press(secondView, QStringLiteral("~"));
+    const QString completed = QString(opened).insert(marks, u'~');
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text() == completed; }, 10000)) << roomText().toStdString();
+    const QString left = firstView.editorText();
+    ASSERT_TRUE(left.contains(QStringLiteral("{~~ferry"))) << left.toStdString();
+    firstView.setSelectedRange(TextRange(left.indexOf(u"quay"), 0));
+
+    first->model->selectItem(first->notes.id);
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    first->model->selectItem(first->chapter.id);
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    const QString back = firstView.editorText();
+    ASSERT_FALSE(back.contains(QStringLiteral("{~~"))) << back.toStdString();
+    EXPECT_EQ(firstView.textCursor().position(), back.indexOf(u"quay")) << back.toStdString();
 }
 
 } // namespace
