@@ -26,6 +26,7 @@
 #include "VeltoCore/foundation/StandInMarks.h"
 #include "VeltoCore/live/LiveDoc.h"
 #include "VeltoCore/live/QtWebSocketTransport.h"
+#include "VeltoCore/live/crdt/Doc.h"
 #include "VeltoCore/mcp/WorkspaceServices.h"
 #include "VeltoCore/sync/ServerSyncCoordinator.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
@@ -1345,6 +1346,45 @@ protected:
     {
         const qsizetype at = first->editors().indexOf(editor);
         return at == 0 ? "the first window's main pane" : at == 1 ? "the first window's split pane" : "the second window";
+    }
+
+    // The text of the window's live session once everything asked of its
+    // thread before has run; none when it does not answer.
+    static std::optional<QString> sessionText(const Window &window)
+    {
+        LiveDocSession *session = window.live->liveDoc();
+        if (!session)
+            return std::nullopt;
+        auto state = std::make_shared<std::optional<QByteArray>>();
+        auto answered = std::make_shared<std::atomic<bool>>(false);
+        session->readDocumentState([state, answered](const QByteArray &read) {
+            *state = read;
+            answered->store(true);
+        });
+        for (int wait = 0; wait < 10000 && !answered->load(); ++wait)
+            QThread::msleep(1);
+        if (!answered->load())
+            return std::nullopt;
+        crdt::Doc doc;
+        doc.applyUpdate(**state);
+        return doc.text().toString();
+    }
+
+    // As allAgree(), and each window's session holds the room's text, its
+    // reports to the window taken in: nothing the room sent is still on its
+    // way to a window. A window whose own Undo already gave the room's text
+    // agrees before it hears the other writer's put-back and its removal;
+    // the writer's next keys would meet those on the way.
+    bool allHeard()
+    {
+        const QString room = roomText();
+        for (const Window *window : {first.get(), second.get()}) {
+            if (!window->live->liveDocReady() || sessionText(*window) != room)
+                return false;
+        }
+        // Reports the sessions made before answering wait in the queue.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        return allAgree();
     }
 
     bool secondIsAtTheNotes()
@@ -4042,7 +4082,7 @@ TEST_F(LiveWindowsTest, KeysOneWriterTookOutAfterTheOthersKeysBesideThemWentAreB
     if (HasFatalFailure())
         return;
     typeAfterBring(*second, *second->view->panes().editor(), keys);
-    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(whole); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return allHeard() && first->text().contains(whole); }, 10000));
 
     const std::array<Writer, 2> writers = bothWriters();
     for (const auto &[shape, crossing] : rows) {
@@ -4060,7 +4100,7 @@ TEST_F(LiveWindowsTest, KeysOneWriterTookOutAfterTheOthersKeysBesideThemWentAreB
             shape.forward ? keys.mid(shape.from + shape.length - shape.shared, shape.shared) : keys.mid(shape.from, shape.shared);
         const QString heard = QStringLiteral("bring") + keys.first(shape.forward ? shape.from : shape.from + shape.shared)
                               + (shape.forward ? sharedKeys : QString()) + keys.mid(shape.from + shape.length) + u'.';
-        ASSERT_TRUE(waitUntil([&] { return allAgree() && held->text().contains(heard); }, 10000))
+        ASSERT_TRUE(waitUntil([&] { return allHeard() && held->text().contains(heard); }, 10000))
             << roomText().toStdString();
 
         // The second window hears nothing while the line is shut; the first
@@ -4087,7 +4127,7 @@ TEST_F(LiveWindowsTest, KeysOneWriterTookOutAfterTheOthersKeysBesideThemWentAreB
             << holderView->selectedRange().location << "\nthe other editor: " << heldView->editorText().toStdString()
             << " caret " << heldView->selectedRange().location;
         line.shut(false);
-        ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000)) << roomText().toStdString();
+        ASSERT_TRUE(waitUntil([&] { return allHeard(); }, 10000)) << roomText().toStdString();
 
         // Undo in turn, the first writer first, or each before hearing of
         // the other's.
@@ -4103,11 +4143,12 @@ TEST_F(LiveWindowsTest, KeysOneWriterTookOutAfterTheOthersKeysBesideThemWentAreB
             line.shut(false);
         } else {
             undo(writers[shape.firstWindowHolds ? 0 : 1]);
-            ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(whole); }, 10000))
+            ASSERT_TRUE(waitUntil([&] { return allHeard() && roomText().contains(whole); }, 10000))
                 << roomText().toStdString();
             undo(writers[shape.firstWindowHolds ? 1 : 0]);
         }
-        ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText() == typed; }, 10000))
+        // Each row starts from a text every session has heard whole.
+        ASSERT_TRUE(waitUntil([&] { return allHeard() && roomText() == typed; }, 10000))
             << roomText().toStdString() << "\nfirst: " << first->text().toStdString()
             << "\nsecond: " << second->text().toStdString();
         expectEveryEditorHoldsOnce(whole, keys);
