@@ -26,6 +26,7 @@
 #include "VeltoCore/foundation/StandInMarks.h"
 #include "VeltoCore/live/LiveDoc.h"
 #include "VeltoCore/live/QtWebSocketTransport.h"
+#include "VeltoCore/live/crdt/Doc.h"
 #include "VeltoCore/mcp/WorkspaceServices.h"
 #include "VeltoCore/sync/ServerSyncCoordinator.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
@@ -1397,6 +1398,45 @@ protected:
     {
         const qsizetype at = first->editors().indexOf(editor);
         return at == 0 ? "the first window's main pane" : at == 1 ? "the first window's split pane" : "the second window";
+    }
+
+    // The text of the window's live session once everything asked of its
+    // thread before has run; none when it does not answer.
+    static std::optional<QString> sessionText(const Window &window)
+    {
+        LiveDocSession *session = window.live->liveDoc();
+        if (!session)
+            return std::nullopt;
+        auto state = std::make_shared<std::optional<QByteArray>>();
+        auto answered = std::make_shared<std::atomic<bool>>(false);
+        session->readDocumentState([state, answered](const QByteArray &read) {
+            *state = read;
+            answered->store(true);
+        });
+        for (int wait = 0; wait < 10000 && !answered->load(); ++wait)
+            QThread::msleep(1);
+        if (!answered->load())
+            return std::nullopt;
+        crdt::Doc doc;
+        doc.applyUpdate(**state);
+        return doc.text().toString();
+    }
+
+    // As allAgree(), and each window's session holds the room's text, its
+    // reports to the window taken in: nothing the room sent is still on its
+    // way to a window. A window whose own Undo already gave the room's text
+    // agrees before it hears the other writer's put-back and its removal;
+    // the writer's next keys would meet those on the way.
+    bool allHeard()
+    {
+        const QString room = roomText();
+        for (const Window *window : {first.get(), second.get()}) {
+            if (!window->live->liveDocReady() || sessionText(*window) != room)
+                return false;
+        }
+        // Reports the sessions made before answering wait in the queue.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        return allAgree();
     }
 
     bool secondIsAtTheNotes()
@@ -4317,7 +4357,7 @@ TEST_F(LiveWindowsTest, KeysOneWriterTookOutAfterTheOthersKeysBesideThemWentAreB
     if (HasFatalFailure())
         return;
     typeAfterBring(*second, *second->view->panes().editor(), keys);
-    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(whole); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return allHeard() && first->text().contains(whole); }, 10000));
 
     const std::array<Writer, 2> writers = bothWriters();
     for (const auto &[shape, crossing] : rows) {
@@ -4335,7 +4375,7 @@ TEST_F(LiveWindowsTest, KeysOneWriterTookOutAfterTheOthersKeysBesideThemWentAreB
             shape.forward ? keys.mid(shape.from + shape.length - shape.shared, shape.shared) : keys.mid(shape.from, shape.shared);
         const QString heard = QStringLiteral("bring") + keys.first(shape.forward ? shape.from : shape.from + shape.shared)
                               + (shape.forward ? sharedKeys : QString()) + keys.mid(shape.from + shape.length) + u'.';
-        ASSERT_TRUE(waitUntil([&] { return allAgree() && held->text().contains(heard); }, 10000))
+        ASSERT_TRUE(waitUntil([&] { return allHeard() && held->text().contains(heard); }, 10000))
             << roomText().toStdString();
 
         // The second window hears nothing while the line is shut; the first
@@ -4362,7 +4402,7 @@ TEST_F(LiveWindowsTest, KeysOneWriterTookOutAfterTheOthersKeysBesideThemWentAreB
             << holderView->selectedRange().location << "\nthe other editor: " << heldView->editorText().toStdString()
             << " caret " << heldView->selectedRange().location;
         line.shut(false);
-        ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000)) << roomText().toStdString();
+        ASSERT_TRUE(waitUntil([&] { return allHeard(); }, 10000)) << roomText().toStdString();
 
         // Undo in turn, the first writer first, or each before hearing of
         // the other's.
@@ -4378,11 +4418,12 @@ TEST_F(LiveWindowsTest, KeysOneWriterTookOutAfterTheOthersKeysBesideThemWentAreB
             line.shut(false);
         } else {
             undo(writers[shape.firstWindowHolds ? 0 : 1]);
-            ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(whole); }, 10000))
+            ASSERT_TRUE(waitUntil([&] { return allHeard() && roomText().contains(whole); }, 10000))
                 << roomText().toStdString();
             undo(writers[shape.firstWindowHolds ? 1 : 0]);
         }
-        ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText() == typed; }, 10000))
+        // Each row starts from a text every session has heard whole.
+        ASSERT_TRUE(waitUntil([&] { return allHeard() && roomText() == typed; }, 10000))
             << roomText().toStdString() << "\nfirst: " << first->text().toStdString()
             << "\nsecond: " << second->text().toStdString();
         expectEveryEditorHoldsOnce(whole, keys);
@@ -4575,6 +4616,107 @@ void LiveWindowsTest::keysInsideTheOthersRemovalUndone(bool typedUnheard)
         }
         before = text;
     }
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty());
+}
+
+// Both writers took out keys of "滲滳滴滵滶" and put theirs back with Undo
+// before hearing of the other's; the second window's session has heard
+// the first writer's put-back, not yet that writer's taking out their copy
+// again, when its writer takes out two of their own keys with Delete,
+// their window yet to show the put-back. Once all is heard, the second
+// writer's caret still stands after their "滲", where their Delete left it:
+// their next Delete takes out "滵", nobody's other key.
+// Off for now: the window passes over the reports made before its Deletes
+// reached the session, takes the joined text after them whole and finds
+// the first writer's "滲滳" after its own "滲" where the session has it
+// before; the session's exact taking out of that copy then leaves the
+// caret before the second writer's "滲" (their Delete takes it out).
+TEST_F(LiveWindowsTest, DISABLED_CaretStaysBesideOwnKeysAfterDeletesMadeWhileTheOthersPutBackCameAndWent)
+{
+    const QString keys = QStringLiteral("滲滳滴滵滶");
+    const QString whole = QStringLiteral("bring") + keys + u'.';
+    SlowLine firstLine;
+    SlowLine secondLine;
+    ReportHolder reports;
+    reports.postThrough(*second->live);
+    ASSERT_NO_FATAL_FAILURE(openBothThrough(firstLine, secondLine));
+    CitationTextView &firstView = *first->view->panes().editor()->textView();
+    CitationTextView &secondView = *second->view->panes().editor()->textView();
+    // The second session joins once the first has written (a key, taken
+    // out again): its keys go after the first's where the two put text in
+    // at one place, so the second copy of "滲滳" lies before its own.
+    turnTo({first.get(), &firstView});
+    firstView.setSelectedRange(TextRange(firstView.editorText().size(), 0));
+    press(firstView, u"渀"_qs);
+    QTest::keyClick(&firstView, Qt::Key_Backspace);
+    ASSERT_TRUE(waitUntil([&] { return allHeard() && roomText() == seedText; }, 10000)) << roomText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(backToTheChapter(*second));
+    typeAfterBring(*second, *second->view->panes().editor(), keys);
+    ASSERT_TRUE(waitUntil([&] { return allHeard() && first->text().contains(whole); }, 10000));
+
+    // The second writer takes out "滶滵滴"; the first, having heard it, "滲滳",
+    // and the second the same two, neither hearing of the other's.
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(&secondView, Qt::Key_Backspace);
+    ASSERT_TRUE(waitUntil([&] { return allHeard() && first->text().contains(u"bring滲滳."); }, 10000))
+        << roomText().toStdString();
+    for (SlowLine *line : {&firstLine, &secondLine})
+        line->shut(true);
+    turnTo({first.get(), &firstView});
+    firstView.setSelectedRange(TextRange(firstView.editorText().indexOf(u"滲滳"), 2));
+    QTest::keyClick(&firstView, Qt::Key_Backspace);
+    turnTo({second.get(), &secondView});
+    for (int i = 0; i < 2; ++i)
+        QTest::keyClick(&secondView, Qt::Key_Backspace);
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"bring."); }, 10000)) << roomText().toStdString();
+    for (SlowLine *line : {&firstLine, &secondLine})
+        line->shut(false);
+    ASSERT_TRUE(waitUntil([&] { return allHeard(); }, 10000)) << roomText().toStdString();
+
+    // Both Undos, each before hearing of the other's.
+    for (SlowLine *line : {&firstLine, &secondLine})
+        line->shut(true);
+    for (const Writer &writer : bothWriters()) {
+        turnTo(writer);
+        QTest::keyClick(writer.second, Qt::Key_Z, Qt::ControlModifier);
+    }
+    ASSERT_TRUE(waitUntil([&] { return roomText().count(u'滲') == 2; }, 10000)) << roomText().toStdString();
+    // The second session hears the first writer's put-back alone, its
+    // report to the window held.
+    const QString bothPutBack = roomText();
+    const qsizetype bring = bothPutBack.indexOf(u"bring");
+    const QString heardInSecond = bothPutBack.mid(bring, bothPutBack.indexOf(u'.', bring) - bring);
+    reports.hold();
+    secondLine.shut(false);
+    ASSERT_TRUE(waitUntil([&] { return reports.holdsReportWith(heardInSecond); }, 10000)) << roomText().toStdString();
+    secondLine.shut(true);
+    // The first session hears the second's put-back: one copy of the keys
+    // both took out goes.
+    firstLine.shut(false);
+    ASSERT_TRUE(waitUntil([&] { return roomText().count(u'滲') == 1 && first->text() == roomText(); }, 10000))
+        << roomText().toStdString();
+    ASSERT_TRUE(roomText().contains(whole)) << roomText().toStdString();
+
+    // The second writer takes out "滳滴" with Delete, their window showing
+    // their own put-back alone.
+    turnTo({second.get(), &secondView});
+    ASSERT_TRUE(secondView.editorText().contains(whole)) << secondView.editorText().toStdString();
+    secondView.setSelectedRange(TextRange(secondView.editorText().indexOf(u"滲滳") + 1, 0));
+    for (int i = 0; i < 2; ++i)
+        QTest::keyClick(&secondView, Qt::Key_Delete);
+    reports.release();
+    secondLine.shut(false);
+    const QString left = QStringLiteral("bring滲滵滶.");
+    ASSERT_TRUE(waitUntil([&] { return allHeard() && roomText().contains(left); }, 10000))
+        << roomText().toStdString() << "\nfirst: " << first->text().toStdString()
+        << "\nsecond: " << second->text().toStdString();
+    EXPECT_EQ(secondView.selectedRange().location, secondView.editorText().indexOf(u'滵'))
+        << secondView.editorText().toStdString();
+    turnTo({second.get(), &secondView});
+    QTest::keyClick(&secondView, Qt::Key_Delete);
+    ASSERT_TRUE(waitUntil([&] { return allHeard() && roomText().contains(u"bring滲滶."); }, 10000))
+        << roomText().toStdString();
     EXPECT_TRUE(first->conflicts.isEmpty());
     EXPECT_TRUE(second->conflicts.isEmpty());
 }
