@@ -341,6 +341,16 @@ TEST(WriterHistoryTest, WhatAnotherHandPutBackWhereTheWriterTookItOutIsNotWritte
          u"ab xyzw.xyz", u"ab xyzw.Q"},
         {"all of it, then their own keys", false, {{3, 0, u"xyzqw"}}, u"ab xyzqw.", u"ab xyzqw."},
         {"their own keys, then all of it", false, {{3, 0, u"qwxyz"}}, u"ab qwxyz.", u"ab qwxyz."},
+        // Their Undo of a typing-over, right beside the place, of a stretch
+        // that held all the writer took out: their keys go, it comes back.
+        {"text before it replaced by all of it, then their own keys", false, {{1, 2, u"xyzqw"}},
+         u"axyzqw.", u"axyzqw."},
+        {"text before it replaced by their own keys, then all of it", false, {{1, 2, u"qwxyz"}},
+         u"aqwxyz.", u"aqwxyz."},
+        {"text after it replaced by all of it, then their own keys", false, {{3, 1, u"xyzqw"}},
+         u"ab xyzqw", u"ab xyzqw"},
+        {"text after it replaced by their own keys, then all of it", false, {{3, 1, u"qwxyz"}},
+         u"ab qwxyz", u"ab qwxyz"},
         // Their keys typed after the writer's, taken out a key at a time
         // (the last first): their Undo of a removal that took them with the
         // writer's last keys typed over it.
