@@ -498,6 +498,43 @@ TEST(WriterHistoryTest, AnOlderStepStaysFoundWhereTheirTailCameBackPastTextAtThe
     EXPECT_EQ(buffer.text, QStringLiteral("ab Cz.K"));
 }
 
+// Their Undo of a typing-over beside the place that brings back what the
+// writer took out moves the writer's older steps on both sides of it: each
+// Undo after it still takes out just the writer's key.
+TEST(WriterHistoryTest, OlderStepsStayFoundWhereTheirTypingOverBesideThePlaceCameBackWithIt)
+{
+    const struct {
+        const char *what;
+        qint64 at, removed;
+        const char16_t *inserted;
+        const char16_t *after; // the text once they put it in
+    } cases[] = {
+        {"before the place, all of it first", 1, 2, u"xyzqw", u"Kaxyzqw.K"},
+        {"before the place, all of it last", 1, 2, u"qwxyz", u"Kaqwxyz.K"},
+        {"after the place, all of it first", 3, 1, u"xyzqw", u"Kab xyzqwK"},
+        {"after the place, all of it last", 3, 1, u"qwxyz", u"Kab qwxyzK"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Buffer buffer;
+        buffer.text = QStringLiteral("ab xyz.");
+        buffer.type(7, QStringLiteral("K"));
+        buffer.history.breakTyping();
+        buffer.type(0, QStringLiteral("K"));
+        buffer.history.breakTyping();
+        buffer.write(4, 3, plain(QString()));
+        buffer.other(c.at + 1, c.removed, QString::fromUtf16(c.inserted));
+        const QString after = QString::fromUtf16(c.after);
+        ASSERT_EQ(buffer.text, after);
+        ASSERT_TRUE(buffer.undo());
+        EXPECT_EQ(buffer.text, after);
+        ASSERT_TRUE(buffer.undo());
+        EXPECT_EQ(buffer.text, after.mid(1));
+        ASSERT_TRUE(buffer.undo());
+        EXPECT_EQ(buffer.text, after.mid(1).chopped(1));
+    }
+}
+
 // One writer in two views of a text (a window's two panes): each records
 // the other's edits as the writer's own. An Undo or Redo in one is that
 // step taken in the other as well, so Undo there takes back the next older
