@@ -367,6 +367,48 @@ std::optional<WriterHistory::Touch> WriterHistory::takeInHeldReturn(Step &step, 
     return std::nullopt;
 }
 
+std::optional<WriterHistory::Touch> WriterHistory::takeInHeldReplacement(Step &step, const Touch &touch,
+                                                                        BufferEdits::Caret caret)
+{
+    if (touch.marksOnly || touch.removed == 0 || touch.inserted == 0)
+        return std::nullopt;
+    Step trial = step;
+    const std::optional<Touch> removal =
+        transform(trial, Touch{touch.at, touch.removed, 0, false, {}, touch.removedText}, caret);
+    if (!removal || removal->inserted > 0)
+        return std::nullopt;
+    const auto place = std::find_if(trial.places.cbegin(), trial.places.cend(), [&](const Place &each) {
+        return each.at == touch.at && each.here.length() == 0;
+    });
+    if (place == trial.places.cend())
+        return std::nullopt;
+    const QString missing = place->there.text;
+    const std::optional<Touch> rest =
+        takeInHeldReturn(trial, Touch{touch.at, 0, touch.inserted, false, touch.text, {}});
+    if (!rest || rest->removed > 0)
+        return std::nullopt;
+    // On the step's other side the two are one replacement: what the
+    // removal took out, up to where the rest went in.
+    Touch there{std::min(removal->at, rest->at), 0, 0, false, {}, {}};
+    if (rest->at == removal->at) {
+        there.removed = removal->removed;
+        there.inserted = rest->inserted;
+        there.text = rest->text;
+    } else if (rest->at == removal->at + missing.size()) {
+        there.removed = removal->removed + missing.size();
+        there.inserted = missing.size() + rest->inserted;
+        there.text = missing + rest->text;
+    } else if (removal->at == rest->at + missing.size()) {
+        there.removed = missing.size() + removal->removed;
+        there.inserted = rest->inserted + missing.size();
+        there.text = rest->text + missing;
+    } else {
+        return std::nullopt;
+    }
+    step = std::move(trial);
+    return there;
+}
+
 std::optional<WriterHistory::Touch> WriterHistory::takeInTailBackAndMore(Step &step, const Touch &touch)
 {
     if (touch.marksOnly || touch.removed > 0 || touch.inserted < 2)
@@ -441,6 +483,8 @@ std::optional<WriterHistory::Touch> WriterHistory::transform(Step &step, const T
     if (std::optional<Touch> there = takeInTailBackAndMore(step, touch))
         return besideForgotten(there);
     if (std::optional<Touch> there = takeInSpanningReturn(step, touch))
+        return besideForgotten(there);
+    if (std::optional<Touch> there = takeInHeldReplacement(step, touch, caret))
         return besideForgotten(there);
     return moveThrough(step, touch, caret);
 }

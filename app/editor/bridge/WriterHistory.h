@@ -276,6 +276,10 @@ private:
     // Undo of a removal that held the writer's): that much is put back, the
     // rest stays outside. Answers as takeInReturn does.
     static std::optional<Touch> takeInHeldReturn(Step &step, const Touch &touch);
+    // The same for another hand's replacement of text right beside such a
+    // place (their Undo of a typing-over that held the writer's removal):
+    // their keys go, that much is put back, the rest stays outside.
+    static std::optional<Touch> takeInHeldReplacement(Step &step, const Touch &touch, BufferEdits::Caret caret);
     // Takes in another hand's insertion at a place's end that begins with
     // the last of `there` still missing there and goes on with what they
     // took out right after the place: their Undo of a removal that took

@@ -341,6 +341,16 @@ TEST(WriterHistoryTest, WhatAnotherHandPutBackWhereTheWriterTookItOutIsNotWritte
          u"ab xyzw.xyz", u"ab xyzw.Q"},
         {"all of it, then their own keys", false, {{3, 0, u"xyzqw"}}, u"ab xyzqw.", u"ab xyzqw."},
         {"their own keys, then all of it", false, {{3, 0, u"qwxyz"}}, u"ab qwxyz.", u"ab qwxyz."},
+        // Their Undo of a typing-over, right beside the place, of a stretch
+        // that held all the writer took out: their keys go, it comes back.
+        {"text before it replaced by all of it, then their own keys", false, {{1, 2, u"xyzqw"}},
+         u"axyzqw.", u"axyzqw."},
+        {"text before it replaced by their own keys, then all of it", false, {{1, 2, u"qwxyz"}},
+         u"aqwxyz.", u"aqwxyz."},
+        {"text after it replaced by all of it, then their own keys", false, {{3, 1, u"xyzqw"}},
+         u"ab xyzqw", u"ab xyzqw"},
+        {"text after it replaced by their own keys, then all of it", false, {{3, 1, u"qwxyz"}},
+         u"ab qwxyz", u"ab qwxyz"},
         // Their keys typed after the writer's, taken out a key at a time
         // (the last first): their Undo of a removal that took them with the
         // writer's last keys typed over it.
@@ -538,6 +548,43 @@ TEST(WriterHistoryTest, AnOlderStepStaysFoundWhereTheirTailCameBackPastTextAtThe
     ASSERT_TRUE(buffer.redo());
     ASSERT_TRUE(buffer.redo());
     EXPECT_EQ(buffer.text, QStringLiteral("ab Cz.K"));
+}
+
+// Their Undo of a typing-over beside the place that brings back what the
+// writer took out moves the writer's older steps on both sides of it: each
+// Undo after it still takes out just the writer's key.
+TEST(WriterHistoryTest, OlderStepsStayFoundWhereTheirTypingOverBesideThePlaceCameBackWithIt)
+{
+    const struct {
+        const char *what;
+        qint64 at, removed;
+        const char16_t *inserted;
+        const char16_t *after; // the text once they put it in
+    } cases[] = {
+        {"before the place, all of it first", 1, 2, u"xyzqw", u"Kaxyzqw.K"},
+        {"before the place, all of it last", 1, 2, u"qwxyz", u"Kaqwxyz.K"},
+        {"after the place, all of it first", 3, 1, u"xyzqw", u"Kab xyzqwK"},
+        {"after the place, all of it last", 3, 1, u"qwxyz", u"Kab qwxyzK"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Buffer buffer;
+        buffer.text = QStringLiteral("ab xyz.");
+        buffer.type(7, QStringLiteral("K"));
+        buffer.history.breakTyping();
+        buffer.type(0, QStringLiteral("K"));
+        buffer.history.breakTyping();
+        buffer.write(4, 3, plain(QString()));
+        buffer.other(c.at + 1, c.removed, QString::fromUtf16(c.inserted));
+        const QString after = QString::fromUtf16(c.after);
+        ASSERT_EQ(buffer.text, after);
+        ASSERT_TRUE(buffer.undo());
+        EXPECT_EQ(buffer.text, after);
+        ASSERT_TRUE(buffer.undo());
+        EXPECT_EQ(buffer.text, after.mid(1));
+        ASSERT_TRUE(buffer.undo());
+        EXPECT_EQ(buffer.text, after.mid(1).chopped(1));
+    }
 }
 
 // One writer in two views of a text (a window's two panes): each records

@@ -8028,6 +8028,69 @@ TEST_F(LiveWindowsTest, ACaretLeftAfterASuggestionTheOtherWriterCompletedComesBa
     EXPECT_EQ(firstView.textCursor().position(), back.indexOf(u"quay")) << back.toStdString();
 }
 
+// Each writer types over "amber. The key was ", one with "under the " too,
+// before hearing of the other's. The first of them takes their keys back
+// with Undo, then takes that passage out again; the other writer's Undo
+// then puts back all they typed over. The first writer's Undo, made after
+// hearing that, has nothing left to write: the passage is there once.
+class LiveWindowsPassageBothPutBackTest : public LiveWindowsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LiveWindowsPassageBothPutBackTest, IsThereOnceAfterTheUndoOfItsSecondRemoval)
+{
+    const bool firstTakesLess = GetParam();
+    SlowLine firstLine;
+    SlowLine secondLine;
+    ASSERT_NO_FATAL_FAILURE(openBothThrough(firstLine, secondLine));
+    Window &less = firstTakesLess ? *first : *second;
+    Window &more = firstTakesLess ? *second : *first;
+    CitationTextView &lessView = *less.view->panes().editor()->textView();
+    CitationTextView &moreView = *more.view->panes().editor()->textView();
+    const QString passage = QStringLiteral("amber. The key was ");
+    const QString after = QStringLiteral("under the ");
+
+    for (SlowLine *line : {&firstLine, &secondLine})
+        line->shut(true);
+    ASSERT_NO_FATAL_FAILURE(typeOver(less, lessView, passage, QStringLiteral("湈")));
+    ASSERT_NO_FATAL_FAILURE(typeOver(more, moreView, passage + after, QStringLiteral("乽乾")));
+    for (SlowLine *line : {&firstLine, &secondLine})
+        line->shut(false);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && !roomText().contains(u"amber"); }, 10000))
+        << roomText().toStdString();
+
+    lessView.setFocus();
+    DocumentViews::of(*less.model).catchUp();
+    QTest::keyClick(&lessView, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().count(passage) == 1 && !roomText().contains(u"湈"); },
+                          10000))
+        << roomText().toStdString();
+    DocumentViews::of(*less.model).catchUp();
+    const qsizetype at = lessView.editorText().indexOf(passage);
+    lessView.setSelectedRange(TextRange(at, passage.size()));
+    QTest::keyClick(&lessView, Qt::Key_Backspace);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && !roomText().contains(u"amber"); }, 10000))
+        << roomText().toStdString();
+
+    moreView.setFocus();
+    DocumentViews::of(*more.model).catchUp();
+    QTest::keyClick(&moreView, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText() == seedText; }, 10000)) << roomText().toStdString();
+
+    lessView.setFocus();
+    DocumentViews::of(*less.model).catchUp();
+    QTest::keyClick(&lessView, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000)) << roomText().toStdString();
+    EXPECT_EQ(roomText(), seedText);
+    for (MarkdownEditor *editor : first->editors() + second->editors())
+        EXPECT_EQ(editor->textView()->editorText(), seedText);
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LiveWindowsPassageBothPutBackTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool> &info) {
+                             return std::string(info.param ? "FirstTakesLess" : "SecondTakesLess");
+                         });
+
 } // namespace
 
 } // namespace velto::testing
