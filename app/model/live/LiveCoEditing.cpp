@@ -1376,7 +1376,8 @@ void LiveCoEditing::reconcileFirstText(const QString &remote, const BinderItem &
     // of this document in this run knew it (its own changes handed over
     // included), else the text that session last reported, else the sync
     // engine's base.
-    std::optional<QString> base = std::exchange(m_baseText, std::nullopt);
+    const std::optional<QString> syncBase = std::exchange(m_baseText, std::nullopt);
+    std::optional<QString> base = syncBase;
     if (m_lastReported && m_lastReported->first == m_liveDoc->relative())
         base = m_lastReported->second;
     const auto agreed = m_agreed.constFind(m_liveDoc->relative());
@@ -1402,7 +1403,16 @@ void LiveCoEditing::reconcileFirstText(const QString &remote, const BinderItem &
         return;
     }
     const QString relative = m_liveDoc->relative();
-    const std::optional<QString> merged = joinOnAgreedText(*base, heard, agreedThisRun, local, remote, relative);
+    std::optional<QString> merged = joinOnAgreedText(*base, heard, agreedThisRun, local, remote, relative);
+    // The text the last session reported is older than the sync's base
+    // when the ordinary push took the document to the server after that
+    // session ended (keys typed while the next one opened): on it, those
+    // keys and the room's copy of them are one change of both sides.
+    if (!merged && !agreedThisRun && syncBase && *syncBase != *base) {
+        merged = joinOnAgreedText(*syncBase, std::nullopt, false, local, remote, relative);
+        if (merged)
+            base = syncBase;
+    }
     if (merged && *merged == remote) {
         applyRemote(remote, item);
         return;

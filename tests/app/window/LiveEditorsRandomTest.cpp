@@ -1172,9 +1172,29 @@ public:
             QMetaObject::invokeMethod(m_live->liveDoc(), std::move(each), Qt::QueuedConnection);
     }
 
+    int linesOpened() const
+    {
+        const std::lock_guard lock(m_connector->gate->mutex);
+        return m_connector->gate->lines;
+    }
+    // The line of the latest session breaks, as a dropped connection does.
+    void cut()
+    {
+        QMetaObject::invokeMethod(
+            m_live->liveDoc(),
+            [gate = m_connector->gate] {
+                const std::lock_guard lock(gate->mutex);
+                if (gate->latest)
+                    gate->latest->close();
+            },
+            Qt::QueuedConnection);
+    }
+
 private:
     struct Gate {
         std::mutex mutex;
+        WebSocketTransport *latest = nullptr; // the inner line of the latest session
+        int lines = 0; // how many lines were opened
         bool shut = false;
         std::vector<std::function<void()>> held;
         bool outgoingShut = false;
@@ -1186,6 +1206,15 @@ private:
         Line(std::unique_ptr<WebSocketTransport> inner, std::shared_ptr<Gate> gate)
             : m_inner(std::move(inner)), m_gate(std::move(gate))
         {
+            const std::lock_guard lock(m_gate->mutex);
+            m_gate->latest = m_inner.get();
+            ++m_gate->lines;
+        }
+        ~Line() override
+        {
+            const std::lock_guard lock(m_gate->mutex);
+            if (m_gate->latest == m_inner.get())
+                m_gate->latest = nullptr;
         }
         void send(const WebSocketFrame &frame, std::function<void(Status)> done) override
         {
@@ -2113,6 +2142,71 @@ TEST_F(LiveWindowsTest, KeysPushedButNotYetAtTheServerStayWhenTheOtherWriterType
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
 }
 
+// As above, and then part of the endpoint's words is taken out before the
+// session of the writer's return joins the room: by the writer, before that
+// session is ready, or by the other writer in the room meanwhile. The room's
+// text and the writer's both hold the rest of them, a change of each from
+// the document the last ready session ended with, one stretch on one side
+// and a shorter one on the other. It is there once.
+TEST_F(LiveWindowsTest, AnOutsideEditPushedWhenTheWriterLeftAndPartlyTakenOutIsThereOnce)
+{
+    struct Case {
+        const char *name;
+        QString before; // the endpoint writes its two keys and a space before it
+        bool byTheWriter;
+    };
+    const QList<Case> cases{{"by the writer", QStringLiteral("meant"), true},
+                            {"by the other writer", QStringLiteral("expected"), false}};
+    char16_t key = u'踀';
+    for (const Case &each : cases) {
+        SCOPED_TRACE(each.name);
+        const QString keys = QString(QChar(key)) + QChar(char16_t(key + 1));
+        key += 2;
+        second->model->selectItem(second->notes.id);
+        ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
+        second->model->selectItem(second->chapter.id);
+        ASSERT_EQ(second->live->liveDocPendingRelative(), std::optional<QString>(QStringLiteral("Draft/chapter.md")));
+        const QString current = second->text();
+        QString changed = current;
+        changed.insert(current.indexOf(each.before), keys + u' ');
+        ASSERT_FALSE(LocalMCPProjects::applyLiveEdit(*second->model, second->chapter.id, current, changed));
+        ASSERT_FALSE(second->live->liveDocReady());
+        second->model->selectItem(second->notes.id);
+        ASSERT_TRUE(waitUntil([&] { return roomText().contains(keys + u' ' + each.before) && secondIsAtTheNotes(); },
+                              10000))
+            << roomText().toStdString();
+
+        // The second key and the space after it go.
+        if (!each.byTheWriter) {
+            CitationTextView &view = *first->view->panes().editor()->textView();
+            view.setFocus();
+            DocumentViews::of(*first->model).catchUp();
+            ASSERT_TRUE(waitUntil([&] { return view.editorText().contains(keys); }, 10000));
+            view.setSelectedRange(TextRange(view.editorText().indexOf(keys) + 1, 2));
+            QTest::keyClick(&view, Qt::Key_Backspace);
+            ASSERT_TRUE(waitUntil([&] { return roomText().contains(keys.front() + each.before); }, 10000))
+                << roomText().toStdString();
+        }
+        second->model->selectItem(second->chapter.id);
+        CitationTextView &view = *second->view->panes().editor()->textView();
+        if (each.byTheWriter) {
+            view.setFocus();
+            view.setSelectedRange(TextRange(view.editorText().indexOf(keys) + 1, 2));
+            QTest::keyClick(&view, Qt::Key_Backspace);
+            ASSERT_FALSE(second->live->liveDocReady());
+        }
+        ASSERT_TRUE(waitUntil([&] { return second->live->liveDocReady() && allAgree(); }, 10000))
+            << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+            << "\nroom: " << roomText().toStdString();
+        const QString text = first->text();
+        EXPECT_EQ(text.count(keys.front()), 1) << text.toStdString();
+        EXPECT_TRUE(text.contains(keys.front() + each.before)) << text.toStdString();
+        EXPECT_EQ(view.editorText(), text);
+        EXPECT_TRUE(first->conflicts.isEmpty());
+        EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+    }
+}
+
 // The other writer took a sentence out while this window had yet to show
 // it; the writer left, and back, before the session was ready, wrote into
 // that sentence (an outside hand's key while away, the writer's keys as the
@@ -2264,69 +2358,85 @@ TEST_F(LiveWindowsTest, ABurstOfKeysTypedAtOnceReachesTheRoomInOnePiece)
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
 }
 
-// As above, and then part of the endpoint's words is taken out before the
-// session of the writer's return joins the room: by the writer, before that
-// session is ready, or by the other writer in the room meanwhile. The room's
-// text and the writer's both hold the rest of them, a change of each from
-// the document the last ready session ended with, one stretch on one side
-// and a shorter one on the other. It is there once.
-TEST_F(LiveWindowsTest, AnOutsideEditPushedWhenTheWriterLeftAndPartlyTakenOutIsThereOnce)
+// The writer types while the chapter's session opens and leaves; the push
+// of those keys lands and the other writer has them. Back at the chapter,
+// the writer types on right after them while the session opens again
+// (alone, or with the other writer's comment meanwhile), and that session's
+// line may break before its first text, so that the next one joins on no
+// text agreed in this run: those keys are in the chapter once, in every
+// editor, and nothing is kept aside as a conflict.
+TEST_F(LiveWindowsTest, KeysTypedWhileTheChapterReopensAfterTheirPushLandedStay)
 {
-    struct Case {
+    const struct {
         const char *name;
-        QString before; // the endpoint writes its two keys and a space before it
-        bool byTheWriter;
+        QString pushed;
+        QString typed;
+        bool comment; // the other writer comments on the chapter meanwhile
+        // The line of the return's session breaks before its first text,
+        // the push of what was typed then held at the server meanwhile.
+        bool lineBreaks;
+    } cases[] = {
+        {"alone", QStringLiteral("QQ"), QStringLiteral("SS"), false, false},
+        {"beside a comment", QStringLiteral("TT"), QStringLiteral("UU"), true, false},
+        {"a line that breaks", QStringLiteral("VV"), QStringLiteral("WW"), false, true},
+        {"a line that breaks, beside a comment", QStringLiteral("XX"), QStringLiteral("YY"), true, true},
     };
-    const QList<Case> cases{{"by the writer", QStringLiteral("meant"), true},
-                            {"by the other writer", QStringLiteral("expected"), false}};
-    char16_t key = u'踀';
-    for (const Case &each : cases) {
-        SCOPED_TRACE(each.name);
-        const QString keys = QString(QChar(key)) + QChar(char16_t(key + 1));
-        key += 2;
+    SlowLine line;
+    line.openThrough(*second->live, ownerLink(server, project));
+    ReportHolder reports;
+    reports.postThrough(*second->live);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
         second->model->selectItem(second->notes.id);
         ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
         second->model->selectItem(second->chapter.id);
-        ASSERT_EQ(second->live->liveDocPendingRelative(), std::optional<QString>(QStringLiteral("Draft/chapter.md")));
-        const QString current = second->text();
-        QString changed = current;
-        changed.insert(current.indexOf(each.before), keys + u' ');
-        ASSERT_FALSE(LocalMCPProjects::applyLiveEdit(*second->model, second->chapter.id, current, changed));
+        ASSERT_TRUE(second->live->liveDocPendingRelative());
+        typeAfterBring(*second, *second->view->panes().editor(), c.pushed);
         ASSERT_FALSE(second->live->liveDocReady());
         second->model->selectItem(second->notes.id);
-        ASSERT_TRUE(waitUntil([&] { return roomText().contains(keys + u' ' + each.before) && secondIsAtTheNotes(); },
-                              10000))
+        ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
+        const QString &landed = c.pushed;
+        ASSERT_TRUE(waitUntil([&] { return roomText().contains(landed) && first->text().contains(landed); }, 20000))
             << roomText().toStdString();
-
-        // The second key and the space after it go.
-        if (!each.byTheWriter) {
-            CitationTextView &view = *first->view->panes().editor()->textView();
-            view.setFocus();
-            DocumentViews::of(*first->model).catchUp();
-            ASSERT_TRUE(waitUntil([&] { return view.editorText().contains(keys); }, 10000));
-            view.setSelectedRange(TextRange(view.editorText().indexOf(keys) + 1, 2));
-            QTest::keyClick(&view, Qt::Key_Backspace);
-            ASSERT_TRUE(waitUntil([&] { return roomText().contains(keys.front() + each.before); }, 10000))
-                << roomText().toStdString();
+        if (c.comment) {
+            ASSERT_NO_FATAL_FAILURE(commentInTheFile(*first, QStringLiteral("cottage")));
+            ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"Why?"); }, 10000)) << roomText().toStdString();
         }
+
+        reports.hold();
         second->model->selectItem(second->chapter.id);
         CitationTextView &view = *second->view->panes().editor()->textView();
-        if (each.byTheWriter) {
-            view.setFocus();
-            view.setSelectedRange(TextRange(view.editorText().indexOf(keys) + 1, 2));
-            QTest::keyClick(&view, Qt::Key_Backspace);
+        view.setFocus();
+        DocumentViews::of(*second->model).catchUp();
+        ASSERT_TRUE(view.editorText().contains(landed)) << view.editorText().toStdString();
+        view.setSelectedRange(TextRange(view.editorText().indexOf(landed) + landed.size(), 0));
+        press(view, c.typed.left(1));
+        ASSERT_TRUE(waitUntil([&] { return reports.holdsReports(); }, 20000));
+        press(view, c.typed.mid(1));
+        ASSERT_FALSE(second->live->liveDocReady());
+        const QString hold = QStringLiteral("pushed ") + QString::fromUtf8(c.name);
+        if (c.lineBreaks) {
+            server.fail(QJsonObject{{"route", "PUT /api/p/:id/doc"}, {"hold", hold}, {"path", "Draft/chapter.md"}});
+            const int before = line.linesOpened();
+            line.cut();
+            ASSERT_TRUE(waitUntil([&] { return line.linesOpened() > before && second->live->liveDoc(); }, 20000));
             ASSERT_FALSE(second->live->liveDocReady());
         }
-        ASSERT_TRUE(waitUntil([&] { return second->live->liveDocReady() && allAgree(); }, 10000))
+        reports.release();
+        if (c.lineBreaks)
+            server.post(QStringLiteral("/__test/release"), QJsonObject{{"hold", hold}});
+
+        const QString both = landed + c.typed + QStringLiteral(".");
+        ASSERT_TRUE(waitUntil([&] { return second->live->liveDocReady() && allAgree() && roomText().contains(both); },
+                              20000))
             << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
             << "\nroom: " << roomText().toStdString();
-        const QString text = first->text();
-        EXPECT_EQ(text.count(keys.front()), 1) << text.toStdString();
-        EXPECT_TRUE(text.contains(keys.front() + each.before)) << text.toStdString();
-        EXPECT_EQ(view.editorText(), text);
-        EXPECT_TRUE(first->conflicts.isEmpty());
-        EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+        for (MarkdownEditor *shown : first->editors() + second->editors())
+            EXPECT_EQ(shown->textView()->editorText().count(c.pushed + c.typed), 1)
+                << shown->textView()->editorText().toStdString();
     }
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
 }
 
 // Another program comments on "ferry" in the first writer's file while the
