@@ -277,17 +277,23 @@ QString TrackedPublication::text(const QString &bufferText)
         qsizetype newStart() const { return start + shift; }
         qsizetype newEnd() const { return oldEnd + shift + delta; }
     };
-    const auto grow = [&](Grown &g) {
-        g.first = std::partition_point(m_changes.cbegin(), m_changes.cend(),
-                                       [&](const TrackedText::SpanMap &c) { return c.bEnd < g.start; })
-                - m_changes.cbegin();
+    // With `touching`, changes that only touch the stretch join it too (a
+    // key typed at a change's edge may carry on its mark).
+    const auto grow = [&](Grown &g, bool touching = true) {
+        const auto before = [&](const TrackedText::SpanMap &c) {
+            return touching ? c.bEnd < g.start : c.bEnd <= g.start;
+        };
+        const auto reaches = [&](const TrackedText::SpanMap &c) {
+            return touching ? c.bStart <= g.oldEnd : c.bStart < g.oldEnd;
+        };
+        g.first = std::partition_point(m_changes.cbegin(), m_changes.cend(), before) - m_changes.cbegin();
         g.last = g.first;
-        for (; g.last < m_changes.size() && m_changes.at(g.last).bStart <= g.oldEnd; ++g.last) {
+        for (; g.last < m_changes.size() && reaches(m_changes.at(g.last)); ++g.last) {
             g.start = std::min(g.start, m_changes.at(g.last).bStart);
             g.oldEnd = std::max(g.oldEnd, m_changes.at(g.last).bEnd);
         }
         // Changes that end where the grown stretch starts join it too.
-        while (g.first > 0 && m_changes.at(g.first - 1).bEnd >= g.start) {
+        while (touching && g.first > 0 && m_changes.at(g.first - 1).bEnd >= g.start) {
             --g.first;
             g.start = std::min(g.start, m_changes.at(g.first).bStart);
         }
@@ -411,7 +417,23 @@ QString TrackedPublication::text(const QString &bufferText)
                 continue;
             g.start += same;
             g.oldEnd -= sameEnd;
-            grow(g);
+            // Units only taken out beside a change written otherwise than
+            // its marks write it (another hand's suggestion of new words
+            // for none, read as an insertion) leave it as written: written
+            // again, it would be that hand's words written anew by this
+            // one. Two changes the removal brings together are written
+            // again as one.
+            const auto endsAt = [&](const TrackedText::SpanMap &c) { return c.bEnd == g.start; };
+            const auto startsAt = [&](const TrackedText::SpanMap &c) { return c.bStart == g.oldEnd; };
+            const auto writtenOtherwise = [&](const TrackedText::SpanMap &c) {
+                const QString written = old.mid(c.sStart, c.sEnd - c.sStart);
+                return (endsAt(c) || startsAt(c)) && TrackedText::serialize(TrackedText::parse(written)) != written;
+            };
+            const bool takenOutOnly = now.size() == same + sameEnd;
+            const bool bringsTogether = std::any_of(m_changes.cbegin(), m_changes.cend(), endsAt)
+                                        && std::any_of(m_changes.cbegin(), m_changes.cend(), startsAt);
+            grow(g, !takenOutOnly || bringsTogether
+                        || std::none_of(m_changes.cbegin(), m_changes.cend(), writtenOtherwise));
         }
         written.append(g);
     }

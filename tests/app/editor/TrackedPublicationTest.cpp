@@ -178,6 +178,37 @@ TEST(TrackedPublicationTest, ALoadedTextIsGivenBackAsWrittenWhereNoEditReaches)
     EXPECT_EQ(other.text(bufferOf(document)), TrackedDocument::markedUpText(&document, bufferOf(document)));
 }
 
+
+// Units taken out right beside another hand's suggestion of new words for
+// none (a comment's markup removed after the writer emptied its highlight)
+// leave it as that hand wrote it: written again as the insertion it reads
+// as, its words would be this writer's anew, and another writer who took
+// the same units out meanwhile would write them a second time.
+TEST(TrackedPublicationTest, UnitsTakenOutBesideAChangeLeaveItAsWritten)
+{
+    const struct {
+        const char *loaded, *takenOut;
+    } cases[] = {
+        {"to {~~~>ab~~}{>>@Bo<<}XY gone", "XY"},
+        {"to XY{~~~>ab~~}{>>@Bo<<} gone", "XY"},
+        {"to {~~~>ab~~}{>>@Bo<<}X{====}{>>note<<} gone", "X{====}{>>note<<}"},
+    };
+    for (const auto &c : cases) {
+        const QString loaded = QString::fromUtf8(c.loaded);
+        const QString takenOut = QString::fromUtf8(c.takenOut);
+        QTextDocument document;
+        TrackedPublication publication(layoutOf(document));
+        loadInto(document, publication, loaded);
+        ASSERT_EQ(publication.text(bufferOf(document)), loaded);
+        const qsizetype at = bufferOf(document).indexOf(takenOut);
+        ASSERT_GE(at, 0) << c.loaded;
+        QTextCursor cursor(&document);
+        cursor.setPosition(int(at));
+        cursor.setPosition(int(at + takenOut.size()), QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        EXPECT_EQ(publication.text(bufferOf(document)), QString(loaded).remove(takenOut)) << c.loaded;
+    }
+}
 // The editor's reports cover at least the paragraph of an edit (its formats
 // are reported with it), and a pass may report the whole document. A key
 // typed in the paragraph of a suggestion and an insertion of one author

@@ -2943,6 +2943,90 @@ TEST_F(LiveWindowsTest, KeysTypedOnStayTogetherWhereTheOtherWriterTypedOverARema
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
 }
 
+// A review import in the second window suggests a key for "Nobody" and
+// comments on "cold" while the first writer, not having heard it, types
+// over the words from "bring" to "the light had": the suggestion is left
+// with new words for none (shown as an insertion), the comment's highlight
+// empty; the second writer meanwhile types a key beside their own. The
+// first writer then types over "suitcases and", which takes the emptied
+// comment out, while the second writer, not having heard that, takes their
+// two keys out, which takes it out in their window too. The suggested key
+// is there once in every copy, its suggestion as the import wrote it.
+TEST_F(LiveWindowsTest, AKeySuggestedBesideACommentBothWritersEmptiedIsThereOnceWhenTheCommentGoes)
+{
+    SlowLine firstLine;
+    SlowLine secondLine;
+    ASSERT_NO_FATAL_FAILURE(openBothThrough(firstLine, secondLine));
+    CitationTextView &secondView = *second->view->panes().editor()->textView();
+    secondView.setFocus();
+    DocumentViews::of(*second->model).catchUp();
+    secondView.setSelectedRange(TextRange(secondView.editorText().indexOf(u"box"), 0));
+    press(secondView, QStringLiteral("\u6E05"));
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(u"\u6E05box"); }, 10000));
+    const QString key = QStringLiteral("\u8E00");
+    const QString suggestion = QStringLiteral("~>") + key + QStringLiteral("~~}{>>@Claude<<}");
+    const QString remark = QStringLiteral("{>>Claude (2024-05-06 12:00): Why?<<}");
+
+    firstLine.shut(true);
+    {
+        QString imported = second->text();
+        imported.replace(QStringLiteral("cold"), QStringLiteral("{==cold==}") + remark);
+        imported.replace(QStringLiteral("Nobody"), QStringLiteral("{~~Nobody") + suggestion);
+        const DocumentTextEvents::OutsideEdit outside(*second->model);
+        second->model->setDocumentText(imported, second->chapter.id);
+    }
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(remark); }, 10000)) << roomText().toStdString();
+    secondLine.shut(true);
+    CitationTextView &firstView = *first->view->panes().editor()->textView();
+    firstView.setFocus();
+    DocumentViews::of(*first->model).catchUp();
+    {
+        const QString text = firstView.editorText();
+        const qsizetype from = text.indexOf(u"bring");
+        firstView.setSelectedRange(TextRange(from, text.indexOf(u"the light had") + 13 - from));
+    }
+    press(firstView, QStringLiteral("\u4E08"));
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"\u4E08"); }, 10000)) << roomText().toStdString();
+    QTest::keyClick(&firstView, Qt::Key_Backspace);
+    ASSERT_TRUE(waitUntil([&] { return !roomText().contains(u"\u4E08"); }, 10000)) << roomText().toStdString();
+    secondView.setSelectedRange(TextRange(secondView.editorText().indexOf(u"\u6E05") + 1, 0));
+    press(secondView, QStringLiteral("\u6E06"));
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"\u6E06"); }, 10000)) << roomText().toStdString();
+    firstLine.shut(false);
+    secondLine.shut(false);
+    const QString emptied = QStringLiteral("{~~") + suggestion + QStringLiteral("{====}") + remark;
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(emptied); }, 10000))
+        << "first: " << first->text().toStdString() << "\nroom: " << roomText().toStdString();
+
+    secondLine.shut(true);
+    firstView.setSelectedRange(TextRange(firstView.editorText().indexOf(u" suitcases and"), 14));
+    press(firstView, QStringLiteral("\u4E09"));
+    ASSERT_FALSE(firstView.editorText().contains(remark)) << firstView.editorText().toStdString();
+    secondView.setSelectedRange(TextRange(secondView.editorText().indexOf(u"\u6E06") + 1, 0));
+    QTest::keyClick(&secondView, Qt::Key_Backspace);
+    QTest::keyClick(&secondView, Qt::Key_Backspace);
+    ASSERT_FALSE(secondView.editorText().contains(remark)) << secondView.editorText().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return !roomText().contains(u"\u6E05"); }, 10000)) << roomText().toStdString();
+    secondLine.shut(false);
+
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && second->text().contains(u"two\u4E09 a box"); }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+        << "\nroom: " << roomText().toStdString();
+    // (Both windows' removals of the emptied comment, each sent with the
+    // writer's other change of that keystroke, still take out pieces of the
+    // suggestion's remark between them: see the disabled LocalTextEdit test
+    // of a comment taken out beside a remark.)
+    EXPECT_EQ(roomText().count(QStringLiteral("meant to {~~~>") + key + QStringLiteral("~~}")), 1)
+        << roomText().toStdString();
+    for (MarkdownEditor *editor : first->editors() + second->editors()) {
+        const QString inEditor = editor->textView()->editorText();
+        EXPECT_EQ(inEditor.count(key), 1) << inEditor.toStdString();
+        EXPECT_FALSE(inEditor.contains(u"{==")) << inEditor.toStdString();
+    }
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
 // A review import brings the second writer's chapter comments on
 // "suitcases" and "stone" as one change while the first writer, neither
 // window hearing the room, types a burst at the end of "suitcases", alone
