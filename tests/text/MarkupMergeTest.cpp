@@ -1274,3 +1274,50 @@ TEST(MarkupMerge, AConstructWhoseWordsOneCopyTookOutJoinedWithTheCopyHoldingItWh
         }
     }
 }
+
+// A writer came back to a chapter where another hand had commented on a
+// word (or suggested a change to it) while the room replaced that word and
+// commented elsewhere with the same remark. The word the room took out is
+// not brought back by the construct over it: only what the construct adds
+// (its remark, a suggestion's new words) joins the room's text. Keys typed
+// into the word on the room's side are all kept.
+TEST(MarkupMerge, AConstructOverWordsTheOtherCopyTookOutDoesNotBringThemBack)
+{
+    const QString base = u"The ferry left Orla on the quay with two suitcases and a box of seed packets she had.\n"_qs;
+    const QString remark = u"{>>Claude (2024-05-06 12:00): Why?<<}"_qs;
+    const QString elsewhere = u"{==packets==}"_qs + remark;
+    const struct {
+        const char *name;
+        QString construct, otherWord, added;
+        int wordsLeft;
+    } cases[] = {
+        {"a comment, the word replaced", u"{==suitcases==}"_qs + remark, u"\u8E01"_qs, remark, 0},
+        {"a deletion, the word replaced", u"{--suitcases--}{>>@Claude<<}"_qs, u"\u8E01"_qs, QString(), 0},
+        {"a replacement, the word replaced", u"{~~suitcases~>bags~~}{>>@Claude<<}"_qs, u"\u8E01"_qs, u"bags"_qs, 0},
+        {"a comment, a key typed into the word", u"{==suitcases==}"_qs + remark, u"suitca\u4E01ses"_qs, remark, -1},
+    };
+    for (const auto &c : cases) {
+        const QString constructed = QString(base).replace(u"suitcases"_qs, c.construct);
+        const QString replaced =
+            QString(base).replace(u"suitcases"_qs, c.otherWord).replace(u"packets"_qs, elsewhere);
+        for (const auto &[local, remote] : {std::pair{constructed, replaced}, std::pair{replaced, constructed}}) {
+            const std::optional<QString> merged =
+                MarkupMerge::merge(base, local, remote, CharacterMerge::Overlaps::keepEveryWord);
+            const std::string name = std::string(c.name) + (local == constructed ? "" : ", the other way round");
+            ASSERT_TRUE(merged) << name;
+            if (c.wordsLeft >= 0) {
+                EXPECT_EQ(merged->count(u"suitcases"_qs), c.wordsLeft) << name << ": " << merged->toStdString();
+            }
+            for (const QChar key : c.otherWord) {
+                if (key.unicode() >= 0x4E00) {
+                    EXPECT_EQ(merged->count(key), 1) << name << ": " << merged->toStdString();
+                }
+            }
+            EXPECT_TRUE(merged->contains(elsewhere)) << name << ": " << merged->toStdString();
+            if (!c.added.isEmpty()) {
+                EXPECT_EQ(merged->count(c.added), (c.added == remark ? 2 : 1)) << name << ": " << merged->toStdString();
+            }
+            EXPECT_EQ(MarkupMerge::strayDelimiters(*merged), 0) << name << ": " << merged->toStdString();
+        }
+    }
+}

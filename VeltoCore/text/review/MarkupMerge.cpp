@@ -937,12 +937,37 @@ std::optional<QString> mergeWithConstructsWhole(const QString &base, const QStri
             return std::nullopt;
     QList<TextRange> stoodEdits;
     const QString stoodBase = inBase.isEmpty() ? base : withStandIns(base, std::move(inBase));
-    const std::optional<QString> merged =
-        CharacterMerge::merge(stoodBase, withStandIns(local, std::move(inLocal)),
-                              withStandIns(remote, std::move(inRemote)), &enclosures, &stoodEdits,
-                              CharacterMerge::Overlaps::keepEveryWord);
+    const QString stoodLocal = withStandIns(local, std::move(inLocal));
+    const QString stoodRemote = withStandIns(remote, std::move(inRemote));
+    const std::optional<QString> merged = CharacterMerge::merge(stoodBase, stoodLocal, stoodRemote, &enclosures,
+                                                                &stoodEdits, CharacterMerge::Overlaps::keepEveryWord);
     if (!merged)
         return std::nullopt;
+    // A construct over words the other copy took out (replaced them, or
+    // accepted a suggestion there) stands on words the join no longer
+    // holds: written whole, it would bring them back beside what the other
+    // copy put there. Only what it adds (a remark, a suggestion's new words)
+    // is written back. (One that also holds keys typed among its words
+    // keeps them.)
+    const QList<CharacterDiff::Hunk> localHunks = CharacterDiff::hunks(base, stoodLocal);
+    const QList<CharacterDiff::Hunk> remoteHunks = CharacterDiff::hunks(base, stoodRemote);
+    const auto wordsTakenOutByOther = [&](const Whole &whole) {
+        const QStringView words = QStringView(base).mid(whole.fresh.from, whole.fresh.to - whole.fresh.from);
+        if (whole.shared || whole.joinHeld || words.trimmed().isEmpty()
+            || CriticMarkup::reject(whole.construct.toString()) != words)
+            return false;
+        qsizetype covered = whole.fresh.from;
+        for (const CharacterDiff::Hunk &hunk : whole.ofLocal ? remoteHunks : localHunks) {
+            if (hunk.removed == 0 || hunk.end() <= covered)
+                continue;
+            if (hunk.location > covered)
+                break;
+            covered = hunk.end();
+            if (covered >= whole.fresh.to)
+                return true;
+        }
+        return false;
+    };
     struct Placed {
         qsizetype at;
         const Whole *whole;
@@ -966,7 +991,8 @@ std::optional<QString> mergeWithConstructsWhole(const QString &base, const QStri
     for (const Placed &each : std::as_const(placed)) {
         const Whole &whole = *each.whole;
         if (whole.pairedWith < 0) {
-            back.append({each.at, whole.construct.toString()});
+            back.append({each.at, wordsTakenOutByOther(whole) ? addedOnly(whole.construct.toString())
+                                                              : whole.construct.toString()});
             continue;
         }
         // What either typed among the words stands after them, the other

@@ -8285,6 +8285,50 @@ INSTANTIATE_TEST_SUITE_P(Shapes, LiveWindowsPassageBothPutBackTest, ::testing::B
                              return std::string(info.param ? "FirstTakesLess" : "SecondTakesLess");
                          });
 
+// While the second writer is at the notes, a review import comments on
+// "suitcases" in that window's chapter; in the first window's file another
+// program comments on "packets" with the same remark and suggests another
+// word for "suitcases", which the first writer accepts. Back at the
+// chapter, the join keeps both remarks, and "suitcases", which the room
+// took out, is in no copy: the comment over it brings no second copy of it
+// beside the word that replaced it.
+TEST_F(LiveWindowsTest, ACommentOnAWordTheRoomReplacedMeanwhileDoesNotBringItBackWhenTheWriterReturns)
+{
+    second->model->selectItem(second->notes.id);
+    ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
+    {
+        const QString current = second->text();
+        const DocumentTextEvents::OutsideEdit outside(*second->model);
+        const std::optional<QString> commented =
+            WorkspaceServices::insertComment(current, TextRange(current.indexOf(u"suitcases"), 9),
+                                             QStringLiteral("Claude"), second->clock.now(), QStringLiteral("Why?"));
+        ASSERT_TRUE(commented);
+        second->model->setDocumentText(*commented, second->chapter.id);
+    }
+    ASSERT_NO_FATAL_FAILURE(commentInTheFile(*first, QStringLiteral("packets")));
+    ASSERT_NO_FATAL_FAILURE(
+        writeTheFile(*first, [](const QString &onDisk) { return suggested(onDisk, QStringLiteral("suitcases"), u"踁"_qs); }));
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"~>踁~~}") && roomText().contains(u"Why?"); }, 10000))
+        << roomText().toStdString();
+    CitationTextView &view = *first->view->panes().editor()->textView();
+    view.setFocus();
+    DocumentViews::of(*first->model).catchUp();
+    view.setSelectedRange(TextRange(view.editorText().indexOf(u"two") + 3, 0));
+    EditorCommands &commands = first->view->panes().editor()->commands();
+    ASSERT_TRUE(commands.selectAdjacentChange(true));
+    ASSERT_TRUE(commands.acceptChangeAtCaret());
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"two 踁 and"); }, 10000)) << roomText().toStdString();
+
+    second->model->selectItem(second->chapter.id);
+    ASSERT_TRUE(waitUntil([&] { return second->live->liveDocReady() && allAgree() && roomText().count(u"Why?") == 2; },
+                          20000))
+        << roomText().toStdString();
+    for (const QString &text : {roomText(), first->text(), second->text()}) {
+        EXPECT_FALSE(text.contains(u"suitcases")) << text.toStdString();
+        EXPECT_EQ(text.count(u'踁'), 1) << text.toStdString();
+    }
+}
+
 } // namespace
 
 } // namespace velto::testing
