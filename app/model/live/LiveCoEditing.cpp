@@ -999,9 +999,14 @@ void LiveCoEditing::stopSession(KeptDocument kept, Ending ending)
                 const quint64 takenBefore = sync->monitor().documentPushes(*opening).taken;
                 sync->queueDocumentWrite(text, *opening);
                 if (const auto agreed = m_agreed.find(*opening); agreed != m_agreed.end()) {
+                    // A push of an earlier such session may have landed
+                    // already: counted from before it, the next session
+                    // still learns the room took it (and the text it took),
+                    // whatever becomes of this one.
+                    if (!agreed->pushed || agreed->pushedThrough.lock() != sync)
+                        agreed->pushesTakenBefore = takenBefore;
                     agreed->pushed = text;
                     agreed->pushedThrough = sync;
-                    agreed->pushesTakenBefore = takenBefore;
                 }
             }
         }

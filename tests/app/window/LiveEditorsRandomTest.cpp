@@ -1879,6 +1879,53 @@ TEST_F(LiveWindowsTest, KeysTypedWhileTheSessionOpenedAndPushedWhenTheWriterLeft
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
 }
 
+// As above, but back once more the writer takes out the last of those keys
+// while the session opens and turns away again before it is ready, the
+// first writer typing meanwhile. Back a third time, the chapter holds the
+// keys once, the one taken out gone.
+TEST_F(LiveWindowsTest, KeysTypedAndPartlyTakenOutWhileTwoSessionsOpenedAreThereOnce)
+{
+    ReportHolder reports;
+    reports.openThrough(*second->live, ownerLink(server, project));
+    const auto atNotes = [&] { return secondIsAtTheNotes(); };
+    second->model->selectItem(second->notes.id);
+    ASSERT_TRUE(waitUntil(atNotes, 10000));
+
+    second->model->selectItem(second->chapter.id);
+    typeAfterBring(*second, *second->view->panes().editor(), QStringLiteral("QRS"));
+    ASSERT_FALSE(second->live->liveDocReady());
+    second->model->selectItem(second->notes.id);
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"bringQRS.") && atNotes(); }, 10000))
+        << roomText().toStdString();
+
+    // The room's first text is slow to come this time.
+    reports.hold();
+    second->model->selectItem(second->chapter.id);
+    CitationTextView &view = *second->view->panes().editor()->textView();
+    view.setFocus();
+    DocumentViews::of(*second->model).catchUp();
+    view.setSelectedRange(TextRange(view.editorText().indexOf(u"QRS") + 3, 0));
+    QTest::keyClick(&view, Qt::Key_Backspace);
+    ASSERT_TRUE(view.editorText().contains(u"bringQR.")) << view.editorText().toStdString();
+    firstTypesInTheSameParagraphOnceItShows(u"bringQRS.");
+    if (HasFatalFailure())
+        return;
+    ASSERT_FALSE(second->live->liveDocReady());
+    second->model->selectItem(second->notes.id);
+    reports.release();
+    ASSERT_TRUE(waitUntil(atNotes, 10000));
+
+    second->model->selectItem(second->chapter.id);
+    ASSERT_TRUE(waitUntil([&] { return second->live->liveDocReady() && allAgree(); }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+        << "\nroom: " << roomText().toStdString();
+    EXPECT_TRUE(first->text().contains(u"bringQR.")) << first->text().toStdString();
+    EXPECT_EQ(first->text().count(u'Q'), 1) << first->text().toStdString();
+    EXPECT_EQ(first->text().count(u"ferryR "), 1) << first->text().toStdString();
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
 // The in-app endpoint writes into the second writer's chapter while its
 // session opens, and the writer turns away before it is ready: that text
 // goes to the server by the ordinary push, and the room has it. Back once
