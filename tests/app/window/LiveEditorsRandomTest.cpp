@@ -2354,9 +2354,10 @@ TEST_F(LiveWindowsTest, KeysWrittenIntoASentenceTheOtherWriterTookOutUnheardStay
 // A writer types a burst of keys at once: they reach the room in one piece,
 // the line to the room sending nothing more after the first message until
 // the room answers. Typed while the chapter's session opens, the window's
-// join carries them; typed once it is ready, the session does.
-// (Sent one message a key, the first could reach the other writer alone,
-// and a key they typed after it would stand inside the burst.)
+// join carries them; typed once it is ready, the session does, the words
+// typed over taken out with them. (Sent one message a key, the first could
+// reach the other writer alone, and a key they typed after it would stand
+// inside the burst.)
 TEST_F(LiveWindowsTest, ABurstOfKeysTypedAtOnceReachesTheRoomInOnePiece)
 {
     SlowLine line;
@@ -2368,9 +2369,11 @@ TEST_F(LiveWindowsTest, ABurstOfKeysTypedAtOnceReachesTheRoomInOnePiece)
         const char *name;
         bool whileOpening;
         QString keys;
+        QString over; // the words typed over, if any
     } cases[] = {
-        {"typed once the session is ready", false, QStringLiteral("渾渿湀湁")},
-        {"typed while the session opens", true, QStringLiteral("湂湃湄湅")},
+        {"typed once the session is ready", false, QStringLiteral("渾渿湀湁"), QString()},
+        {"typed while the session opens", true, QStringLiteral("湂湃湄湅"), QString()},
+        {"typed over words once the session is ready", false, QStringLiteral("湆湇湈湉"), QStringLiteral("third ")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -2386,7 +2389,10 @@ TEST_F(LiveWindowsTest, ABurstOfKeysTypedAtOnceReachesTheRoomInOnePiece)
         }
         view.setFocus();
         DocumentViews::of(*second->model).catchUp();
-        view.setSelectedRange(TextRange(view.editorText().indexOf(u"stone."), 0));
+        if (c.over.isEmpty())
+            view.setSelectedRange(TextRange(view.editorText().indexOf(u"stone."), 0));
+        else
+            view.setSelectedRange(TextRange(view.editorText().indexOf(c.over), c.over.size()));
         if (!c.whileOpening)
             line.holdTextAfterTheNext();
         press(view, c.keys);
@@ -2399,6 +2405,9 @@ TEST_F(LiveWindowsTest, ABurstOfKeysTypedAtOnceReachesTheRoomInOnePiece)
         const QString room = roomText();
         line.shut(false);
         EXPECT_TRUE(room.contains(c.keys)) << room.toStdString();
+        if (!c.over.isEmpty()) {
+            EXPECT_FALSE(room.contains(c.over)) << room.toStdString();
+        }
         ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(c.keys); }, 10000)) << disagreement();
     }
     EXPECT_TRUE(first->conflicts.isEmpty());
