@@ -302,17 +302,21 @@ TEST(YDocSession, LocalChangesSendTheWholeStateFirstThenOnlyWhatIsNew)
 // Keys handed over while the session holds its local changes go out as
 // one update once it sends them, so no copy hears the first alone; with
 // the other writer heard meanwhile, each goes as it was made. Either way a
-// copy that held the text before takes in every key.
+// copy that held the text before takes in every key, and the letters the
+// first key was typed over are gone from it.
 TEST(YDocSession, LocalChangesHeldGoOutAsOneUpdateWhenNothingWasHeardMeanwhile)
 {
     const struct {
         const char *name;
         bool heardMeanwhile;
+        std::uint64_t typedOver; // letters the first key replaces
         std::size_t updates;
         QString text;
     } cases[] = {
-        {"nothing heard", false, 1, u"baQRSse"_qs},
-        {"the other heard", true, 3, u"XbaQRSse"_qs},
+        {"nothing heard", false, 0, 1, u"baQRSse"_qs},
+        {"the other heard", true, 0, 3, u"XbaQRSse"_qs},
+        {"typed over, nothing heard", false, 1, 1, u"baQRSe"_qs},
+        {"typed over, the other heard", true, 1, 3, u"XbaQRSe"_qs},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -320,12 +324,13 @@ TEST(YDocSession, LocalChangesHeldGoOutAsOneUpdateWhenNothingWasHeardMeanwhile)
         ASSERT_TRUE(room.join(u"base"_qs));
         const std::size_t before = room.plain.line->sent.size();
         room.plain.session->holdLocalChanges();
-        room.plain.session->applyLocalEdit(u"base"_qs, u"baQse"_qs, LocalTextEdit{2, 0, u"Q"_qs});
+        const QString first = u"baQ"_qs + u"se"_qs.mid(qsizetype(c.typedOver));
+        room.plain.session->applyLocalEdit(u"base"_qs, first, LocalTextEdit{2, c.typedOver, u"Q"_qs});
         if (c.heardMeanwhile) {
             settle();
             room.push([&] { room.other.text().insert(0, u"X"_qs); });
         }
-        const QString known = c.heardMeanwhile ? u"XbaQse"_qs : u"baQse"_qs;
+        const QString known = c.heardMeanwhile ? u"X"_qs + first : first;
         room.plain.session->applyLocalEdit(known, QString(known).insert(known.indexOf(u'Q') + 1, u'R'),
                                            LocalTextEdit{std::uint64_t(known.indexOf(u'Q') + 1), 0, u"R"_qs});
         const QString withR = QString(known).insert(known.indexOf(u'Q') + 1, u'R');

@@ -35,6 +35,12 @@ namespace {
 
 Q_LOGGING_CATEGORY(liveLog, "app.velto.writer.store", QtInfoMsg)
 
+// One character as a key gives it: a letter, or a pair of surrogates.
+bool oneKey(const QString &inserted)
+{
+    return inserted.size() == 1 || (inserted.size() == 2 && inserted.at(0).isHighSurrogate());
+}
+
 bool hasVisibleCharacter(const QString &text)
 {
     for (const QChar c : text) {
@@ -999,9 +1005,14 @@ void LiveCoEditing::stopSession(KeptDocument kept, Ending ending)
                 const quint64 takenBefore = sync->monitor().documentPushes(*opening).taken;
                 sync->queueDocumentWrite(text, *opening);
                 if (const auto agreed = m_agreed.find(*opening); agreed != m_agreed.end()) {
+                    // A push of an earlier such session may have landed
+                    // already: counted from before it, the next session
+                    // still learns the room took it (and the text it took),
+                    // whatever becomes of this one.
+                    if (!agreed->pushed || agreed->pushedThrough.lock() != sync)
+                        agreed->pushesTakenBefore = takenBefore;
                     agreed->pushed = text;
                     agreed->pushedThrough = sync;
-                    agreed->pushesTakenBefore = takenBefore;
                 }
             }
         }
@@ -1099,15 +1110,18 @@ void LiveCoEditing::feedText(const QString &text, std::optional<LocalTextEdit> e
         m_constructsSent = ConstructsSent{m_known, text, MarkupMerge::strayDelimiters(text)};
     // Keys typed at once, one change each, reach the room as one: sent one
     // by one, the first could reach another writer alone, and a key they
-    // type after it would stand inside the burst. Any other change goes as
-    // it is made, after the keys before it.
-    const bool typed = exact && exact->removed == 0 && !exact->inserted.isEmpty();
-    if (!typed) {
-        if (m_holdingTurn.lock() == m_liveDoc) {
-            m_holdingTurn.reset();
-            m_liveDoc->sendHeldLocalChanges();
-        }
-    } else if (m_holdingTurn.lock() != m_liveDoc) {
+    // type after it would stand inside the burst. The first key typed over
+    // a selection takes it out in the same change: it begins a burst of its
+    // own, the removal going with its keys and after those before it. Any
+    // other change (an Undo putting words back over others among them)
+    // goes as it is made, after the keys before it.
+    const bool typed = exact && !exact->inserted.isEmpty()
+                       && (exact->removed == 0 || oneKey(exact->inserted));
+    if ((!typed || exact->removed > 0) && m_holdingTurn.lock() == m_liveDoc) {
+        m_holdingTurn.reset();
+        m_liveDoc->sendHeldLocalChanges();
+    }
+    if (typed && m_holdingTurn.lock() != m_liveDoc) {
         m_holdingTurn = m_liveDoc;
         m_liveDoc->holdLocalChanges();
         QMetaObject::invokeMethod(

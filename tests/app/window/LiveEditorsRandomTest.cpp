@@ -1879,6 +1879,53 @@ TEST_F(LiveWindowsTest, KeysTypedWhileTheSessionOpenedAndPushedWhenTheWriterLeft
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
 }
 
+// As above, but back once more the writer takes out the last of those keys
+// while the session opens and turns away again before it is ready, the
+// first writer typing meanwhile. Back a third time, the chapter holds the
+// keys once, the one taken out gone.
+TEST_F(LiveWindowsTest, KeysTypedAndPartlyTakenOutWhileTwoSessionsOpenedAreThereOnce)
+{
+    ReportHolder reports;
+    reports.openThrough(*second->live, ownerLink(server, project));
+    const auto atNotes = [&] { return secondIsAtTheNotes(); };
+    second->model->selectItem(second->notes.id);
+    ASSERT_TRUE(waitUntil(atNotes, 10000));
+
+    second->model->selectItem(second->chapter.id);
+    typeAfterBring(*second, *second->view->panes().editor(), QStringLiteral("QRS"));
+    ASSERT_FALSE(second->live->liveDocReady());
+    second->model->selectItem(second->notes.id);
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"bringQRS.") && atNotes(); }, 10000))
+        << roomText().toStdString();
+
+    // The room's first text is slow to come this time.
+    reports.hold();
+    second->model->selectItem(second->chapter.id);
+    CitationTextView &view = *second->view->panes().editor()->textView();
+    view.setFocus();
+    DocumentViews::of(*second->model).catchUp();
+    view.setSelectedRange(TextRange(view.editorText().indexOf(u"QRS") + 3, 0));
+    QTest::keyClick(&view, Qt::Key_Backspace);
+    ASSERT_TRUE(view.editorText().contains(u"bringQR.")) << view.editorText().toStdString();
+    firstTypesInTheSameParagraphOnceItShows(u"bringQRS.");
+    if (HasFatalFailure())
+        return;
+    ASSERT_FALSE(second->live->liveDocReady());
+    second->model->selectItem(second->notes.id);
+    reports.release();
+    ASSERT_TRUE(waitUntil(atNotes, 10000));
+
+    second->model->selectItem(second->chapter.id);
+    ASSERT_TRUE(waitUntil([&] { return second->live->liveDocReady() && allAgree(); }, 10000))
+        << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+        << "\nroom: " << roomText().toStdString();
+    EXPECT_TRUE(first->text().contains(u"bringQR.")) << first->text().toStdString();
+    EXPECT_EQ(first->text().count(u'Q'), 1) << first->text().toStdString();
+    EXPECT_EQ(first->text().count(u"ferryR "), 1) << first->text().toStdString();
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
 // The in-app endpoint writes into the second writer's chapter while its
 // session opens, and the writer turns away before it is ready: that text
 // goes to the server by the ordinary push, and the room has it. Back once
@@ -2307,9 +2354,10 @@ TEST_F(LiveWindowsTest, KeysWrittenIntoASentenceTheOtherWriterTookOutUnheardStay
 // A writer types a burst of keys at once: they reach the room in one piece,
 // the line to the room sending nothing more after the first message until
 // the room answers. Typed while the chapter's session opens, the window's
-// join carries them; typed once it is ready, the session does.
-// (Sent one message a key, the first could reach the other writer alone,
-// and a key they typed after it would stand inside the burst.)
+// join carries them; typed once it is ready, the session does, the words
+// typed over taken out with them. (Sent one message a key, the first could
+// reach the other writer alone, and a key they typed after it would stand
+// inside the burst.)
 TEST_F(LiveWindowsTest, ABurstOfKeysTypedAtOnceReachesTheRoomInOnePiece)
 {
     SlowLine line;
@@ -2321,9 +2369,11 @@ TEST_F(LiveWindowsTest, ABurstOfKeysTypedAtOnceReachesTheRoomInOnePiece)
         const char *name;
         bool whileOpening;
         QString keys;
+        QString over; // the words typed over, if any
     } cases[] = {
-        {"typed once the session is ready", false, QStringLiteral("渾渿湀湁")},
-        {"typed while the session opens", true, QStringLiteral("湂湃湄湅")},
+        {"typed once the session is ready", false, QStringLiteral("渾渿湀湁"), QString()},
+        {"typed while the session opens", true, QStringLiteral("湂湃湄湅"), QString()},
+        {"typed over words once the session is ready", false, QStringLiteral("湆湇湈湉"), QStringLiteral("third ")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -2339,7 +2389,10 @@ TEST_F(LiveWindowsTest, ABurstOfKeysTypedAtOnceReachesTheRoomInOnePiece)
         }
         view.setFocus();
         DocumentViews::of(*second->model).catchUp();
-        view.setSelectedRange(TextRange(view.editorText().indexOf(u"stone."), 0));
+        if (c.over.isEmpty())
+            view.setSelectedRange(TextRange(view.editorText().indexOf(u"stone."), 0));
+        else
+            view.setSelectedRange(TextRange(view.editorText().indexOf(c.over), c.over.size()));
         if (!c.whileOpening)
             line.holdTextAfterTheNext();
         press(view, c.keys);
@@ -2352,6 +2405,9 @@ TEST_F(LiveWindowsTest, ABurstOfKeysTypedAtOnceReachesTheRoomInOnePiece)
         const QString room = roomText();
         line.shut(false);
         EXPECT_TRUE(room.contains(c.keys)) << room.toStdString();
+        if (!c.over.isEmpty()) {
+            EXPECT_FALSE(room.contains(c.over)) << room.toStdString();
+        }
         ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(c.keys); }, 10000)) << disagreement();
     }
     EXPECT_TRUE(first->conflicts.isEmpty());

@@ -595,6 +595,53 @@ TEST_F(LiveSessionTest, PushedKeysTheWriterPartlyDeletedOnComingBackAreThereOnce
     EXPECT_TRUE(bo.errors.isEmpty()) << qPrintable(bo.errors.join(u'|'));
 }
 
+// As above, but the writer deletes one of the pushed keys while the next
+// session opens, the other writer types, and the writer is away again
+// before that session is ready. Back a third time, the session carries on
+// from the one before the pushes: the keys are in the chapter once, the
+// deleted one gone, the other writer's words there.
+TEST_F(LiveSessionTest, PushedKeysPartlyDeletedWhileASecondSessionOpenedAreThereOnce)
+{
+    const QString start = QStringLiteral("The ferry left. She waved.\n");
+    const TestProject project = publish(QStringLiteral("PW"), start);
+    const ServerProjectLink link = ownerLink(server, project);
+    ReportHolder reports;
+    Writer ann(link, QStringLiteral("Ann"), start);
+    Writer bo(link, QStringLiteral("Bo"), start);
+    reports.openThrough(*bo.live, link);
+    ann.show(ann.chapter);
+    bo.show(bo.chapter);
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return ann.ready() && bo.ready(); }));
+    const auto atTheNotes = [&] { return bo.ready() && bo.live->liveDoc()->relative() == u"Draft/notes.md"; };
+    bo.show(bo.notes);
+    ASSERT_TRUE(cloudtest::waitUntil(atTheNotes));
+
+    bo.show(bo.chapter);
+    ASSERT_FALSE(bo.ready());
+    bo.type(bo.text().indexOf(u". She"), QStringLiteral(" QRS"));
+    bo.show(bo.notes);
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return atTheNotes() && ann.text().contains(u"QRS"); }))
+        << qPrintable(roomText(project.id));
+
+    reports.hold();
+    bo.show(bo.chapter);
+    bo.model->setDocumentText(QString(bo.text()).replace(QStringLiteral("QRS"), QStringLiteral("QR")), bo.chapter.id);
+    ann.type(ann.text().indexOf(u"waved"), QStringLiteral("AA "));
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return roomText(project.id).contains(u"AA"); }));
+    ASSERT_FALSE(bo.ready());
+    bo.show(bo.notes);
+    reports.release();
+    ASSERT_TRUE(cloudtest::waitUntil(atTheNotes));
+
+    bo.show(bo.chapter);
+    const QString joined = QStringLiteral("The ferry left QR. She AA waved.\n");
+    EXPECT_TRUE(cloudtest::waitUntil([&] {
+        return bo.ready() && ann.text() == bo.text() && roomText(project.id) == bo.text() && bo.text() == joined;
+    })) << qPrintable(ann.text() + " | " + bo.text() + " | " + roomText(project.id));
+    EXPECT_TRUE(bo.conflicts.isEmpty()) << qPrintable(bo.conflicts.join(u'|'));
+    EXPECT_TRUE(bo.errors.isEmpty()) << qPrintable(bo.errors.join(u'|'));
+}
+
 // Keys typed while the chapter's session opens, the writer away before it
 // is ready: the ordinary push takes them, and is slow to land. Meanwhile
 // the other writer types, and the writer comes back: the next session
