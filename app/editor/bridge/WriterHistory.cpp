@@ -231,7 +231,8 @@ bool WriterHistory::takeInPieceBack(Step &step, const Touch &touch)
     return false;
 }
 
-std::optional<WriterHistory::Touch> WriterHistory::takeInPieceBackPastTheirs(Step &step, const Touch &touch)
+std::optional<WriterHistory::Touch> WriterHistory::takeInPieceBackPastTheirs(Step &step, const Touch &touch,
+                                                                             bool inPlaceOfTheirKeys)
 {
     if (touch.marksOnly || touch.removed > 0 || touch.inserted == 0 || !tellsApart(touch.text))
         return std::nullopt;
@@ -255,9 +256,9 @@ std::optional<WriterHistory::Touch> WriterHistory::takeInPieceBackPastTheirs(Ste
         const qsizetype from = there.text.indexOf(touch.text);
         const qint64 last = gap.isEmpty() ? there.length() - 1 : there.length();
         if (from <= 0 || from + touch.inserted > last
-            || std::none_of(there.marks.cbegin(), there.marks.cend(), [&](const Mark &mark) {
+            || (!inPlaceOfTheirKeys && std::none_of(there.marks.cbegin(), there.marks.cend(), [&](const Mark &mark) {
                    return mark.range == TextRange(from, touch.inserted);
-               }))
+               })))
             return std::nullopt;
         // On the step's other side their text stood right after all of
         // what the writer took out: now it stands before the piece. With
@@ -467,10 +468,34 @@ std::optional<WriterHistory::Touch> WriterHistory::transform(Step &step, const T
             step = std::move(trial);
             return besideForgotten(removal);
         }
+        // Their keys stood past text a third hand put in right after the
+        // writer's (a comment's marks there): the piece comes back past
+        // that text, which stays where it is.
+        if (removal && removal->inserted == 0) {
+            for (qsizetype i = 0; i < step.places.size(); ++i) {
+                const Place &place = step.places.at(i);
+                const qint64 end = place.at + place.here.length();
+                const QString &beside = place.besideKeys;
+                if (place.here.length() == 0 || touch.at <= end
+                    || touch.at + touch.removed != end + qint64(beside.size()))
+                    continue;
+                trial.places[i].besideKeys = beside.first(touch.at - end);
+                const std::optional<Touch> back = takeInPieceBackPastTheirs(trial, putIn, true);
+                if (!back || back->at + back->removed != removal->at)
+                    break;
+                // On the step's other side their keys went with the text
+                // that moved past the piece: one replacement.
+                const bool known = removal->removedText.size() == removal->removed
+                                   && back->removedText.size() == back->removed;
+                step = std::move(trial);
+                return besideForgotten(Touch{back->at, back->removed + removal->removed, back->inserted, false,
+                                             back->text, known ? back->removedText + removal->removedText : QString()});
+            }
+        }
     }
     if (std::optional<Touch> there = takeInReturnPastGap(step, touch))
         return besideForgotten(there);
-    if (std::optional<Touch> there = takeInPieceBackPastTheirs(step, touch))
+    if (std::optional<Touch> there = takeInPieceBackPastTheirs(step, touch, false))
         return besideForgotten(there);
     if (std::optional<Touch> there = takeInTypedOverReturn(step, touch, caret))
         return besideForgotten(there);

@@ -36,7 +36,9 @@
 // the rest at the place, before that text. And a marked piece of what the
 // writer typed over (a suggestion's words) put back right after the
 // writer's keys, or past their keys typed inside it: Undo writes the rest
-// around their keys and the piece.
+// around their keys and the piece. So does a piece put back in place of
+// their keys past text a third hand put in right after the writer's (a
+// comment's marks there): their keys going tell it, marked or not.
 namespace velto {
 
 // A stretch of the buffer: its text and the marks on it (offsets in the
@@ -264,7 +266,9 @@ private:
     // covered (their Undo of a suggestion's rejection): the place becomes
     // two, the second after that text and the piece. Answers the change on
     // the step's other side, where that text now stands before the piece.
-    static std::optional<Touch> takeInPieceBackPastTheirs(Step &step, const Touch &touch);
+    // `inPlaceOfTheirKeys`: the piece replaced keys of theirs there (their
+    // Undo of a typing-over of it), which tells it without a mark.
+    static std::optional<Touch> takeInPieceBackPastTheirs(Step &step, const Touch &touch, bool inPlaceOfTheirKeys);
     // Takes in another hand's insertion at a place's edge of the text they
     // took out right there (`outBefore`, `outAfter`) with the next
     // characters the writer's step took out on that side: those are put

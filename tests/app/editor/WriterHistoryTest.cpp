@@ -394,6 +394,15 @@ TEST(WriterHistoryTest, WhatAnotherHandPutBackWhereTheWriterTookItOutIsNotWritte
          {{4, 0, u"R"}, {4, 1, u"y"}}, u"ab xyz.", u"ab Qy."},
         {"typed over, a piece of its middle in place of their keys before the writer's", true,
          {{3, 0, u"R"}, {3, 1, u"y"}}, u"ab xyz.", u"ab yQ."},
+        // The same past text a third hand put in right after the writer's
+        // keys first (a comment's marks there): Undo writes the rest around
+        // that text and the piece.
+        {"typed over, a piece of its middle in place of their keys past text another put in after the writer's",
+         true, {{4, 0, u"C"}, {5, 0, u"R"}, {5, 1, u"y"}}, u"ab xCyz.", u"ab QCy."},
+        {"the same, that text and their keys going in as one", true, {{4, 0, u"CR"}, {5, 1, u"y"}}, u"ab xCyz.",
+         u"ab QCy."},
+        {"the same, a key it never held in place of their keys", true, {{4, 0, u"C"}, {5, 0, u"R"}, {5, 1, u"q"}},
+         u"ab xyzCq.", u"ab QCq."},
         // Their text whose last key the writer took out, typed over by them
         // and put back in place of what they typed (their Undo of it).
         {"the head, at the end of text typed over before it and put back", false, {{1, 2, u"Q"}, {1, 1, u"b x"}},

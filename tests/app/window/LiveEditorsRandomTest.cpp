@@ -4433,6 +4433,55 @@ TEST_F(LiveWindowsTest, AnUndoOfATypingOverWhoseSuggestionTheOtherPutBackPastThe
     typingOverUndoneWhereTheOtherPutASuggestionBack(true);
 }
 
+// Another program comments on "amber" in the first writer's file, and the
+// first writer types "乱乲乳" over "key was "; the second, having heard
+// neither, types "渽渾渿" over "cottage ... under the " around both. Joined,
+// the comment's marks and "乱乲乳" stand right after the second writer's
+// keys. The first writer's Undo puts "key was " back there in place of its
+// keys; the second writer's Undo then puts back the rest of its stretch
+// around that, never "key was " twice.
+TEST_F(LiveWindowsTest, AnUndoOfATypingOverPastACommentWhereTheOtherPutAPieceBackWritesItOnce)
+{
+    const QString remark = QStringLiteral("{>>Claude (2024-05-06 12:00): Why?<<}");
+    SlowLine line;
+    ASSERT_NO_FATAL_FAILURE(reopenSecondThrough(line));
+    line.shut(true);
+    ASSERT_NO_FATAL_FAILURE(commentInTheFile(*first, QStringLiteral("amber")));
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"{==amber==}"); }, 10000)) << roomText().toStdString();
+    CitationTextView &firstView = *first->view->panes().editor()->textView();
+    ASSERT_NO_FATAL_FAILURE(typeOver(*first, firstView, QStringLiteral("key was "), QStringLiteral("乱乲乳")));
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"The 乱乲乳under"); }, 10000)) << roomText().toStdString();
+    CitationTextView &secondView = *second->view->panes().editor()->textView();
+    ASSERT_NO_FATAL_FAILURE(typeOver(*second, secondView,
+                                     QStringLiteral("cottage the light had gone amber. The key was under the "),
+                                     QStringLiteral("渽渾渿")));
+    line.shut(false);
+    const QString joined = QStringLiteral("reached the 渽渾渿{====}") + remark + QStringLiteral("乱乲乳third stone.");
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(joined); }, 10000)) << disagreement();
+
+    firstView.setFocus();
+    QTest::keyClick(&firstView, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(firstView.editorText().contains(remark + QStringLiteral("key was third")))
+        << firstView.editorText().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && !roomText().contains(u'乱'); }, 10000)) << disagreement();
+
+    secondView.setFocus();
+    QTest::keyClick(&secondView, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && !roomText().contains(u'渽'); }, 10000)) << disagreement();
+    for (MarkdownEditor *editor : first->editors() + second->editors()) {
+        SCOPED_TRACE(paneOf(editor));
+        const QString text = editor->textView()->editorText();
+        EXPECT_TRUE(text.contains(QStringLiteral("reached the cottage the light had gone amber. The {====}") + remark
+                                  + QStringLiteral("key was under the third stone.")))
+            << text.toStdString();
+        for (const QString &word : {QStringLiteral("key was "), QStringLiteral("under the "), QStringLiteral("amber")})
+            EXPECT_EQ(text.count(word), 1) << text.toStdString();
+        EXPECT_EQ(text.count(remark), 1) << text.toStdString();
+    }
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
 // One writer types over "seed" while the other, not having heard of it,
 // takes out "box of seed packets" around it. The one who took the stretch
 // out puts it back with Undo; once that has reached the other, their Undo
