@@ -383,11 +383,33 @@ std::optional<QList<ChangedStretch>> shortestChangedStretches(QStringView a, QSt
 // starts or ends inside a surrogate pair.
 QList<ChangedStretch> changedStretches(const QString &base, const QString &current)
 {
-    const qsizetype prefix = TextDifference::commonPrefix(base, current);
+    qsizetype prefix = TextDifference::commonPrefix(base, current);
     if (prefix == base.size() && prefix == current.size())
         return {};
-    const qsizetype suffix =
-        TextDifference::commonSuffix(base, current, std::min(base.size(), current.size()) - prefix);
+    qsizetype suffix = TextDifference::commonSuffix(base, current, std::min(base.size(), current.size()) - prefix);
+    // What both share around the change stops at a review construct's edge:
+    // cut inside one ("<<}" of two comments, one taken out), the rest of it
+    // is no construct, and the change is read as letters of the remark
+    // beside it.
+    if (base.contains(u'{') || current.contains(u'{')) {
+        const QList<UnitRange> inBase = reviewConstructs(base);
+        const QList<UnitRange> inCurrent = reviewConstructs(current);
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const auto &[text, constructs] : {std::pair(&base, &inBase), std::pair(&current, &inCurrent)})
+                for (const UnitRange &construct : *constructs) {
+                    const qsizetype end = text->size() - suffix;
+                    if (construct.first < prefix && prefix < construct.second) {
+                        prefix = construct.first;
+                        moved = true;
+                    }
+                    if (construct.first < end && end < construct.second) {
+                        suffix = text->size() - construct.second;
+                        moved = true;
+                    }
+                }
+        }
+    }
     const QStringView a = QStringView(base).mid(prefix, base.size() - prefix - suffix);
     const QStringView b = QStringView(current).mid(prefix, current.size() - prefix - suffix);
     const QList<ChangedUnits> units = changesKeepingWordsOutsideMarkup(a, b, [](QStringView from, QStringView to) {
@@ -1329,6 +1351,34 @@ QString movedPast(const QString &base, const QString &wanted, const QString &cur
 
 namespace velto {
 
+namespace {
+
+// A replacement that runs from outside a review construct of `text` into
+// it (or from inside one out of it) taken on to that construct's edge,
+// what it takes in put in again: a diff of texts that share the end of a
+// comment ("<<}") ends the edit inside the one taken out, and its pieces
+// then read the remark beside it as what was taken out. Two writers taking
+// out the same comment so took out different units, and pieces of the
+// remark went.
+ReviewMarksKeptWhole::Replacement takenToConstructEdges(QStringView text, ReviewMarksKeptWhole::Replacement edit)
+{
+    if (!text.contains(u'{'))
+        return edit;
+    for (const UnitRange &construct : reviewConstructs(text)) {
+        if (construct.first < edit.to && edit.to < construct.second && edit.from < construct.first) {
+            edit.inserted += text.mid(edit.to, construct.second - edit.to);
+            edit.to = construct.second;
+        }
+        if (construct.first < edit.from && edit.from < construct.second && edit.to > construct.second) {
+            edit.inserted.prepend(text.mid(construct.first, edit.from - construct.first));
+            edit.from = construct.first;
+        }
+    }
+    return edit;
+}
+
+} // namespace
+
 void LocalTextEdit::applyTo(crdt::Doc &document, const QString &author) const
 {
     crdt::Text text = document.text();
@@ -1341,8 +1391,8 @@ void LocalTextEdit::applyTo(crdt::Doc &document, const QString &author) const
         // (a join that turned a highlight's closing mark into another
         // construct's keeps its last brace): widened, no mark serves as
         // part of another.
-        const ReviewMarksKeptWhole::Replacement widened = ReviewMarksKeptWhole::widened(
-            shared, {qsizetype(position), qsizetype(position + removed), inserted});
+        const ReviewMarksKeptWhole::Replacement widened = takenToConstructEdges(
+            shared, ReviewMarksKeptWhole::widened(shared, {qsizetype(position), qsizetype(position + removed), inserted}));
         const LocalTextEdit whole{std::uint64_t(widened.from), std::uint64_t(widened.to - widened.from),
                                   widened.inserted};
         const QString replaced = shared.mid(widened.from, widened.to - widened.from);

@@ -2752,11 +2752,10 @@ TEST(YDocSession, ABurstTypedOverAStretchEndingInsideMarksStaysWholeBesideKeysTy
 // Two writers take out the same emptied comment right after another
 // hand's remark, each with another change of theirs in one edit (a
 // typing-over before it, a Backspace before it). Each edit alone leaves the
-// remark whole; joined, the two read their removals off different units
-// (the remark's words and the comment's share "{>>Claude"), and pieces of
-// the remark go too. Left open: the pieces of a replacement should take out
-// whole constructs where they can.
-TEST(LocalTextEdit, DISABLED_ACommentBothTakeOutBesideARemarkLeavesTheRemarkWhole)
+// remark whole; joined, both take out the comment's own units (the
+// remark's words and the comment's share "{>>Claude" and "<<}"), and the
+// remark stays whole.
+TEST(LocalTextEdit, ACommentBothTakeOutBesideARemarkLeavesTheRemarkWhole)
 {
     const QString base = u"Two suitcases and a 清渆box to {~~~>踀~~}{>>@Claude<<}{====}{>>Claude (2024-05-06 12:00): Why?<<} gone.\n"_qs;
     const QString first = u"Two三 a 清渆box to {~~~>踀~~}{>>@Claude<<} gone.\n"_qs;
