@@ -380,18 +380,17 @@ std::optional<QList<ChangedStretch>> shortestChangedStretches(QStringView a, QSt
 }
 
 // Where `current` differs from `base`, stretch by stretch, in order; none
-// starts or ends inside a surrogate pair.
-QList<ChangedStretch> changedStretches(const QString &base, const QString &current)
+// starts or ends inside a surrogate pair. With `wholeConstructs`, what both
+// share around the change stops at a review construct's edge: cut inside
+// one ("<<}" of two comments, one taken out), the rest of it is no
+// construct, and the change is read as letters of the remark beside it.
+QList<ChangedStretch> changedStretches(const QString &base, const QString &current, bool wholeConstructs = false)
 {
     qsizetype prefix = TextDifference::commonPrefix(base, current);
     if (prefix == base.size() && prefix == current.size())
         return {};
     qsizetype suffix = TextDifference::commonSuffix(base, current, std::min(base.size(), current.size()) - prefix);
-    // What both share around the change stops at a review construct's edge:
-    // cut inside one ("<<}" of two comments, one taken out), the rest of it
-    // is no construct, and the change is read as letters of the remark
-    // beside it.
-    if (base.contains(u'{') || current.contains(u'{')) {
+    if (wholeConstructs && (base.contains(u'{') || current.contains(u'{'))) {
         const QList<UnitRange> inBase = reviewConstructs(base);
         const QList<UnitRange> inCurrent = reviewConstructs(current);
         for (bool moved = true; moved;) {
@@ -449,7 +448,8 @@ QList<ChangedStretch> changedStretches(const QString &base, const QString &curre
 
 using Found = QHash<QStringView, QList<UnitRange>>;
 Found constructsByText(const QString &text);
-QList<ChangedStretch> changedStretchesReadingNew(const QString &base, const Found &inBase, const QString &text);
+QList<ChangedStretch> changedStretchesReadingNew(const QString &base, const Found &inBase, const QString &text,
+                                                bool wholeConstructs = false);
 
 // The edit as the places where its new text differs from `replaced`, the
 // text it replaces, last first: each position holds once the ones after it
@@ -461,7 +461,7 @@ QList<LocalTextEdit> changedPieces(const LocalTextEdit &edit, const QString &rep
 {
     QList<ChangedUnits> changes;
     for (const ChangedStretch &stretch :
-         changedStretchesReadingNew(replaced, constructsByText(replaced), edit.inserted))
+         changedStretchesReadingNew(replaced, constructsByText(replaced), edit.inserted, true))
         changes.append({{stretch.from, stretch.to}, {stretch.currentFrom, stretch.currentTo}});
     changes = ReviewMarksKeptWhole::keepingMarksWhole(replaced, edit.inserted, changes);
     QList<LocalTextEdit> pieces;
@@ -813,8 +813,10 @@ QList<ChangedStretch> wholeAtNewConstructs(const QList<ChangedStretch> &stretche
 // beside the new one: keys typed on there would go after it, apart from
 // those they were typed after. The base's words a construct stands on are
 // the base's; one written over a construct of the base (its remark
-// rewritten) is read as the change of it the diff finds.
-QList<ChangedStretch> changedStretchesReadingNew(const QString &base, const Found &inBase, const QString &text)
+// rewritten) is read as the change of it the diff finds. `wholeConstructs`
+// as for changedStretches.
+QList<ChangedStretch> changedStretchesReadingNew(const QString &base, const Found &inBase, const QString &text,
+                                                bool wholeConstructs)
 {
     QList<UnitRange> fresh;
     if (text.contains(u'{')) {
@@ -831,15 +833,15 @@ QList<ChangedStretch> changedStretchesReadingNew(const QString &base, const Foun
         }
     }
     if (fresh.isEmpty())
-        return changedStretches(base, text);
-    const QList<ChangedStretch> stretches = changedStretches(base, readingAsNew(base, text, fresh));
+        return changedStretches(base, text, wholeConstructs);
+    const QList<ChangedStretch> stretches = changedStretches(base, readingAsNew(base, text, fresh), wholeConstructs);
     for (const ChangedStretch &stretch : stretches) {
         const QStringView over = QStringView(base).mid(stretch.from, stretch.to - stretch.from);
         const bool overMarks = over.contains(u'{') || over.contains(u'}');
         if (overMarks && std::any_of(fresh.cbegin(), fresh.cend(), [&](const UnitRange &part) {
                 return part.first < part.second && part.first < stretch.currentTo && stretch.currentFrom < part.second;
             }))
-            return changedStretches(base, text);
+            return changedStretches(base, text, wholeConstructs);
     }
     return stretches;
 }
