@@ -1355,23 +1355,35 @@ namespace velto {
 
 namespace {
 
-// A replacement that runs from outside a review construct of `text` into
-// it (or from inside one out of it) taken on to that construct's edge,
+// A replacement that cuts a review construct of `text` at an end where it
+// also cuts one of the text it makes, taken on to the edge of the first,
 // what it takes in put in again: a diff of texts that share the end of a
-// comment ("<<}") ends the edit inside the one taken out, and its pieces
-// then read the remark beside it as what was taken out. Two writers taking
-// out the same comment so took out different units, and pieces of the
-// remark went.
+// comment ("<<}") ends the edit inside the one taken out and inside the
+// remark before it, and its pieces then read that remark as what was
+// taken out. Two writers taking out the same comment so took out
+// different units, and pieces of the remark went.
 ReviewMarksKeptWhole::Replacement takenToConstructEdges(QStringView text, ReviewMarksKeptWhole::Replacement edit)
 {
     if (!text.contains(u'{'))
         return edit;
+    QString made = text.left(edit.from).toString();
+    made += edit.inserted;
+    made += text.mid(edit.to);
+    const QList<UnitRange> inMade = reviewConstructs(made);
+    const auto cutInMade = [&](qsizetype at) {
+        return std::any_of(inMade.cbegin(), inMade.cend(),
+                           [at](const UnitRange &construct) { return construct.first < at && at < construct.second; });
+    };
+    const bool endCut = cutInMade(edit.from + edit.inserted.size());
+    const bool startCut = cutInMade(edit.from);
+    if (!endCut && !startCut)
+        return edit;
     for (const UnitRange &construct : reviewConstructs(text)) {
-        if (construct.first < edit.to && edit.to < construct.second && edit.from < construct.first) {
+        if (endCut && construct.first < edit.to && edit.to < construct.second && edit.from < construct.first) {
             edit.inserted += text.mid(edit.to, construct.second - edit.to);
             edit.to = construct.second;
         }
-        if (construct.first < edit.from && edit.from < construct.second && edit.to > construct.second) {
+        if (startCut && construct.first < edit.from && edit.from < construct.second && edit.to > construct.second) {
             edit.inserted.prepend(text.mid(construct.first, edit.from - construct.first));
             edit.from = construct.first;
         }
