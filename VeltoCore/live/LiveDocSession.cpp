@@ -380,14 +380,35 @@ std::optional<QList<ChangedStretch>> shortestChangedStretches(QStringView a, QSt
 }
 
 // Where `current` differs from `base`, stretch by stretch, in order; none
-// starts or ends inside a surrogate pair.
-QList<ChangedStretch> changedStretches(const QString &base, const QString &current)
+// starts or ends inside a surrogate pair. With `wholeConstructs`, what both
+// share around the change stops at a review construct's edge: cut inside
+// one ("<<}" of two comments, one taken out), the rest of it is no
+// construct, and the change is read as letters of the remark beside it.
+QList<ChangedStretch> changedStretches(const QString &base, const QString &current, bool wholeConstructs = false)
 {
-    const qsizetype prefix = TextDifference::commonPrefix(base, current);
+    qsizetype prefix = TextDifference::commonPrefix(base, current);
     if (prefix == base.size() && prefix == current.size())
         return {};
-    const qsizetype suffix =
-        TextDifference::commonSuffix(base, current, std::min(base.size(), current.size()) - prefix);
+    qsizetype suffix = TextDifference::commonSuffix(base, current, std::min(base.size(), current.size()) - prefix);
+    if (wholeConstructs && (base.contains(u'{') || current.contains(u'{'))) {
+        const QList<UnitRange> inBase = reviewConstructs(base);
+        const QList<UnitRange> inCurrent = reviewConstructs(current);
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const auto &[text, constructs] : {std::pair(&base, &inBase), std::pair(&current, &inCurrent)})
+                for (const UnitRange &construct : *constructs) {
+                    const qsizetype end = text->size() - suffix;
+                    if (construct.first < prefix && prefix < construct.second) {
+                        prefix = construct.first;
+                        moved = true;
+                    }
+                    if (construct.first < end && end < construct.second) {
+                        suffix = text->size() - construct.second;
+                        moved = true;
+                    }
+                }
+        }
+    }
     const QStringView a = QStringView(base).mid(prefix, base.size() - prefix - suffix);
     const QStringView b = QStringView(current).mid(prefix, current.size() - prefix - suffix);
     const QList<ChangedUnits> units = changesKeepingWordsOutsideMarkup(a, b, [](QStringView from, QStringView to) {
@@ -427,7 +448,8 @@ QList<ChangedStretch> changedStretches(const QString &base, const QString &curre
 
 using Found = QHash<QStringView, QList<UnitRange>>;
 Found constructsByText(const QString &text);
-QList<ChangedStretch> changedStretchesReadingNew(const QString &base, const Found &inBase, const QString &text);
+QList<ChangedStretch> changedStretchesReadingNew(const QString &base, const Found &inBase, const QString &text,
+                                                bool wholeConstructs = false);
 
 // The edit as the places where its new text differs from `replaced`, the
 // text it replaces, last first: each position holds once the ones after it
@@ -439,7 +461,7 @@ QList<LocalTextEdit> changedPieces(const LocalTextEdit &edit, const QString &rep
 {
     QList<ChangedUnits> changes;
     for (const ChangedStretch &stretch :
-         changedStretchesReadingNew(replaced, constructsByText(replaced), edit.inserted))
+         changedStretchesReadingNew(replaced, constructsByText(replaced), edit.inserted, true))
         changes.append({{stretch.from, stretch.to}, {stretch.currentFrom, stretch.currentTo}});
     changes = ReviewMarksKeptWhole::keepingMarksWhole(replaced, edit.inserted, changes);
     QList<LocalTextEdit> pieces;
@@ -791,8 +813,10 @@ QList<ChangedStretch> wholeAtNewConstructs(const QList<ChangedStretch> &stretche
 // beside the new one: keys typed on there would go after it, apart from
 // those they were typed after. The base's words a construct stands on are
 // the base's; one written over a construct of the base (its remark
-// rewritten) is read as the change of it the diff finds.
-QList<ChangedStretch> changedStretchesReadingNew(const QString &base, const Found &inBase, const QString &text)
+// rewritten) is read as the change of it the diff finds. `wholeConstructs`
+// as for changedStretches.
+QList<ChangedStretch> changedStretchesReadingNew(const QString &base, const Found &inBase, const QString &text,
+                                                bool wholeConstructs)
 {
     QList<UnitRange> fresh;
     if (text.contains(u'{')) {
@@ -809,15 +833,15 @@ QList<ChangedStretch> changedStretchesReadingNew(const QString &base, const Foun
         }
     }
     if (fresh.isEmpty())
-        return changedStretches(base, text);
-    const QList<ChangedStretch> stretches = changedStretches(base, readingAsNew(base, text, fresh));
+        return changedStretches(base, text, wholeConstructs);
+    const QList<ChangedStretch> stretches = changedStretches(base, readingAsNew(base, text, fresh), wholeConstructs);
     for (const ChangedStretch &stretch : stretches) {
         const QStringView over = QStringView(base).mid(stretch.from, stretch.to - stretch.from);
         const bool overMarks = over.contains(u'{') || over.contains(u'}');
         if (overMarks && std::any_of(fresh.cbegin(), fresh.cend(), [&](const UnitRange &part) {
                 return part.first < part.second && part.first < stretch.currentTo && stretch.currentFrom < part.second;
             }))
-            return changedStretches(base, text);
+            return changedStretches(base, text, wholeConstructs);
     }
     return stretches;
 }
@@ -1329,6 +1353,46 @@ QString movedPast(const QString &base, const QString &wanted, const QString &cur
 
 namespace velto {
 
+namespace {
+
+// A replacement that cuts a review construct of `text` at an end where it
+// also cuts one of the text it makes, taken on to the edge of the first,
+// what it takes in put in again: a diff of texts that share the end of a
+// comment ("<<}") ends the edit inside the one taken out and inside the
+// remark before it, and its pieces then read that remark as what was
+// taken out. Two writers taking out the same comment so took out
+// different units, and pieces of the remark went.
+ReviewMarksKeptWhole::Replacement takenToConstructEdges(QStringView text, ReviewMarksKeptWhole::Replacement edit)
+{
+    if (!text.contains(u'{'))
+        return edit;
+    QString made = text.left(edit.from).toString();
+    made += edit.inserted;
+    made += text.mid(edit.to);
+    const QList<UnitRange> inMade = reviewConstructs(made);
+    const auto cutInMade = [&](qsizetype at) {
+        return std::any_of(inMade.cbegin(), inMade.cend(),
+                           [at](const UnitRange &construct) { return construct.first < at && at < construct.second; });
+    };
+    const bool endCut = cutInMade(edit.from + edit.inserted.size());
+    const bool startCut = cutInMade(edit.from);
+    if (!endCut && !startCut)
+        return edit;
+    for (const UnitRange &construct : reviewConstructs(text)) {
+        if (endCut && construct.first < edit.to && edit.to < construct.second && edit.from < construct.first) {
+            edit.inserted += text.mid(edit.to, construct.second - edit.to);
+            edit.to = construct.second;
+        }
+        if (startCut && construct.first < edit.from && edit.from < construct.second && edit.to > construct.second) {
+            edit.inserted.prepend(text.mid(construct.first, edit.from - construct.first));
+            edit.from = construct.first;
+        }
+    }
+    return edit;
+}
+
+} // namespace
+
 void LocalTextEdit::applyTo(crdt::Doc &document, const QString &author) const
 {
     crdt::Text text = document.text();
@@ -1341,8 +1405,8 @@ void LocalTextEdit::applyTo(crdt::Doc &document, const QString &author) const
         // (a join that turned a highlight's closing mark into another
         // construct's keeps its last brace): widened, no mark serves as
         // part of another.
-        const ReviewMarksKeptWhole::Replacement widened = ReviewMarksKeptWhole::widened(
-            shared, {qsizetype(position), qsizetype(position + removed), inserted});
+        const ReviewMarksKeptWhole::Replacement widened = takenToConstructEdges(
+            shared, ReviewMarksKeptWhole::widened(shared, {qsizetype(position), qsizetype(position + removed), inserted}));
         const LocalTextEdit whole{std::uint64_t(widened.from), std::uint64_t(widened.to - widened.from),
                                   widened.inserted};
         const QString replaced = shared.mid(widened.from, widened.to - widened.from);

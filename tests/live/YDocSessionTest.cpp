@@ -2755,28 +2755,39 @@ TEST(YDocSession, ABurstTypedOverAStretchEndingInsideMarksStaysWholeBesideKeysTy
 }
 
 // Two writers take out the same emptied comment right after another
-// hand's remark, each with another change of theirs in one edit (a
+// hand's remark, one or both with another change of theirs in one edit (a
 // typing-over before it, a Backspace before it). Each edit alone leaves the
-// remark whole; joined, the two read their removals off different units
-// (the remark's words and the comment's share "{>>Claude"), and pieces of
-// the remark go too. Left open: the pieces of a replacement should take out
-// whole constructs where they can.
-TEST(LocalTextEdit, DISABLED_ACommentBothTakeOutBesideARemarkLeavesTheRemarkWhole)
+// remark whole; joined, both take out the comment's own units (the
+// remark's words and the comment's share "{>>Claude" and "<<}"), and the
+// remark stays whole.
+TEST(LocalTextEdit, ACommentBothTakeOutBesideARemarkLeavesTheRemarkWhole)
 {
     const QString base = u"Two suitcases and a 清渆box to {~~~>踀~~}{>>@Claude<<}{====}{>>Claude (2024-05-06 12:00): Why?<<} gone.\n"_qs;
-    const QString first = u"Two三 a 清渆box to {~~~>踀~~}{>>@Claude<<} gone.\n"_qs;
-    const QString second = u"Two suitcases and a 清box to {~~~>踀~~}{>>@Claude<<} gone.\n"_qs;
-    crdt::Doc one(1);
-    crdt::Doc other(2);
-    LocalTextEdit{0, 0, base}.applyTo(one, u"Ann"_qs);
-    ASSERT_TRUE(other.applyUpdate(one.encodeStateAsUpdate().value_or(QByteArray())).ok());
-    LocalTextEdit::between(base, first)->applyTo(one, u"Ann"_qs);
-    LocalTextEdit::between(base, second)->applyTo(other, u"Bo"_qs);
-    ASSERT_EQ(one.text().toString(), first);
-    ASSERT_EQ(other.text().toString(), second);
-    const QByteArray fromOne = one.encodeStateAsUpdate().value_or(QByteArray());
-    ASSERT_TRUE(one.applyUpdate(other.encodeStateAsUpdate().value_or(QByteArray())).ok());
-    ASSERT_TRUE(other.applyUpdate(fromOne).ok());
-    EXPECT_EQ(one.text().toString(), u"Two三 a 清box to {~~~>踀~~}{>>@Claude<<} gone.\n"_qs);
-    EXPECT_EQ(other.text().toString(), one.text().toString());
+    const QString typedOver = u"Two三 a 清渆box to {~~~>踀~~}{>>@Claude<<} gone.\n"_qs;
+    const QString backspaced = u"Two suitcases and a 清box to {~~~>踀~~}{>>@Claude<<} gone.\n"_qs;
+    const QString takenOut = u"Two suitcases and a 清渆box to {~~~>踀~~}{>>@Claude<<} gone.\n"_qs;
+    const struct {
+        const char *name;
+        QString first, second, joined;
+    } cases[] = {
+        {"typed over and backspaced", typedOver, backspaced, u"Two三 a 清box to {~~~>踀~~}{>>@Claude<<} gone.\n"_qs},
+        {"typed over and taken out alone", typedOver, takenOut, typedOver},
+        {"taken out alone and backspaced", takenOut, backspaced, backspaced},
+    };
+    for (const auto &each : cases) {
+        SCOPED_TRACE(each.name);
+        crdt::Doc one(1);
+        crdt::Doc other(2);
+        LocalTextEdit{0, 0, base}.applyTo(one, u"Ann"_qs);
+        ASSERT_TRUE(other.applyUpdate(one.encodeStateAsUpdate().value_or(QByteArray())).ok());
+        LocalTextEdit::between(base, each.first)->applyTo(one, u"Ann"_qs);
+        LocalTextEdit::between(base, each.second)->applyTo(other, u"Bo"_qs);
+        ASSERT_EQ(one.text().toString(), each.first);
+        ASSERT_EQ(other.text().toString(), each.second);
+        const QByteArray fromOne = one.encodeStateAsUpdate().value_or(QByteArray());
+        ASSERT_TRUE(one.applyUpdate(other.encodeStateAsUpdate().value_or(QByteArray())).ok());
+        ASSERT_TRUE(other.applyUpdate(fromOne).ok());
+        EXPECT_EQ(one.text().toString(), each.joined);
+        EXPECT_EQ(other.text().toString(), one.text().toString());
+    }
 }

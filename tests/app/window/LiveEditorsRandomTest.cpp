@@ -3068,12 +3068,11 @@ TEST_F(LiveWindowsTest, AKeySuggestedBesideACommentBothWritersEmptiedIsThereOnce
     ASSERT_TRUE(waitUntil([&] { return allAgree() && second->text().contains(u"two\u4E09 a box"); }, 10000))
         << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
         << "\nroom: " << roomText().toStdString();
-    // (Both windows' removals of the emptied comment, each sent with the
-    // writer's other change of that keystroke, still take out pieces of the
-    // suggestion's remark between them: see the disabled LocalTextEdit test
-    // of a comment taken out beside a remark.)
-    EXPECT_EQ(roomText().count(QStringLiteral("meant to {~~~>") + key + QStringLiteral("~~}")), 1)
-        << roomText().toStdString();
+    // Both windows' removals of the emptied comment, each sent with the
+    // writer's other change of that keystroke, take out the comment alone:
+    // the suggestion keeps its remark whole.
+    const QString suggested = QStringLiteral("meant to {~~~>") + key + QStringLiteral("~~}{>>@Claude<<} ");
+    EXPECT_EQ(roomText().count(suggested), 1) << roomText().toStdString();
     for (MarkdownEditor *editor : first->editors() + second->editors()) {
         const QString inEditor = editor->textView()->editorText();
         EXPECT_EQ(inEditor.count(key), 1) << inEditor.toStdString();
