@@ -522,15 +522,16 @@ std::optional<WriterHistory::Touch> WriterHistory::takeInSpanningReturn(Step &st
     for (qsizetype i = 0; i < step.places.size(); ++i) {
         Place &place = step.places[i];
         const qint64 end = place.at + place.here.length();
-        if (place.here.length() > 0 && (touch.at == place.at || touch.at == end) && place.headBack == 0
-            && place.tailBack == 0 && !place.outBefore.isEmpty() && !place.outAfter.isEmpty()
-            && place.inBefore.isEmpty() && place.inAfter.isEmpty() && place.gapAfter.isEmpty()
+        if ((touch.at == place.at || touch.at == end) && place.headBack == 0 && place.tailBack == 0
+            && !place.outBefore.isEmpty() && !place.outAfter.isEmpty() && place.inBefore.isEmpty()
+            && place.inAfter.isEmpty() && place.gapAfter.isEmpty()
             && touch.text == place.outBefore + place.there.text + place.outAfter) {
             // Their Undo of a removal of text on both sides of the writer's
-            // keys, which held what the writer typed over: that is back
-            // there with theirs, and Undo only takes the writer's keys
-            // out. On the step's other side their text stands instead of
-            // what the writer took out.
+            // keys (or of the place where the writer took text out), which
+            // held what the writer took out: that is back there with
+            // theirs, and Undo only takes the writer's keys out, if any.
+            // On the step's other side their text stands instead of what
+            // the writer took out.
             const qint64 thereAt = place.at + offset;
             const QString replaced = place.there.text;
             if (touch.at == place.at)
@@ -710,16 +711,17 @@ std::optional<WriterHistory::Touch> WriterHistory::moveThrough(Step &step, const
                 place.outBefore = touch.text.isEmpty() && plainBefore ? touch.removedText + outBefore
                                                                       : touch.removedText;
                 place.inBefore = touch.text;
-                // A removal of text right before the writer's own keys
-                // leaves what went out right after them the last change
-                // there (one removal of text on both sides of them).
-                if (touch.text.isEmpty() && place.here.length() > 0 && plainAfter && gapless)
+                // A removal of text right before the writer's own keys, or
+                // the place where they took text out, leaves what went out
+                // right after it the last change there (one removal of
+                // text on both sides of it).
+                if (touch.text.isEmpty() && plainAfter && gapless)
                     place.outAfter = outAfter;
             } else if (removalKnown && touch.at == end && place.tailBack == 0) {
                 place.outAfter = touch.text.isEmpty() && plainAfter && gapless ? outAfter + touch.removedText
                                                                                : touch.removedText;
                 place.inAfter = touch.text;
-                if (touch.text.isEmpty() && place.here.length() > 0 && plainBefore)
+                if (touch.text.isEmpty() && plainBefore)
                     place.outBefore = outBefore;
             }
         } else if (!place.gapAfter.isEmpty() && !touch.marksOnly && touch.at <= gapEnd && touchEnd >= end) {

@@ -291,10 +291,11 @@ private:
     // put back, the rest stays after the place. Answers as takeInReturn
     // does.
     static std::optional<Touch> takeInTailBackAndMore(Step &step, const Touch &touch);
-    // Takes in another hand's insertion, at the edge of the writer's keys,
-    // of what they took out right before and right after them around all
-    // the writer typed over (their Undo of one removal that went over the
-    // writer's): Undo then takes the writer's keys out and writes nothing.
+    // Takes in another hand's insertion, at the edge of the writer's keys
+    // (or at a place where the writer only took text out), of what they
+    // took out right before and right after them around all the writer
+    // typed over (their Undo of one removal that went over the writer's):
+    // Undo then takes the writer's keys out and writes nothing.
     // Answers the change on the step's other side: their text in place of
     // what the writer took out.
     static std::optional<Touch> takeInSpanningReturn(Step &step, const Touch &touch);

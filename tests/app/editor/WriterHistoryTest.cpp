@@ -1110,3 +1110,56 @@ TEST(WriterHistoryTest, RandomRunsWithCharactersPutBackNeverWriteOneInTwice)
 
 } // namespace
 } // namespace velto
+
+// The writer takes "y" out of "ab xyz."; another hand takes out the keys on
+// either side of it, then puts back all three (their Undo of a Backspace
+// that went over "xyz" before they heard of the writer's). Undo then
+// writes nothing: "y" is back, and written again it would stand twice.
+// Keys the writer typed at the place and took back meanwhile change
+// nothing of it.
+TEST(WriterHistoryTest, AKeyPutBackWithWhatWentOutOnBothSidesOfItIsNotWrittenInTwice)
+{
+    struct Edit {
+        qint64 at;
+        qint64 removed;
+        const char16_t *inserted;
+    };
+    const struct {
+        const char *what;
+        bool typedThere;
+        QList<Edit> others;
+        const char16_t *undone;
+        const char16_t *redone;
+    } cases[] = {
+        {"the side before going out first", false, {{3, 1, u""}, {3, 1, u""}, {3, 0, u"xyz"}}, u"ab xyz.",
+         u"ab xyz."},
+        {"the side after going out first", false, {{4, 1, u""}, {3, 1, u""}, {3, 0, u"xyz"}}, u"ab xyz.",
+         u"ab xyz."},
+        {"the writer's keys typed there and taken back", true, {{3, 1, u""}, {5, 1, u""}, {3, 0, u"xyz"}},
+         u"ab xyz.", u"ab xyz."},
+        // Other keys between what went out on both sides: the writer's
+        // key is missing yet, and Undo writes it.
+        {"other keys between them", false, {{3, 1, u""}, {3, 1, u""}, {3, 0, u"xqz"}}, u"ab xqzy.", u"ab xqz."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Buffer buffer;
+        buffer.text = QStringLiteral("ab xyz.");
+        buffer.write(4, 1, plain(QString()), WriterHistory::Key::deleting);
+        if (c.typedThere) {
+            buffer.type(4, QStringLiteral("QR"));
+            ASSERT_TRUE(buffer.undo());
+            buffer.type(4, QStringLiteral("ST"));
+        }
+        for (const Edit &edit : c.others)
+            buffer.other(edit.at, edit.removed, QString::fromUtf16(edit.inserted), BufferEdits::Caret::follows);
+        if (c.typedThere) {
+            ASSERT_TRUE(buffer.undo());
+            EXPECT_EQ(buffer.text, QStringLiteral("ab xyz."));
+        }
+        ASSERT_TRUE(buffer.undo());
+        EXPECT_EQ(buffer.text, QString::fromUtf16(c.undone));
+        ASSERT_TRUE(buffer.redo());
+        EXPECT_EQ(buffer.text, QString::fromUtf16(c.redone));
+    }
+}

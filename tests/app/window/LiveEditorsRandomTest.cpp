@@ -1553,6 +1553,11 @@ protected:
     void suggestionInAnUnsavedFileWhileTheOtherWriterComesAndGoes(const ComingBack &back);
     void commentBesideACommentWhoseWordsWent(const QString &commented);
     void backspacesBesideATypingOverUndone(bool secondBackspaces, bool undosCross);
+    // The first writer takes the middle one of the second writer's three
+    // keys out, typing a key there (`typesThere`) or not, while the second
+    // writer, unheard, takes all three out; then the second writer's Undo
+    // and the first writer's.
+    void middleKeyTakenOutByBothAndPutBackWithTheOthers(bool typesThere);
     // Another hand's Undo puts back, with a key beside them, keys from the
     // middle of a stretch the second writer took out, which then undoes
     // that removal after hearing of it or before.
@@ -3898,6 +3903,73 @@ TEST_F(LiveWindowsTest, AnUndoOfBackspacesCrossingTheOthersUndoOfATypingOverBesi
 TEST_F(LiveWindowsTest, AnUndoOfBackspacesCrossingTheOthersUndoOfATypingOverInTheOtherWindowLeavesEveryKeyOnce)
 {
     backspacesBesideATypingOverUndone(false, true);
+}
+
+// The second writer types "渀渁渂"; the first takes "渁" out with
+// Backspace while the second, not having heard of it, takes all three
+// out. The second writer's Undo puts the three back: the first writer's
+// Undo then writes nothing, "渁" is there once in every copy.
+void LiveWindowsTest::middleKeyTakenOutByBothAndPutBackWithTheOthers(bool typesThere)
+{
+    SlowLine firstLine;
+    SlowLine secondLine;
+    openBothThrough(firstLine, secondLine);
+    if (HasFatalFailure())
+        return;
+    const auto shut = [&](bool shut) {
+        firstLine.shut(shut);
+        secondLine.shut(shut);
+    };
+    CitationTextView &keysView = *second->view->panes().editor()->textView();
+    CitationTextView &view = *first->view->panes().editor()->textView();
+    const qsizetype keysAt = seedText.indexOf(u"that, and ") + 10;
+    const QString typed = QString(seedText).insert(keysAt, QStringLiteral("渀渁渂"));
+    keysView.setFocus();
+    DocumentViews::of(*second->model).catchUp();
+    keysView.setSelectedRange(TextRange(keysAt, 0));
+    press(keysView, QStringLiteral("渀渁渂"));
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text() == typed; }, 10000)) << roomText().toStdString();
+
+    shut(true);
+    view.setFocus();
+    DocumentViews::of(*first->model).catchUp();
+    view.setSelectedRange(TextRange(keysAt + 2, 0));
+    QTest::keyClick(&view, Qt::Key_Backspace);
+    if (typesThere)
+        press(view, QStringLiteral("一"));
+    keysView.setFocus();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(&keysView, Qt::Key_Backspace);
+    shut(false);
+    const QString taken = typesThere ? QString(seedText).insert(keysAt, u'一') : seedText;
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text() == taken; }, 10000)) << roomText().toStdString();
+
+    DocumentViews::of(*second->model).catchUp();
+    QTest::keyClick(&keysView, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(u"渀渁渂"); }, 10000))
+        << roomText().toStdString();
+    view.setFocus();
+    DocumentViews::of(*first->model).catchUp();
+    if (typesThere)
+        QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && !first->text().contains(u'一'); }, 10000))
+        << roomText().toStdString();
+    const QList<MarkdownEditor *> editors = first->editors() + second->editors();
+    for (MarkdownEditor *editor : editors)
+        EXPECT_EQ(editor->textView()->editorText(), typed);
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
+TEST_F(LiveWindowsTest, AKeyBothWritersTookOutThatTheOthersUndoPutBackWithItsNeighboursIsThereOnce)
+{
+    middleKeyTakenOutByBothAndPutBackWithTheOthers(false);
+}
+
+TEST_F(LiveWindowsTest, AKeyBothWritersTookOutThatTheOthersUndoPutBackBesideTheWritersNewKeyIsThereOnce)
+{
+    middleKeyTakenOutByBothAndPutBackWithTheOthers(true);
 }
 
 // The first writer's Redo takes a passage holding a remark out of the
