@@ -1941,7 +1941,8 @@ TEST_F(LiveWindowsTest, KeysTheOtherTypedWhileTheWriterCameAndWentBeforeItsSessi
             ASSERT_TRUE(second->live->liveDocPendingRelative());
             if (firstTypesNow) {
                 firstTypes(mine);
-                ASSERT_TRUE(waitUntil([&] { return reports.holdsReportWith(mine); }, 10000)) << roomText().toStdString();
+                ASSERT_TRUE(waitUntil([&] { return reports.holdsReportWith(mine); }, 10000))
+                    << roomText().toStdString();
             }
             secondView.setFocus();
             DocumentViews::of(*second->model).catchUp();
@@ -1963,6 +1964,67 @@ TEST_F(LiveWindowsTest, KeysTheOtherTypedWhileTheWriterCameAndWentBeforeItsSessi
         for (MarkdownEditor *shown : first->editors() + second->editors())
             EXPECT_EQ(shown->textView()->editorText().count(mine), 1)
                 << shown->textView()->editorText().toStdString();
+    }
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
+// The line of the second writer's session breaks and, while the session
+// opens again (the room's messages delayed), the second writer types before
+// "third" and the first writer before "cottage", in the same paragraph;
+// the second writer may also turn to the long text and back meanwhile,
+// which hands the kept document to the ordinary push, and type on. Once the
+// session is ready, the room and every editor hold both writers' keys, and
+// nothing is set aside as a conflict copy.
+TEST_F(LiveWindowsTest, KeysTypedWhileABrokenSessionOpensAgainStayBesideTheOthersInTheirParagraph)
+{
+    const struct {
+        const char *name;
+        bool awayAndBack;
+        QString keys; // the second writer's
+        QString theirs; // the first writer's
+    } cases[] = {
+        {"staying", false, QStringLiteral("QQ"), QStringLiteral("七丄")},
+        {"away and back", true, QStringLiteral("RR"), QStringLiteral("丁丂")},
+    };
+    const auto typeBefore = [](Window &window, QStringView before, const QString &keys) {
+        CitationTextView &view = *window.view->panes().editor()->textView();
+        view.setFocus();
+        DocumentViews::of(*window.model).catchUp();
+        view.setSelectedRange(TextRange(view.editorText().indexOf(before), 0));
+        press(view, keys);
+    };
+    const auto sessionOf = [&](QStringView relative) {
+        const LiveDocSession *session = second->live->liveDoc();
+        return session && session->relative() == relative;
+    };
+    SlowLine line;
+    line.openThrough(*second->live, ownerLink(server, project));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        second->model->selectItem(second->notes.id);
+        ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
+        second->model->selectItem(second->chapter.id);
+        ASSERT_TRUE(waitUntil([&] { return second->live->liveDocReady() && allAgree(); }, 10000));
+        line.cut();
+        ASSERT_TRUE(waitUntil([&] { return !second->live->liveDocReady(); }, 10000));
+        line.shut(true);
+        typeBefore(*second, u"third", c.keys);
+        typeBefore(*first, u"cottage", c.theirs);
+        QString typed = c.keys;
+        if (c.awayAndBack) {
+            second->model->selectItem(second->longer.id);
+            ASSERT_TRUE(waitUntil([&] { return sessionOf(u"Draft/long.md"); }, 10000));
+            second->model->selectItem(second->chapter.id);
+            ASSERT_TRUE(waitUntil([&] { return sessionOf(u"Draft/chapter.md"); }, 10000));
+            typeBefore(*second, u"third", QStringLiteral("SS"));
+            typed += QStringLiteral("SS");
+        }
+        ASSERT_FALSE(second->live->liveDocReady());
+        line.shut(false);
+        ASSERT_TRUE(waitUntil([&] { return second->live->liveDocReady() && allAgree(); }, 20000)) << disagreement();
+        for (const QString &each : {typed, c.theirs})
+            EXPECT_EQ(roomText().count(each), 1) << each.toStdString() << " in " << roomText().toStdString();
     }
     EXPECT_TRUE(first->conflicts.isEmpty());
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
