@@ -417,11 +417,12 @@ namespace {
 // agreed on, `base` (the room's text as the last session of the document
 // in this run knew it, or the text it last reported, or the sync engine's),
 // else on the room's text as that session last heard it; nothing when
-// neither join keeps what the room may lack. A pure function of its
-// texts, as the join of a carried-on document is.
+// neither join keeps what the room may lack. `roomHeldBase`: the base is a
+// text the room held in this run (one a session of it reported). A pure
+// function of its texts, as the join of a carried-on document is.
 std::optional<QString> joinOnAgreedText(const QString &base, const std::optional<QString> &heard,
-                                        bool agreedThisRun, const QString &local, const QString &remote,
-                                        const QString &relative)
+                                        bool agreedThisRun, bool roomHeldBase, const QString &local,
+                                        const QString &remote, const QString &relative)
 {
     const auto keepsUnheard = [&](const QString &joined) {
         if (!agreedThisRun)
@@ -435,9 +436,11 @@ std::optional<QString> joinOnAgreedText(const QString &base, const std::optional
     // changes are joined character by character, as the room would have
     // joined them had the session been open: words typed inside a stretch
     // the other writer typed over stay beside what they typed.
+    // So does a base the room held in this run (the last report of a
+    // session that broke): nothing on it is older than both.
     const auto mergedOnly = [&](const QString &on) -> std::optional<QString> {
         std::optional<QString> joined = DocumentMerge::merge(on, local, remote, relative);
-        if (!joined && agreedThisRun)
+        if (!joined && (agreedThisRun || roomHeldBase))
             joined = MarkupMerge::merge(on, local, remote, CharacterMerge::Overlaps::keepEveryWord);
         return joined;
     };
@@ -1392,8 +1395,11 @@ void LiveCoEditing::reconcileFirstText(const QString &remote, const BinderItem &
     // engine's base.
     const std::optional<QString> syncBase = std::exchange(m_baseText, std::nullopt);
     std::optional<QString> base = syncBase;
-    if (m_lastReported && m_lastReported->first == m_liveDoc->relative())
+    bool reportedBase = false;
+    if (m_lastReported && m_lastReported->first == m_liveDoc->relative()) {
         base = m_lastReported->second;
+        reportedBase = true;
+    }
     const auto agreed = m_agreed.constFind(m_liveDoc->relative());
     const bool agreedThisRun = agreed != m_agreed.constEnd();
     // The room as the last session last heard it: what that session was
@@ -1417,15 +1423,18 @@ void LiveCoEditing::reconcileFirstText(const QString &remote, const BinderItem &
         return;
     }
     const QString relative = m_liveDoc->relative();
-    std::optional<QString> merged = joinOnAgreedText(*base, heard, agreedThisRun, local, remote, relative);
+    std::optional<QString> merged =
+        joinOnAgreedText(*base, heard, agreedThisRun, reportedBase, local, remote, relative);
     // The text the last session reported is older than the sync's base
     // when the ordinary push took the document to the server after that
     // session ended (keys typed while the next one opened): on it, those
     // keys and the room's copy of them are one change of both sides.
     if (!merged && !agreedThisRun && syncBase && *syncBase != *base) {
-        merged = joinOnAgreedText(*syncBase, std::nullopt, false, local, remote, relative);
-        if (merged)
+        merged = joinOnAgreedText(*syncBase, std::nullopt, false, false, local, remote, relative);
+        if (merged) {
             base = syncBase;
+            reportedBase = false;
+        }
     }
     if (merged && *merged == remote) {
         applyRemote(remote, item);
@@ -1451,9 +1460,10 @@ void LiveCoEditing::reconcileFirstText(const QString &remote, const BinderItem &
     // Made again on the session's text if it moved on meanwhile (see the
     // join of a carried-on document above); where that text joins on
     // neither base, the join moves past what came.
-    feedText(*merged, std::nullopt, [on = *base, heard, agreedThisRun, local, relative](const QString &shared) {
-        return joinOnAgreedText(on, heard, agreedThisRun, local, shared, relative);
-    });
+    feedText(*merged, std::nullopt,
+             [on = *base, heard, agreedThisRun, reportedBase, local, relative](const QString &shared) {
+                 return joinOnAgreedText(on, heard, agreedThisRun, reportedBase, local, shared, relative);
+             });
     handOnUnsentChanges(item.id);
     if (m_hooks.noteRemoteActivity)
         m_hooks.noteRemoteActivity();

@@ -1224,7 +1224,10 @@ void ProjectSyncHost::adoptRemoteText(const QString &text, const QString &relati
 bool ProjectSyncHost::adoptRemoteTextIfCurrent(const QString &text, const QString &relative,
                                                const std::optional<QString> &expected)
 {
-    if (localText(relative) != expected)
+    // The live session owns that text and takes nothing from here: the
+    // engine, told it was taken, would push the document on the server's
+    // text and take out whatever of it the document lacks.
+    if (localText(relative) != expected || isLivePath(relative))
         return false;
     // The writer's unsent words are in the text already, or in the copy the
     // engine kept: a second copy would only be a false alarm, and its alert

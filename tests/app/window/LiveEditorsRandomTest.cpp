@@ -78,6 +78,13 @@ class QuietSyncHost final : public ServerSyncHost {
 public:
     std::optional<QString> localText(const QString &) override { return std::nullopt; }
     void adoptRemoteText(const QString &, const QString &) override {}
+    // It takes no server text into a document, and says so: an adoption
+    // taken as made would have the engine push the document on the
+    // server's text, taking out every word of it the document lacks.
+    bool adoptRemoteTextIfCurrent(const QString &, const QString &, const std::optional<QString> &) override
+    {
+        return false;
+    }
     void archiveConflict(const QString &, const QString &) override {}
     void manifestDidChange(const QByteArray &, qint64, const std::shared_ptr<const ProjectManifest> &) override {}
     std::optional<QByteArray> mergeManifest(const std::optional<QByteArray> &, const QByteArray &,
@@ -1927,6 +1934,150 @@ TEST_F(LiveWindowsTest, KeysTypedAndPartlyTakenOutWhileTwoSessionsOpenedAreThere
     EXPECT_TRUE(first->text().contains(u"bringQR.")) << first->text().toStdString();
     EXPECT_EQ(first->text().count(u'Q'), 1) << first->text().toStdString();
     EXPECT_EQ(first->text().count(u"ferryR "), 1) << first->text().toStdString();
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
+// The first writer types in the last paragraph while the second is away
+// from the chapter, or while its session opens again; back there, the
+// second writer types in that paragraph before the session is ready and
+// turns away again, maybe more than once, so that the ordinary push takes
+// those keys to the server. The first writer's keys, which the second
+// window never showed, are no deletion of its writer: every key of both
+// is in the chapter once.
+TEST_F(LiveWindowsTest, KeysTheOtherTypedWhileTheWriterCameAndWentBeforeItsSessionWasReadyStay)
+{
+    const struct {
+        const char *name;
+        bool firstTypesWhileOpening; // else while the second writer is at the notes
+        int turnsAway; // how often the second writer types and leaves before the session is ready
+    } cases[] = {
+        {"typed while away, one turn", false, 1},
+        {"typed while away, two turns", false, 2},
+        {"typed while the session opens, one turn", true, 1},
+        {"typed while the session opens, two turns", true, 2},
+    };
+    const QString firstKeys[] = {QStringLiteral("交亥"), QStringLiteral("亦产"), QStringLiteral("亩享"),
+                                 QStringLiteral("京亭")};
+    const QString secondKeys[] = {QStringLiteral("湧湨"), QStringLiteral("湩湪"), QStringLiteral("湮湯"),
+                                  QStringLiteral("湰湱")};
+    CitationTextView &firstView = *first->view->panes().editor()->textView();
+    CitationTextView &secondView = *second->view->panes().editor()->textView();
+    // The room's reports wait while the first writer types during the
+    // open, so that the session is not ready before the second turns away.
+    ReportHolder reports;
+    reports.openThrough(*second->live, ownerLink(server, project));
+    const auto firstTypes = [&](const QString &keys) {
+        firstView.setFocus();
+        DocumentViews::of(*first->model).catchUp();
+        firstView.setSelectedRange(TextRange(firstView.editorText().indexOf(u"stone."), 0));
+        press(firstView, keys);
+    };
+    int at = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString mine = firstKeys[at];
+        const QString theirs = secondKeys[at];
+        ++at;
+        second->model->selectItem(second->notes.id);
+        ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
+        if (!c.firstTypesWhileOpening) {
+            firstTypes(mine);
+            ASSERT_TRUE(waitUntil([&] { return roomText().contains(mine); }, 10000)) << roomText().toStdString();
+        }
+        for (int turn = 0; turn < c.turnsAway; ++turn) {
+            const bool firstTypesNow = c.firstTypesWhileOpening && turn == 0;
+            if (firstTypesNow)
+                reports.hold();
+            second->model->selectItem(second->chapter.id);
+            ASSERT_TRUE(second->live->liveDocPendingRelative());
+            if (firstTypesNow) {
+                firstTypes(mine);
+                ASSERT_TRUE(waitUntil([&] { return reports.holdsReportWith(mine); }, 10000))
+                    << roomText().toStdString();
+            }
+            secondView.setFocus();
+            DocumentViews::of(*second->model).catchUp();
+            const qsizetype third = secondView.editorText().indexOf(u"third");
+            ASSERT_GE(third, 0) << secondView.editorText().toStdString();
+            secondView.setSelectedRange(TextRange(third, 0));
+            press(secondView, theirs.mid(turn, 1));
+            ASSERT_FALSE(second->live->liveDocReady());
+            second->model->selectItem(second->notes.id);
+            reports.release();
+            ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
+        }
+        const QString typed = theirs.left(c.turnsAway);
+        second->model->selectItem(second->chapter.id);
+        ASSERT_TRUE(waitUntil([&] { return second->live->liveDocReady() && allAgree(); }, 10000))
+            << disagreement();
+        for (const QString &keys : {mine, typed})
+            EXPECT_EQ(roomText().count(keys), 1) << keys.toStdString() << " in " << roomText().toStdString();
+        for (MarkdownEditor *shown : first->editors() + second->editors())
+            EXPECT_EQ(shown->textView()->editorText().count(mine), 1)
+                << shown->textView()->editorText().toStdString();
+    }
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
+// The line of the second writer's session breaks and, while the session
+// opens again (the room's messages delayed), the second writer types before
+// "third" and the first writer before "cottage", in the same paragraph;
+// the second writer may also turn to the long text and back meanwhile,
+// which hands the kept document to the ordinary push, and type on. Once the
+// session is ready, the room and every editor hold both writers' keys, and
+// nothing is set aside as a conflict copy.
+TEST_F(LiveWindowsTest, KeysTypedWhileABrokenSessionOpensAgainStayBesideTheOthersInTheirParagraph)
+{
+    const struct {
+        const char *name;
+        bool awayAndBack;
+        QString keys; // the second writer's
+        QString theirs; // the first writer's
+    } cases[] = {
+        {"staying", false, QStringLiteral("QQ"), QStringLiteral("七丄")},
+        {"away and back", true, QStringLiteral("RR"), QStringLiteral("丁丂")},
+    };
+    const auto typeBefore = [](Window &window, QStringView before, const QString &keys) {
+        CitationTextView &view = *window.view->panes().editor()->textView();
+        view.setFocus();
+        DocumentViews::of(*window.model).catchUp();
+        view.setSelectedRange(TextRange(view.editorText().indexOf(before), 0));
+        press(view, keys);
+    };
+    const auto sessionOf = [&](QStringView relative) {
+        const LiveDocSession *session = second->live->liveDoc();
+        return session && session->relative() == relative;
+    };
+    SlowLine line;
+    line.openThrough(*second->live, ownerLink(server, project));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        second->model->selectItem(second->notes.id);
+        ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
+        second->model->selectItem(second->chapter.id);
+        ASSERT_TRUE(waitUntil([&] { return second->live->liveDocReady() && allAgree(); }, 10000));
+        line.cut();
+        ASSERT_TRUE(waitUntil([&] { return !second->live->liveDocReady(); }, 10000));
+        line.shut(true);
+        typeBefore(*second, u"third", c.keys);
+        typeBefore(*first, u"cottage", c.theirs);
+        QString typed = c.keys;
+        if (c.awayAndBack) {
+            second->model->selectItem(second->longer.id);
+            ASSERT_TRUE(waitUntil([&] { return sessionOf(u"Draft/long.md"); }, 10000));
+            second->model->selectItem(second->chapter.id);
+            ASSERT_TRUE(waitUntil([&] { return sessionOf(u"Draft/chapter.md"); }, 10000));
+            typeBefore(*second, u"third", QStringLiteral("SS"));
+            typed += QStringLiteral("SS");
+        }
+        ASSERT_FALSE(second->live->liveDocReady());
+        line.shut(false);
+        ASSERT_TRUE(waitUntil([&] { return second->live->liveDocReady() && allAgree(); }, 20000)) << disagreement();
+        for (const QString &each : {typed, c.theirs})
+            EXPECT_EQ(roomText().count(each), 1) << each.toStdString() << " in " << roomText().toStdString();
+    }
     EXPECT_TRUE(first->conflicts.isEmpty());
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
 }

@@ -395,6 +395,9 @@ TEST_F(ProjectSyncHostTest, ALiveSessionsDocumentIsLeftToItUntilItEndsAndThenSyn
     EXPECT_TRUE(window.model->errorMessage().isEmpty()) << qPrintable(window.model->errorMessage());
     EXPECT_EQ(window.model->documents().text(arrival->id), mine);
     EXPECT_EQ(serverText(arrivalPath), theirs);
+    // Nor is the server's text said to be taken in when asked for.
+    EXPECT_FALSE(window.host().adoptRemoteTextIfCurrent(theirs, arrivalPath, mine));
+    EXPECT_EQ(window.model->documents().text(arrival->id), mine);
 
     // The session's room stores the reconciled text, and the next check
     // finds both sides agreeing.
