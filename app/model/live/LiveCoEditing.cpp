@@ -882,8 +882,14 @@ void LiveCoEditing::finishOpen(const QString &path, quint64 generation, std::sha
             [self, weakSession, generation] {
                 if (self && self->m_generation == generation && self->m_liveDoc == weakSession.lock()) {
                     const QString relative = self->m_liveDoc->relative();
+                    const bool wasReady = self->m_liveDocReady;
                     self->stopSession(KeptDocument::keep, Ending::broken);
-                    self->m_agreed.remove(relative); // what it was handed may not have reached the room
+                    // What it was handed may not have reached the room; a
+                    // session never ready was handed nothing, and the text
+                    // agreed before it (with the push of what was typed
+                    // meanwhile) still holds.
+                    if (wasReady)
+                        self->m_agreed.remove(relative);
                     self->scheduleRetry();
                 }
             },
@@ -919,8 +925,11 @@ void LiveCoEditing::liveDocumentClosed(const QString &path, quint64 generation)
         m_closingPath = path;
     stopSession(KeptDocument::keep, Ending::broken);
     // A broken session may not have handed its last changes to the room:
-    // they are no part of what both sides agreed on.
-    m_agreed.remove(path);
+    // they are no part of what both sides agreed on. One that never had
+    // its first text was handed nothing: what was agreed before it, and
+    // the push of the keys typed while it opened, carry on to the next.
+    if (wasReady)
+        m_agreed.remove(path);
     QPointer<LiveCoEditing> self(this);
     const auto reopenSoon = [self] {
         QTimer::singleShot(self->m_timing.reopenAfterCloseMs, self.data(), [self] {

@@ -1148,7 +1148,7 @@ public:
     }
     void shut(bool shut, bool outgoing = false)
     {
-        std::vector<std::function<void()>> held;
+        std::vector<Gate::Held> held;
         {
             const std::lock_guard lock(m_connector->gate->mutex);
             m_connector->gate->shut = shut;
@@ -1175,14 +1175,50 @@ public:
                         each();
                 },
                 Qt::QueuedConnection);
-        for (std::function<void()> &each : held)
-            QMetaObject::invokeMethod(m_live->liveDoc(), std::move(each), Qt::QueuedConnection);
+        for (Gate::Held &each : held)
+            QMetaObject::invokeMethod(
+                m_live->liveDoc(),
+                [done = std::move(each.done), frame = std::move(each.frame)]() mutable { done(std::move(frame)); },
+                Qt::QueuedConnection);
     }
 
+    // Whether the latest session's line holds a message from the room.
+    bool holdsFromTheRoom() const
+    {
+        const std::lock_guard lock(m_connector->gate->mutex);
+        const Gate &gate = *m_connector->gate;
+        return std::any_of(gate.held.cbegin(), gate.held.cend(),
+                           [&](const Gate::Held &each) { return each.line == gate.latest; });
+    }
     int linesOpened() const
     {
         const std::lock_guard lock(m_connector->gate->mutex);
         return m_connector->gate->lines;
+    }
+    // The latest session's line breaks while shut: what it held from the
+    // room is lost with it, and the session hears of the break instead.
+    void cutWhileShut()
+    {
+        std::optional<Gate::Held> latest;
+        {
+            const std::lock_guard lock(m_connector->gate->mutex);
+            std::vector<Gate::Held> &held = m_connector->gate->held;
+            const auto found = std::find_if(held.begin(), held.end(), [&](const Gate::Held &each) {
+                return each.line == m_connector->gate->latest;
+            });
+            if (found != held.end()) {
+                latest = std::move(*found);
+                held.erase(std::remove_if(held.begin(), held.end(),
+                                          [&](const Gate::Held &each) { return each.line == latest->line; }),
+                           held.end());
+            }
+        }
+        if (latest)
+            QMetaObject::invokeMethod(
+                m_live->liveDoc(),
+                [done = std::move(latest->done)] { done(Failure{QStringLiteral("The line broke.")}); },
+                Qt::QueuedConnection);
+        cut();
     }
     // The line of the latest session breaks, as a dropped connection does.
     void cut()
@@ -1203,7 +1239,12 @@ private:
         WebSocketTransport *latest = nullptr; // the inner line of the latest session
         int lines = 0; // how many lines were opened
         bool shut = false;
-        std::vector<std::function<void()>> held;
+        struct Held {
+            std::function<void(Result<WebSocketFrame>)> done;
+            Result<WebSocketFrame> frame;
+            const WebSocketTransport *line = nullptr; // the inner line it came by
+        };
+        std::vector<Held> held;
         bool outgoingShut = false;
         std::vector<std::function<void()>> sent;
         std::optional<int> textPasses;
@@ -1245,11 +1286,11 @@ private:
         }
         void receive(std::function<void(Result<WebSocketFrame>)> done) override
         {
-            m_inner->receive([gate = m_gate, done = std::move(done)](Result<WebSocketFrame> frame) mutable {
+            m_inner->receive([gate = m_gate, inner = m_inner.get(),
+                              done = std::move(done)](Result<WebSocketFrame> frame) mutable {
                 std::unique_lock lock(gate->mutex);
                 if (gate->shut) {
-                    gate->held.push_back(
-                        [done = std::move(done), frame = std::move(frame)]() mutable { done(std::move(frame)); });
+                    gate->held.push_back({std::move(done), std::move(frame), inner});
                     return;
                 }
                 lock.unlock();
@@ -2077,6 +2118,72 @@ TEST_F(LiveWindowsTest, KeysTypedWhileABrokenSessionOpensAgainStayBesideTheOther
         ASSERT_TRUE(waitUntil([&] { return second->live->liveDocReady() && allAgree(); }, 20000)) << disagreement();
         for (const QString &each : {typed, c.theirs})
             EXPECT_EQ(roomText().count(each), 1) << each.toStdString() << " in " << roomText().toStdString();
+    }
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
+// The writer types while the chapter's session opens, and its line breaks
+// before the first text: the ordinary push takes those keys to the room.
+// The session opened again hears the room, its first text from before the
+// push landed, only once it did; meanwhile the writer takes the last of the
+// keys out (and may undo and redo that). Joined with the room, which then
+// has the keys from the push, every key is there once.
+TEST_F(LiveWindowsTest, KeysPushedWhenTheOpeningSessionBrokeAndPartlyTakenOutAreThereOnce)
+{
+    const struct {
+        const char *name;
+        QString keys;
+        bool undoAndRedo;
+    } cases[] = {
+        {"taken out", QStringLiteral("\u6E66\u6E67\u6E68"), false},
+        {"taken out, undone and done again", QStringLiteral("\u6E69\u6E6A\u6E6B"), true},
+    };
+    SlowLine line;
+    line.openThrough(*second->live, ownerLink(server, project));
+    CitationTextView &view = *second->view->panes().editor()->textView();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        second->model->selectItem(second->notes.id);
+        ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
+        line.shut(true);
+        const int before = line.linesOpened();
+        second->model->selectItem(second->chapter.id);
+        typeAfterBring(*second, *second->view->panes().editor(), c.keys);
+        ASSERT_TRUE(waitUntil([&] { return line.linesOpened() > before && second->live->liveDoc(); }, 10000));
+        ASSERT_FALSE(second->live->liveDocReady());
+        ASSERT_TRUE(waitUntil([&] { return line.holdsFromTheRoom(); }, 10000));
+        const QString hold = QStringLiteral("pushed ") + QString::fromUtf8(c.name);
+        server.fail(QJsonObject{{"route", "PUT /api/p/:id/doc"}, {"hold", hold}, {"path", "Draft/chapter.md"}});
+        line.cutWhileShut();
+        ASSERT_TRUE(waitUntil([&] { return line.linesOpened() > before + 1 && second->live->liveDoc(); }, 20000));
+        server.post(QStringLiteral("/__test/release"), QJsonObject{{"hold", hold}});
+        const QString landed = c.keys + QStringLiteral(".");
+        ASSERT_TRUE(waitUntil([&] { return roomText().contains(landed) && first->text().contains(landed); }, 20000))
+            << roomText().toStdString();
+        ASSERT_FALSE(second->live->liveDocReady());
+
+        view.setFocus();
+        DocumentViews::of(*second->model).catchUp();
+        view.setSelectedRange(TextRange(view.editorText().indexOf(landed) + landed.size() - 1, 0));
+        QTest::keyClick(&view, Qt::Key_Backspace);
+        if (c.undoAndRedo) {
+            QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier);
+            QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        }
+        ASSERT_FALSE(second->live->liveDocReady());
+        line.shut(false);
+
+        ASSERT_TRUE(waitUntil([&] { return second->live->liveDocReady() && allAgree(); }, 20000))
+            << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
+            << "\nroom: " << roomText().toStdString();
+        EXPECT_TRUE(roomText().contains(c.keys.chopped(1))) << roomText().toStdString();
+        // (The first text, from before the push landed, lacks the keys: the
+        // push brings the one taken out back with the others.)
+        for (const QChar key : c.keys)
+            EXPECT_EQ(roomText().count(key), 1) << roomText().toStdString();
+        for (MarkdownEditor *shown : first->editors() + second->editors())
+            EXPECT_EQ(shown->textView()->editorText(), roomText());
     }
     EXPECT_TRUE(first->conflicts.isEmpty());
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();

@@ -26,7 +26,11 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <atomic>
+#include <mutex>
+#include <optional>
+#include <vector>
 #include <chrono>
 #include <thread>
 
@@ -103,6 +107,139 @@ private:
         std::shared_ptr<std::atomic<bool>> m_losing;
     };
     QtWebSocketConnector m_qt;
+};
+
+// The connections of one window's live sessions, whose messages from the
+// room wait while `shut` is set and reach the session once it is not; the
+// latest line can break meanwhile, what it held lost with it.
+class BreakingConnector final : public WebSocketConnector {
+public:
+    std::unique_ptr<WebSocketTransport> connect(const QUrl &url, const WebSocketHeaders &headers) override
+    {
+        return std::make_unique<Transport>(m_qt.connect(url, headers), m_gate);
+    }
+    void openThrough(LiveCoEditing &live, const ServerProjectLink &link)
+    {
+        m_live = &live;
+        live.setOpener([this, link](LiveDocRequest request, QObject *context,
+                                    std::function<void(std::shared_ptr<LiveDocSession>)> done) {
+            LiveDocServices services = CloudLiveDoc::servicesFor(link, std::nullopt);
+            services.connector = this;
+            LiveDoc::open(std::move(request), std::move(services), context, std::move(done));
+        });
+    }
+    void shut(bool shut)
+    {
+        std::vector<Held> held;
+        {
+            const std::lock_guard lock(m_gate->mutex);
+            m_gate->shut = shut;
+            if (!shut)
+                held = std::exchange(m_gate->held, {});
+        }
+        for (Held &each : held)
+            if (each.line == latestLine())
+                deliver([done = std::move(each.done), frame = std::move(each.frame)]() mutable {
+                    done(std::move(frame));
+                });
+    }
+    int linesOpened() const
+    {
+        const std::lock_guard lock(m_gate->mutex);
+        return m_gate->lines;
+    }
+    bool latestHoldsFromTheRoom() const
+    {
+        const std::lock_guard lock(m_gate->mutex);
+        return std::any_of(m_gate->held.cbegin(), m_gate->held.cend(),
+                           [&](const Held &each) { return each.line == m_gate->latest; });
+    }
+    // The latest line breaks: the session hears of it instead of what the
+    // line held.
+    void breakLatest()
+    {
+        std::optional<Held> latest;
+        {
+            const std::lock_guard lock(m_gate->mutex);
+            for (Held &each : m_gate->held)
+                if (!latest && each.line == m_gate->latest)
+                    latest = std::move(each);
+            std::erase_if(m_gate->held, [&](const Held &each) { return each.line == m_gate->latest; });
+        }
+        if (latest)
+            deliver([done = std::move(latest->done)] { done(Failure{QStringLiteral("The line broke.")}); });
+        deliver([gate = m_gate] {
+            const std::lock_guard lock(gate->mutex);
+            if (gate->latest)
+                gate->latest->close();
+        });
+    }
+
+private:
+    struct Held {
+        std::function<void(Result<WebSocketFrame>)> done;
+        Result<WebSocketFrame> frame;
+        const WebSocketTransport *line = nullptr;
+    };
+    struct Gate {
+        mutable std::mutex mutex;
+        WebSocketTransport *latest = nullptr;
+        int lines = 0;
+        bool shut = false;
+        std::vector<Held> held;
+    };
+    const WebSocketTransport *latestLine() const
+    {
+        const std::lock_guard lock(m_gate->mutex);
+        return m_gate->latest;
+    }
+    // On the session's own thread, as the line would.
+    void deliver(std::function<void()> call)
+    {
+        if (LiveDocSession *session = m_live ? m_live->liveDoc() : nullptr)
+            QMetaObject::invokeMethod(session, std::move(call), Qt::QueuedConnection);
+    }
+    class Transport final : public WebSocketTransport {
+    public:
+        Transport(std::unique_ptr<WebSocketTransport> carrier, std::shared_ptr<Gate> gate)
+            : m_carrier(std::move(carrier)), m_gate(std::move(gate))
+        {
+            const std::lock_guard lock(m_gate->mutex);
+            m_gate->latest = m_carrier.get();
+            ++m_gate->lines;
+        }
+        ~Transport() override
+        {
+            const std::lock_guard lock(m_gate->mutex);
+            if (m_gate->latest == m_carrier.get())
+                m_gate->latest = nullptr;
+        }
+        void send(const WebSocketFrame &frame, std::function<void(Status)> done) override
+        {
+            m_carrier->send(frame, std::move(done));
+        }
+        void receive(std::function<void(Result<WebSocketFrame>)> done) override
+        {
+            m_carrier->receive([gate = m_gate, line = m_carrier.get(),
+                                done = std::move(done)](Result<WebSocketFrame> frame) mutable {
+                std::unique_lock lock(gate->mutex);
+                if (gate->shut) {
+                    gate->held.push_back({std::move(done), std::move(frame), line});
+                    return;
+                }
+                lock.unlock();
+                done(std::move(frame));
+            });
+        }
+        void close() override { m_carrier->close(); }
+
+    private:
+        std::unique_ptr<WebSocketTransport> m_carrier;
+        std::shared_ptr<Gate> m_gate;
+    };
+    QtWebSocketConnector m_qt;
+    std::shared_ptr<Gate> m_gate = std::make_shared<Gate>();
+    LiveCoEditing *m_live = nullptr;
 };
 
 // One window: its project (one chapter), its model and its sync engine.
@@ -640,6 +777,53 @@ TEST_F(LiveSessionTest, PushedKeysPartlyDeletedWhileASecondSessionOpenedAreThere
     })) << qPrintable(ann.text() + " | " + bo.text() + " | " + roomText(project.id));
     EXPECT_TRUE(bo.conflicts.isEmpty()) << qPrintable(bo.conflicts.join(u'|'));
     EXPECT_TRUE(bo.errors.isEmpty()) << qPrintable(bo.errors.join(u'|'));
+}
+
+// Keys typed while the chapter's session opens, and its line breaks before
+// the first text: the ordinary push takes them to the room. The session
+// opened again hears the room (its first text from before the push landed)
+// only after the push did, and meanwhile the writer deletes the last of
+// the keys. Joined on what was agreed before that session, with the push,
+// every key is there once and nothing of the writer's is set aside.
+TEST_F(LiveSessionTest, KeysPushedAsAnOpeningSessionBrokeAndPartlyDeletedAreThereOnce)
+{
+    const QString start = QStringLiteral("The ferry left. She waved.\n");
+    const TestProject project = publish(QStringLiteral("PB"), start);
+    const ServerProjectLink link = ownerLink(server, project);
+    Writer ann(link, QStringLiteral("Ann"), start);
+    Writer bo(link, QStringLiteral("Bo"), start);
+    BreakingConnector line;
+    line.openThrough(*bo.live, link);
+    ann.show(ann.chapter);
+    bo.show(bo.chapter);
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return ann.ready() && bo.ready(); }));
+    bo.show(bo.notes);
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return bo.ready() && bo.live->liveDoc()->relative() == u"Draft/notes.md"; }));
+
+    line.shut(true);
+    const int before = line.linesOpened();
+    bo.show(bo.chapter);
+    const QString pushed = QStringLiteral("The ferry left QRX. She waved.\n");
+    bo.model->setDocumentText(pushed, bo.chapter.id);
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return line.linesOpened() > before && line.latestHoldsFromTheRoom(); }));
+    ASSERT_FALSE(bo.ready());
+    server.fail(QJsonObject{{"route", "PUT /api/p/:id/doc"}, {"hold", "pushed"}, {"path", "Draft/chapter.md"}});
+    line.breakLatest();
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return line.linesOpened() > before + 1 && bo.live->liveDoc(); }));
+    server.post(QStringLiteral("/__test/release"), QJsonObject{{"hold", "pushed"}});
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return roomText(project.id) == pushed && ann.text() == pushed; }))
+        << qPrintable(roomText(project.id));
+    ASSERT_FALSE(bo.ready());
+
+    bo.model->setDocumentText(QStringLiteral("The ferry left QR. She waved.\n"), bo.chapter.id);
+    line.shut(false);
+    ASSERT_TRUE(cloudtest::waitUntil([&] {
+        return bo.ready() && ann.text() == bo.text() && roomText(project.id) == bo.text();
+    })) << qPrintable(ann.text() + " | " + bo.text() + " | " + roomText(project.id));
+    // (The push brings the deleted key back: the first text lacked it.)
+    EXPECT_EQ(bo.text().count(u"QR"), 1) << qPrintable(bo.text());
+    EXPECT_EQ(bo.text().count(u'X'), 1) << qPrintable(bo.text());
+    EXPECT_TRUE(bo.conflicts.isEmpty()) << qPrintable(bo.conflicts.join(u'|'));
 }
 
 // Keys typed while the chapter's session opens, the writer away before it
