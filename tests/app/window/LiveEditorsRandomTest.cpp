@@ -4820,13 +4820,12 @@ void LiveWindowsTest::keysInsideTheOthersRemovalUndone(bool typedUnheard)
 // again, when its writer takes out two of their own keys with Delete,
 // their window yet to show the put-back. Once all is heard, the second
 // writer's caret still stands after their "滲", where their Delete left it:
-// their next Delete takes out "滵", nobody's other key.
-// Off for now: the window passes over the reports made before its Deletes
-// reached the session, takes the joined text after them whole and finds
-// the first writer's "滲滳" after its own "滲" where the session has it
-// before; the session's exact taking out of that copy then leaves the
-// caret before the second writer's "滲" (their Delete takes it out).
-TEST_F(LiveWindowsTest, DISABLED_CaretStaysBesideOwnKeysAfterDeletesMadeWhileTheOthersPutBackCameAndWent)
+// their next Delete takes out "滵", nobody's other key. (The window passes
+// over the reports made before its Deletes reached the session: read from
+// the joined text alone, the first writer's "滲滳" would go after the
+// second's "滲", and their taking it out again would leave the caret
+// before it.)
+TEST_F(LiveWindowsTest, CaretStaysBesideOwnKeysAfterDeletesMadeWhileTheOthersPutBackCameAndWent)
 {
     const QString keys = QStringLiteral("滲滳滴滵滶");
     const QString whole = QStringLiteral("bring") + keys + u'.';
