@@ -65,6 +65,33 @@ bool turnsInto(const LocalTextEdit &edit, const QString &before, const QString &
            && QStringView(before).right(tail) == QStringView(after).right(tail);
 }
 
+// The edits, each on the text the one before left, in the order of the
+// text (each after the text the one before put in), as one change of
+// several places reads: an edit made after another before its place goes
+// first. None when some overlap so that they cannot be.
+std::optional<std::vector<crdt::TextEdit>> inTextOrder(std::vector<crdt::TextEdit> edits)
+{
+    for (bool swapped = true; swapped;) {
+        swapped = false;
+        for (std::size_t i = 0; i + 1 < edits.size(); ++i) {
+            crdt::TextEdit &first = edits[i];
+            crdt::TextEdit &next = edits[i + 1];
+            const std::uint64_t nextEnd = next.position + next.removed;
+            if (nextEnd > first.position || (nextEnd == first.position && next.removed == 0))
+                continue;
+            first.position += std::uint64_t(next.inserted.size());
+            first.position -= next.removed;
+            std::swap(first, next);
+            swapped = true;
+        }
+    }
+    for (std::size_t i = 0; i + 1 < edits.size(); ++i) {
+        if (edits[i + 1].position < edits[i].position + std::uint64_t(edits[i].inserted.size()))
+            return std::nullopt;
+    }
+    return edits;
+}
+
 } // namespace
 
 void LiveDocSession::applyLocalEdit(const QString &basedOn, const QString &text, std::optional<LocalTextEdit> exact,
@@ -98,10 +125,11 @@ void LiveDocSession::applyLocalEdit(const QString &basedOn, const QString &text,
                           basedOn, text, current, [this](qsizetype at) { return continuesAnothersRun(at); },
                           [this](qsizetype at) { return followsOwnLatest(at); });
         // Then the next report runs from the owner's text with the removal,
-        // by their edits past it: the owner shows them where they went, and
-        // a caret beside the removal stays among the owner's own keys.
-        m_editsSinceReport = moved ? crdt::TextEdits(std::move(moved->heard)) : std::nullopt;
-        m_nextReportFromOwnText = moved.has_value();
+        // by their edits past it, in the order of the text (as the owner's
+        // editors take one change): the owner shows them where they went,
+        // and a caret beside the removal stays among the owner's own keys.
+        m_editsSinceReport = moved ? inTextOrder(std::move(moved->heard)) : std::nullopt;
+        m_nextReportFromOwnText = m_editsSinceReport.has_value();
         doApplyLocalTextMadeBeforeHearing(joined, basedOn, text);
         ++m_localChangesApplied;
         if (m_editsSinceReport && sharedText() != joined)

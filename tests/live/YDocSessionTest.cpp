@@ -981,31 +981,42 @@ TEST(YDocSession, ReportsCarryTheOthersEditsSinceTheLastReport)
 
 // The owner takes out keys of its own text, not yet shown the other
 // writer's edits the session had reported (a put-back beside the keys, a
-// key typed further on): the reports after each removal carry the other's
-// edits from the owner's text as it made it, wherever the reports it
-// passed over left off, so the owner shows their text where it went; the
+// key typed further on, a stretch typed over before them after that): the
+// reports after each removal carry the other's edits from the owner's text
+// as it made it, wherever the reports it passed over left off, in the
+// order of the text, so the owner shows their text where it went; the
 // next report of the other's runs on from there. Where their edit reached
 // into what the owner took out, the report gives the whole text.
 TEST(YDocSession, ReportsAfterARemovalMadeBeforeHearingRunFromTheOwnersText)
 {
     const QString whole = u"bring滲滳滴滵滶."_qs;
+    struct Theirs {
+        qsizetype at;
+        qsizetype removed;
+        const char16_t *text;
+    };
     const struct {
         const char *name;
-        qsizetype theirsAt;
-        const char16_t *theirs;
+        std::vector<Theirs> theirs; // each an update of its own
         const char16_t *expected; // after the owner took out 滳滴, then 滵
         bool followed;
     } cases[] = {
-        {"their put-back before the owner's keys", 5, u"滲滳", u"bring滲滳滲滶.", true},
-        {"their key after the owner's removal", 10, u"港", u"bring滲滶港.", true},
-        {"their key inside the owner's removal", 7, u"港", u"bring滲港滶.", false},
+        {"their put-back before the owner's keys", {{5, 0, u"滲滳"}}, u"bring滲滳滲滶.", true},
+        {"their key after the owner's removal", {{10, 0, u"港"}}, u"bring滲滶港.", true},
+        {"their key after it, then their typing over before it", {{10, 0, u"港"}, {0, 2, u"X"}}, u"Xing滲滶港.", true},
+        {"their key inside the owner's removal", {{7, 0, u"港"}}, u"bring滲港滶.", false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         SessionBesideAnother room(62);
         ASSERT_TRUE(room.join(whole));
         PlainSession &plain = room.plain;
-        room.push([&] { room.other.text().insert(c.theirsAt, QString::fromUtf16(c.theirs)); });
+        for (const Theirs &edit : c.theirs) {
+            room.push([&] {
+                room.other.text().remove(edit.at, edit.removed);
+                room.other.text().insert(edit.at, QString::fromUtf16(edit.text));
+            });
+        }
         ASSERT_FALSE(plain.fromOwnText.back());
         QString own = whole;
         for (const LocalTextEdit &removal : {LocalTextEdit{6, 2, {}}, LocalTextEdit{6, 1, {}}}) {
@@ -1020,8 +1031,12 @@ TEST(YDocSession, ReportsAfterARemovalMadeBeforeHearingRunFromTheOwnersText)
             if (!c.followed)
                 continue;
             QString shown = own;
-            for (const crdt::TextEdit &edit : *plain.reports.back().second)
+            std::uint64_t after = 0;
+            for (const crdt::TextEdit &edit : *plain.reports.back().second) {
+                EXPECT_GE(edit.position, after);
                 shown.replace(qsizetype(edit.position), qsizetype(edit.removed), edit.inserted);
+                after = edit.position + std::uint64_t(edit.inserted.size());
+            }
             EXPECT_EQ(shown, plain.texts.back());
         }
         EXPECT_EQ(plain.texts.back(), QString::fromUtf16(c.expected));
