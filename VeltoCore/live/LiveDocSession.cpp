@@ -46,34 +46,6 @@ void LiveDocSession::applyLocalText(const QString &text)
 
 namespace {
 
-// Where the others' edits `heard` (each on the text the one before left)
-// turn `base` into `current` and none of them reaches inside the stretch
-// `removal` takes out of `base`: `current` without that very stretch,
-// wherever their edits moved it (a burst of theirs taken out and put back
-// on its other side leaves it the same keys).
-std::optional<QString> removalMovedPast(const QString &base, const LocalTextEdit &removal,
-                                        const std::vector<const crdt::TextEdit *> &heard, const QString &current)
-{
-    qsizetype at = qsizetype(removal.position);
-    const qsizetype removed = qsizetype(removal.removed);
-    QString text = base;
-    for (const crdt::TextEdit *edit : heard) {
-        const qsizetype position = qsizetype(edit->position);
-        const qsizetype theirs = qsizetype(edit->removed);
-        if (position < 0 || theirs < 0 || position + theirs > text.size())
-            return std::nullopt;
-        if (position + theirs <= at)
-            at += edit->inserted.size() - theirs;
-        else if (position < at + removed)
-            return std::nullopt;
-        text.replace(position, theirs, edit->inserted);
-    }
-    const QStringView taken = QStringView(base).mid(qsizetype(removal.position), removed);
-    if (text != current || QStringView(current).mid(at, removed) != taken)
-        return std::nullopt;
-    return QString(current).remove(at, removed);
-}
-
 LocalTextEdit readAsWholeConstructs(LocalTextEdit edit, const QString &current, const QString &wanted);
 
 // Whether `edit` turns `before` into `after`, without cutting a surrogate
@@ -91,6 +63,33 @@ bool turnsInto(const LocalTextEdit &edit, const QString &before, const QString &
     return QStringView(after).mid(at, edit.inserted.size()) == edit.inserted
            && QStringView(before).left(at) == QStringView(after).left(at)
            && QStringView(before).right(tail) == QStringView(after).right(tail);
+}
+
+// The edits, each on the text the one before left, in the order of the
+// text (each after the text the one before put in), as one change of
+// several places reads: an edit made after another before its place goes
+// first. None when some overlap so that they cannot be.
+std::optional<std::vector<crdt::TextEdit>> inTextOrder(std::vector<crdt::TextEdit> edits)
+{
+    for (bool swapped = true; swapped;) {
+        swapped = false;
+        for (std::size_t i = 0; i + 1 < edits.size(); ++i) {
+            crdt::TextEdit &first = edits[i];
+            crdt::TextEdit &next = edits[i + 1];
+            const std::uint64_t nextEnd = next.position + next.removed;
+            if (nextEnd > first.position || (nextEnd == first.position && next.removed == 0))
+                continue;
+            first.position += std::uint64_t(next.inserted.size());
+            first.position -= next.removed;
+            std::swap(first, next);
+            swapped = true;
+        }
+    }
+    for (std::size_t i = 0; i + 1 < edits.size(); ++i) {
+        if (edits[i + 1].position < edits[i].position + std::uint64_t(edits[i].inserted.size()))
+            return std::nullopt;
+    }
+    return edits;
 }
 
 } // namespace
@@ -111,22 +110,30 @@ void LiveDocSession::applyLocalEdit(const QString &basedOn, const QString &text,
         }
         // Others changed the text since the owner last saw it: applying
         // the whole text would undo their change. The owner cannot follow
-        // this by edits: the next report gives the whole text.
+        // this by edits (the next report gives the whole text) unless their
+        // edits were followed to the very stretch it took out.
         const std::optional<QString> again = joinAgain ? joinAgain(current) : std::nullopt;
         // A removal of a stretch their edits left whole takes out that very
         // stretch, wherever they moved it: a comparison of the texts could
         // take a burst of theirs put back beside it for it.
-        const std::optional<QString> moved =
+        std::optional<MovedRemoval> moved =
             again ? std::nullopt : removalMovedPastHeard(basedOn, text, exact, current);
         const QString joined =
             again   ? *again
-            : moved ? *moved
+            : moved ? moved->text
                     : LocalTextEdit::rebase(
                           basedOn, text, current, [this](qsizetype at) { return continuesAnothersRun(at); },
                           [this](qsizetype at) { return followsOwnLatest(at); });
+        // Then the next report runs from the owner's text with the removal,
+        // by their edits past it, in the order of the text (as the owner's
+        // editors take one change): the owner shows them where they went,
+        // and a caret beside the removal stays among the owner's own keys.
+        m_editsSinceReport = moved ? inTextOrder(std::move(moved->heard)) : std::nullopt;
+        m_nextReportFromOwnText = m_editsSinceReport.has_value();
         doApplyLocalTextMadeBeforeHearing(joined, basedOn, text);
         ++m_localChangesApplied;
-        m_editsSinceReport.reset();
+        if (m_editsSinceReport && sharedText() != joined)
+            m_editsSinceReport.reset();
         deliverSharedText();
     });
 }
@@ -160,31 +167,69 @@ void LiveDocSession::beginReport()
 {
     ++m_reportNumber;
     m_reportedEdits = std::exchange(m_editsSinceReport, std::vector<crdt::TextEdit>{});
-    m_lastReportsEdits.push_back(m_reportedEdits);
+    m_reportedFromOwnText = std::exchange(m_nextReportFromOwnText, false) && m_reportedEdits;
+    m_lastReportsEdits.push_back({m_reportedEdits, m_reportedFromOwnText});
     if (m_lastReportsEdits.size() > 16)
         m_lastReportsEdits.pop_front();
 }
 
-std::optional<QString> LiveDocSession::removalMovedPastHeard(const QString &basedOn, const QString &text,
-                                                              const std::optional<LocalTextEdit> &exact,
-                                                              const QString &current) const
+// Where the others' edits `heard` (each on the text the one before left)
+// turn `base` into `current` and none of them reaches inside the stretch
+// `removal` takes out of `base`: `current` without that very stretch,
+// wherever their edits moved it (a burst of theirs taken out and put back
+// on its other side leaves it the same keys), and their edits as they run
+// on `base` without it.
+std::optional<LiveDocSession::MovedRemoval>
+LiveDocSession::removalMovedPast(const QString &base, const LocalTextEdit &removal,
+                                 const std::vector<const crdt::TextEdit *> &heard, const QString &current)
+{
+    qsizetype at = qsizetype(removal.position);
+    const qsizetype removed = qsizetype(removal.removed);
+    QString text = base;
+    std::vector<crdt::TextEdit> past;
+    past.reserve(heard.size());
+    for (const crdt::TextEdit *edit : heard) {
+        const qsizetype position = qsizetype(edit->position);
+        const qsizetype theirs = qsizetype(edit->removed);
+        if (position < 0 || theirs < 0 || position + theirs > text.size())
+            return std::nullopt;
+        past.push_back(*edit);
+        if (position + theirs <= at)
+            at += edit->inserted.size() - theirs;
+        else if (position < at + removed)
+            return std::nullopt;
+        else
+            past.back().position -= std::uint64_t(removed);
+        text.replace(position, theirs, edit->inserted);
+    }
+    const QStringView taken = QStringView(base).mid(qsizetype(removal.position), removed);
+    if (text != current || QStringView(current).mid(at, removed) != taken)
+        return std::nullopt;
+    return MovedRemoval{QString(current).remove(at, removed), std::move(past)};
+}
+
+std::optional<LiveDocSession::MovedRemoval>
+LiveDocSession::removalMovedPastHeard(const QString &basedOn, const QString &text,
+                                      const std::optional<LocalTextEdit> &exact, const QString &current) const
 {
     const std::optional<LocalTextEdit> change =
         exact && turnsInto(*exact, basedOn, text) ? exact : LocalTextEdit::between(basedOn, text);
     if (!change || change->removed == 0 || !change->inserted.isEmpty() || !m_editsSinceReport)
         return std::nullopt;
     // The owner took in one of the last reports, or none of them: the edits
-    // heard since run on from the latest report back.
+    // heard since run on from the latest report back, never past one that
+    // ran from the owner's own text (the owner held that text, no older).
     std::vector<const crdt::TextEdit *> heard;
     for (const crdt::TextEdit &edit : *m_editsSinceReport)
         heard.push_back(&edit);
     for (auto report = m_lastReportsEdits.crbegin();; ++report) {
         if (auto moved = removalMovedPast(basedOn, *change, heard, current))
             return moved;
-        if (report == m_lastReportsEdits.crend() || !*report)
+        if (report == m_lastReportsEdits.crend() || !report->edits
+            || (report != m_lastReportsEdits.crbegin() && std::prev(report)->fromOwnText))
             return std::nullopt;
         std::vector<const crdt::TextEdit *> earlier;
-        for (const crdt::TextEdit &edit : **report)
+        for (const crdt::TextEdit &edit : *report->edits)
             earlier.push_back(&edit);
         heard.insert(heard.begin(), earlier.begin(), earlier.end());
     }

@@ -15,6 +15,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <vector>
 
 // A live document session: one document of a cloud project kept in step
 // with the other writers over one WebSocket, plain (YDocSession) or sealed
@@ -141,6 +142,10 @@ public:
     // then takes the whole text).
     std::uint64_t reportNumber() const { return m_reportNumber; }
     const crdt::TextEdits &reportedEdits() const { return m_reportedEdits; }
+    // Whether the reported edits run instead from the text the owner's
+    // latest change made (`text` of the last applyLocalEdit, made before
+    // hearing of the others' edits), whichever reports the owner took.
+    bool reportedFromOwnText() const { return m_reportedFromOwnText; }
     // The whole document as an update, to open a later session with, once
     // every operation called before has run (a closed session still takes
     // changes into its document). `done` is called on the session's thread.
@@ -196,22 +201,37 @@ protected:
 
 private:
     void onThread(std::function<void()> step);
+    // A removal moved past the others' edits: the text it leaves, and
+    // their edits as they run on the owner's text with the removal made.
+    struct MovedRemoval {
+        QString text;
+        std::vector<crdt::TextEdit> heard;
+    };
+    static std::optional<MovedRemoval> removalMovedPast(const QString &base, const LocalTextEdit &removal,
+                                                        const std::vector<const crdt::TextEdit *> &heard,
+                                                        const QString &current);
     // The owner's removal from `basedOn` (making `text`) moved past the
     // others' edits heard since, to `current` without the very stretch it
     // took out; none when those edits cannot be told or reach into it.
-    std::optional<QString> removalMovedPastHeard(const QString &basedOn, const QString &text,
-                                                 const std::optional<LocalTextEdit> &exact,
-                                                 const QString &current) const;
+    std::optional<MovedRemoval> removalMovedPastHeard(const QString &basedOn, const QString &text,
+                                                      const std::optional<LocalTextEdit> &exact,
+                                                      const QString &current) const;
     const QString m_relative;
     std::atomic<std::uint64_t> m_localChangesApplied{0};
     std::atomic<bool> m_resumed{false};
     std::uint64_t m_reportNumber = 0;
     crdt::TextEdits m_reportedEdits;
+    bool m_reportedFromOwnText = false;
     crdt::TextEdits m_editsSinceReport = std::vector<crdt::TextEdit>{};
+    bool m_nextReportFromOwnText = false;
     // The edits of the last reports, the latest last: an owner's removal
     // made on a text some of them had yet to reach follows them to the
     // very stretch it took out.
-    std::deque<crdt::TextEdits> m_lastReportsEdits;
+    struct ReportEdits {
+        crdt::TextEdits edits;
+        bool fromOwnText = false;
+    };
+    std::deque<ReportEdits> m_lastReportsEdits;
 };
 
 // Whether two documents' state vectors share a writer's history: a room

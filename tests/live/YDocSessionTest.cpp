@@ -25,6 +25,7 @@ struct PlainSession {
     std::shared_ptr<FakeLine> line = std::make_shared<FakeLine>();
     std::vector<QString> texts;
     std::vector<std::pair<std::uint64_t, crdt::TextEdits>> reports;
+    std::vector<bool> fromOwnText; // of each report
     std::vector<QList<AwarenessEntry>> awareness;
     int closes = 0;
     std::unique_ptr<YDocSession> session;
@@ -36,6 +37,7 @@ struct PlainSession {
             [this](const QString &text) {
                 texts.push_back(text);
                 reports.emplace_back(session->reportNumber(), session->reportedEdits());
+                fromOwnText.push_back(session->reportedFromOwnText());
             },
             [this](const QList<AwarenessEntry> &entries) { awareness.push_back(entries); });
         session->setOnClosed([this] { ++closes; });
@@ -980,6 +982,79 @@ TEST(YDocSession, ReportsCarryTheOthersEditsSinceTheLastReport)
     EXPECT_EQ(text, u"Xbyz"_qs);
     // The exact edit put X after "a" where the text alone could not tell.
     EXPECT_EQ(plain.session->currentText(), text);
+}
+
+// The owner takes out keys of its own text, not yet shown the other
+// writer's edits the session had reported (a put-back beside the keys, a
+// key typed further on, a stretch typed over before them after that): the
+// reports after each removal carry the other's edits from the owner's text
+// as it made it, wherever the reports it passed over left off, in the
+// order of the text, so the owner shows their text where it went; the
+// next report of the other's runs on from there. Where their edit reached
+// into what the owner took out, the report gives the whole text.
+TEST(YDocSession, ReportsAfterARemovalMadeBeforeHearingRunFromTheOwnersText)
+{
+    const QString whole = u"bring滲滳滴滵滶."_qs;
+    struct Theirs {
+        qsizetype at;
+        qsizetype removed;
+        const char16_t *text;
+    };
+    const struct {
+        const char *name;
+        std::vector<Theirs> theirs; // each an update of its own
+        const char16_t *expected; // after the owner took out 滳滴, then 滵
+        bool followed;
+    } cases[] = {
+        {"their put-back before the owner's keys", {{5, 0, u"滲滳"}}, u"bring滲滳滲滶.", true},
+        {"their key after the owner's removal", {{10, 0, u"港"}}, u"bring滲滶港.", true},
+        {"their key after it, then their typing over before it", {{10, 0, u"港"}, {0, 2, u"X"}}, u"Xing滲滶港.", true},
+        {"their key inside the owner's removal", {{7, 0, u"港"}}, u"bring滲港滶.", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SessionBesideAnother room(62);
+        ASSERT_TRUE(room.join(whole));
+        PlainSession &plain = room.plain;
+        for (const Theirs &edit : c.theirs) {
+            room.push([&] {
+                room.other.text().remove(edit.at, edit.removed);
+                room.other.text().insert(edit.at, QString::fromUtf16(edit.text));
+            });
+        }
+        ASSERT_FALSE(plain.fromOwnText.back());
+        QString own = whole;
+        for (const LocalTextEdit &removal : {LocalTextEdit{6, 2, {}}, LocalTextEdit{6, 1, {}}}) {
+            const QString basedOn = own;
+            own.remove(qsizetype(removal.position), qsizetype(removal.removed));
+            const std::size_t reports = plain.reports.size();
+            plain.session->applyLocalEdit(basedOn, own, removal);
+            settle();
+            ASSERT_EQ(plain.reports.size(), reports + 1);
+            ASSERT_EQ(plain.reports.back().second.has_value(), c.followed);
+            EXPECT_EQ(plain.fromOwnText.back(), c.followed);
+            if (!c.followed)
+                continue;
+            QString shown = own;
+            std::uint64_t after = 0;
+            for (const crdt::TextEdit &edit : *plain.reports.back().second) {
+                EXPECT_GE(edit.position, after);
+                shown.replace(qsizetype(edit.position), qsizetype(edit.removed), edit.inserted);
+                after = edit.position + std::uint64_t(edit.inserted.size());
+            }
+            EXPECT_EQ(shown, plain.texts.back());
+        }
+        EXPECT_EQ(plain.texts.back(), QString::fromUtf16(c.expected));
+        // Their next edit is reported from the last report on.
+        const std::uint64_t last = plain.reports.back().first;
+        room.push([&] { room.other.text().insert(0, u"—"); });
+        EXPECT_EQ(plain.reports.back().first, last + 1);
+        EXPECT_FALSE(plain.fromOwnText.back());
+        ASSERT_TRUE(plain.reports.back().second);
+        ASSERT_EQ(plain.reports.back().second->size(), 1u);
+        EXPECT_EQ(plain.reports.back().second->front().position, 0u);
+        EXPECT_EQ(plain.reports.back().second->front().inserted, u"—"_qs);
+    }
 }
 
 // Two writers take the same suggestion at once, each in their own copy of

@@ -790,7 +790,8 @@ void LiveCoEditing::openSession(const QString &path, quint64 generation)
         const std::uint64_t applied = session ? session->localChangesApplied() : 0;
         const bool resumed = session && session->resumed();
         RemoteReport report{session ? session->reportNumber() : 0,
-                            session ? session->reportedEdits() : crdt::TextEdits{}};
+                            session ? session->reportedEdits() : crdt::TextEdits{},
+                            session && session->reportedFromOwnText()};
         std::function<void()> deliver = [self, text, path, generation, applied, resumed,
                                          report = std::move(report)] {
             if (self)
@@ -1196,9 +1197,11 @@ void LiveCoEditing::applyRemoteLiveText(const QString &text, const QString &path
     if (applied < m_issued)
         return;
     // The edits follow on from the last report taken here (this side's own
-    // changes since were all in the session before them): then they turn
-    // the text held here into this one.
-    const bool followsOn = report.number != 0 && report.number == m_lastReportNumber + 1;
+    // changes since were all in the session before them), or from this
+    // side's latest change, made before it heard of the others' edits (the
+    // reports it passed over meanwhile held no change of its own): then
+    // they turn the text held here into this one.
+    const bool followsOn = report.number != 0 && (report.fromOwnText || report.number == m_lastReportNumber + 1);
     m_lastReportNumber = report.number;
     if (!m_liveDocReady && holdFirstTextForPush(text, resumed))
         return;

@@ -230,6 +230,7 @@ private:
     struct RemoteReport {
         std::uint64_t number = 0;
         crdt::TextEdits edits;
+        bool fromOwnText = false; // the edits run from the text of the change `applied` counts last
     };
     void applyRemoteLiveText(const QString &text, const QString &path, quint64 generation, std::uint64_t applied,
                              bool resumed, const RemoteReport &report);

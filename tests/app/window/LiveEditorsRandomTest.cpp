@@ -5251,13 +5251,12 @@ void LiveWindowsTest::keysInsideTheOthersRemovalUndone(bool typedUnheard)
 // again, when its writer takes out two of their own keys with Delete,
 // their window yet to show the put-back. Once all is heard, the second
 // writer's caret still stands after their "滲", where their Delete left it:
-// their next Delete takes out "滵", nobody's other key.
-// Off for now: the window passes over the reports made before its Deletes
-// reached the session, takes the joined text after them whole and finds
-// the first writer's "滲滳" after its own "滲" where the session has it
-// before; the session's exact taking out of that copy then leaves the
-// caret before the second writer's "滲" (their Delete takes it out).
-TEST_F(LiveWindowsTest, DISABLED_CaretStaysBesideOwnKeysAfterDeletesMadeWhileTheOthersPutBackCameAndWent)
+// their next Delete takes out "滵", nobody's other key. (The window passes
+// over the reports made before its Deletes reached the session: read from
+// the joined text alone, the first writer's "滲滳" would go after the
+// second's "滲", and their taking it out again would leave the caret
+// before it.)
+TEST_F(LiveWindowsTest, CaretStaysBesideOwnKeysAfterDeletesMadeWhileTheOthersPutBackCameAndWent)
 {
     const QString keys = QStringLiteral("滲滳滴滵滶");
     const QString whole = QStringLiteral("bring") + keys + u'.';
@@ -5342,6 +5341,67 @@ TEST_F(LiveWindowsTest, DISABLED_CaretStaysBesideOwnKeysAfterDeletesMadeWhileThe
     QTest::keyClick(&secondView, Qt::Key_Delete);
     ASSERT_TRUE(waitUntil([&] { return allHeard() && roomText().contains(u"bring滲滶."); }, 10000))
         << roomText().toStdString();
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty());
+}
+
+// The first writer types a key at the chapter's start and takes it out
+// again with Backspace, neither shown nor heard of the second writer's key
+// typed further on and their typing over a stretch before it (the session
+// hears those between the two, its reports to the window held); the split
+// pane may have yet to show the first writer's keys. An Undo in either
+// pane puts back the writer's key, and takes none of the other's.
+TEST_F(LiveWindowsTest, AnUndoOfABackspaceMadeBeforeHearingTheOthersEditsTakesNoneOfTheirKeys)
+{
+    SlowLine firstLine;
+    SlowLine secondLine;
+    ReportHolder reports;
+    reports.postThrough(*first->live);
+    ASSERT_NO_FATAL_FAILURE(openBothThrough(firstLine, secondLine));
+    CitationTextView &mainView = *first->view->panes().editor()->textView();
+    CitationTextView &splitView = *first->view->panes().splitPane()->editor()->textView();
+    CitationTextView &secondView = *second->view->panes().editor()->textView();
+    const struct {
+        const char *name;
+        CitationTextView *undoIn;
+        QString own, before, theirs, over, typedOver;
+    } rounds[] = {
+        {"Undo in the split pane", &splitView, u"一"_qs, u"little"_qs, u"渀渁"_qs, u" on the quay"_qs, u"渂"_qs},
+        {"Undo in the main pane", &mainView, u"丁"_qs, u"amber"_qs, u"渃渄"_qs, u" with two"_qs, u"清"_qs},
+    };
+    for (const auto &round : rounds) {
+        SCOPED_TRACE(round.name);
+        firstLine.shut(true);
+        turnTo({second.get(), &secondView});
+        secondView.setSelectedRange(TextRange(secondView.editorText().indexOf(round.before), 0));
+        press(secondView, round.theirs);
+        secondView.setSelectedRange(TextRange(secondView.editorText().indexOf(round.over), round.over.size()));
+        press(secondView, round.typedOver);
+        ASSERT_TRUE(waitUntil([&] { return roomText().contains(round.theirs) && roomText().contains(round.typedOver); },
+                              10000))
+            << roomText().toStdString();
+
+        turnTo({first.get(), &mainView});
+        mainView.setSelectedRange(TextRange(0, 0));
+        press(mainView, round.own);
+        ASSERT_TRUE(waitUntil([&] { return sessionText(*first).value_or(QString()).startsWith(round.own); }, 10000));
+        reports.hold();
+        firstLine.shut(false);
+        ASSERT_TRUE(waitUntil([&] { return reports.holdsReportWith(round.typedOver); }, 10000))
+            << roomText().toStdString();
+        QTest::keyClick(&mainView, Qt::Key_Backspace);
+        ASSERT_TRUE(waitUntil([&] { return !roomText().startsWith(round.own); }, 10000)) << roomText().toStdString();
+        reports.release();
+        ASSERT_TRUE(waitUntil([&] { return allHeard(); }, 10000)) << roomText().toStdString();
+
+        turnTo({first.get(), round.undoIn});
+        QTest::keyClick(round.undoIn, Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_TRUE(waitUntil([&] { return allHeard() && roomText().startsWith(round.own); }, 10000))
+            << roomText().toStdString();
+        const QString text = roomText();
+        EXPECT_TRUE(text.contains(round.theirs) && text.contains(round.typedOver) && !text.contains(round.over))
+            << text.toStdString();
+    }
     EXPECT_TRUE(first->conflicts.isEmpty());
     EXPECT_TRUE(second->conflicts.isEmpty());
 }
