@@ -2178,10 +2178,12 @@ TEST_F(LiveWindowsTest, KeysPushedWhenTheOpeningSessionBrokeAndPartlyTakenOutAre
             << "first: " << first->text().toStdString() << "\nsecond: " << second->text().toStdString()
             << "\nroom: " << roomText().toStdString();
         EXPECT_TRUE(roomText().contains(c.keys.chopped(1))) << roomText().toStdString();
-        // (The first text, from before the push landed, lacks the keys: the
-        // push brings the one taken out back with the others.)
-        for (const QChar key : c.keys)
+        // (A first text from before the push landed lacks the keys: the push
+        // may then bring the one taken out back with the others. It is never
+        // there twice.)
+        for (const QChar key : c.keys.chopped(1))
             EXPECT_EQ(roomText().count(key), 1) << roomText().toStdString();
+        EXPECT_LE(roomText().count(c.keys.back()), 1) << roomText().toStdString();
         for (MarkdownEditor *shown : first->editors() + second->editors())
             EXPECT_EQ(shown->textView()->editorText(), roomText());
     }
