@@ -1108,9 +1108,6 @@ TEST(WriterHistoryTest, RandomRunsWithCharactersPutBackNeverWriteOneInTwice)
     EXPECT_GT(putBack, 400);
 }
 
-} // namespace
-} // namespace velto
-
 // The writer takes "y" out of "ab xyz."; another hand takes out the keys on
 // either side of it, then puts back all three (their Undo of a Backspace
 // that went over "xyz" before they heard of the writer's). Undo then
@@ -1163,3 +1160,6 @@ TEST(WriterHistoryTest, AKeyPutBackWithWhatWentOutOnBothSidesOfItIsNotWrittenInT
         EXPECT_EQ(buffer.text, QString::fromUtf16(c.redone));
     }
 }
+
+} // namespace
+} // namespace velto
