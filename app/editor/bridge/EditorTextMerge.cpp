@@ -588,6 +588,12 @@ bool mayTakeRemoteEdits(const MarkdownEditor &editor, const QString &before, con
         if (inserted.contains(u'{') || inserted.contains(u'}')
             || BufferBridge::editorTextFor(inserted.toString()) != inserted)
             return false;
+        // Nor may a removal make a mark, joining two pieces of plain text
+        // into review markup the buffer would have to show as marks: a mark
+        // of the new text that meets the place (`location` is the place in
+        // `after` too, the edits running front to back).
+        if (change.oldLength > 0 && CriticMarkup::editTouchesMarks(after, after, change.location, 0, change.newLength))
+            return false;
         breaks = breaks || inserted.contains(u'\n');
     }
     // Nor a line break into a comment, which the buffer holds otherwise.

@@ -1119,3 +1119,44 @@ TEST_F(ReviewTypingTest, DeletionKeysInsideHiddenCommentMarkupTakeTheShownCharac
         }
     }
 }
+
+// Another hand's removal can join two pieces of plain text into review
+// markup ("{ ++x++}" losing its blank): the editor shows it as an opened
+// document does, a mark, not its markup as words the writer cannot accept.
+TEST_F(ReviewTypingTest, AnotherHandsRemovalThatMakesMarkupShowsItAsMarks)
+{
+    struct Case {
+        const char *name;
+        QString before;
+        QString removed;
+        bool makesMarkup;
+    };
+    const QList<Case> cases = {
+        {"an insertion", QStringLiteral("Words { ++x++} here."), QStringLiteral(" "), true},
+        {"a comment", QStringLiteral("A word{> >a note<<} here."), QStringLiteral(" "), true},
+        {"a deletion, words between", QStringLiteral("Go {--no, --fast--} now."), QStringLiteral("no, --"), true},
+        {"braces that make nothing", QStringLiteral("See \\emph{x} and y."), QStringLiteral(" and y"), false},
+    };
+    for (const Case &c : cases) {
+        const qsizetype at = c.before.indexOf(c.removed, c.before.indexOf(u'{'));
+        ASSERT_GE(at, 0) << c.name;
+        const QString after = QString(c.before).remove(at, c.removed.size());
+        open(after, false, true);
+        const QString shown = view->toPlainText();
+        const QString editorText = view->editorText();
+        const qsizetype marks = view->bufferMarks().size();
+
+        open(c.before, false, true);
+        const bool tookAsEdits =
+            EditorTextMerge::takeRemoteEdits(*editor, c.before, after, {ChangedRange{at, c.removed.size(), 0}});
+        EXPECT_EQ(tookAsEdits, !c.makesMarkup) << c.name;
+        if (!tookAsEdits) {
+            store.texts.insert(id, after);
+            EditorTextMerge::takeStoredText(*editor, after, DocumentTextEvents::Origin::outside);
+        }
+        drainEvents();
+        EXPECT_EQ(view->editorText(), editorText) << c.name;
+        EXPECT_EQ(view->toPlainText(), shown) << c.name;
+        EXPECT_EQ(view->bufferMarks().size(), marks) << c.name;
+    }
+}
