@@ -486,6 +486,37 @@ TEST(PutBackBeside, KeysTypedOnRightAfterThePutBackLeaveItToMeetTheOthers)
     EXPECT_EQ(text, QStringLiteral("........abXYZ!!!"));
 }
 
+// So do keys typed right after it before anything was seen going beside
+// it, once another's removal that ran over it unheard of is seen right
+// around the two (right after the keys is right after it), whichever side
+// is heard first.
+TEST(PutBackBeside, KeysTypedOnRightAfterThePutBackUnheardOfTheOthersRemovalLeaveItToMeetTheirs)
+{
+    for (const bool beforeFirst : {true, false}) {
+        SCOPED_TRACE(beforeFirst ? "what went before it heard first" : "what went after the keys heard first");
+        // "........abXYZcd!!!", the writer's "Z" typed on from its "XY".
+        PutBackBeside writer;
+        writer.localEdit(10, u"XY", u"");
+        writer.localEdit(10, u"", u"XY");
+        writer.localEdit(12, u"", u"Z");
+        EXPECT_FALSE(writer.putBack());
+        if (beforeFirst) {
+            writer.remoteEdit(8, 2, u"", u"ab");
+            writer.remoteEdit(11, 2, u"", u"cd");
+        } else {
+            writer.remoteEdit(13, 2, u"", u"cd");
+            writer.remoteEdit(8, 2, u"", u"ab");
+        }
+        ASSERT_TRUE(writer.putBack());
+        EXPECT_EQ(writer.remoteEdit(8, 0, u"abXYcd"), std::optional<qsizetype>(8));
+        ASSERT_TRUE(writer.putBack());
+        QString text = QStringLiteral("........abXYcdXYZ!!!");
+        for (const PutBackEdit &edit : keepOnce(*writer.putBack(), u"abXYcd", true, false))
+            text.replace(edit.at, edit.removed, edit.inserted);
+        EXPECT_EQ(text, QStringLiteral("........abXYcdZ!!!"));
+    }
+}
+
 // The writer takes "d", "c" and "b" out of "abcde" with Backspaces while
 // the other, unheard, takes out "e" and "d"; having heard the writer's, the
 // other takes out "a" too (one step of its history with its others). The

@@ -5162,11 +5162,8 @@ TEST_F(LiveWindowsTest, KeysOneWriterTookOutInsideTheOthersRemovalAreThereOnceAf
 }
 
 // As above, the first writer typing on right after its Undo before hearing
-// of the other's removal. Both copies stay yet: that session lets go of
-// its put-back once keys are typed right after it with nothing seen going
-// beside it, and the other's followed nothing of its removal once text
-// went in at its place.
-TEST_F(LiveWindowsTest, DISABLED_KeysOneWriterTookOutInsideTheOthersRemovalAndTypedOnUnheardAreThereOnceAfterBothUndos)
+// of the other's removal: every key is there once.
+TEST_F(LiveWindowsTest, KeysOneWriterTookOutInsideTheOthersRemovalAndTypedOnUnheardAreThereOnceAfterBothUndos)
 {
     keysInsideTheOthersRemovalUndone(true);
 }
