@@ -289,6 +289,8 @@ void PutBackBeside::follow(std::optional<Stretch> &stretch, qsizetype width, qsi
         stretch->takenFurtherAfter = Stretch::TakenFurther{at - end, removedText.toString() + furtherText};
     else if (further && at > end + further->gap)
         stretch->takenFurtherAfter = further;
+    const QString putInBefore = std::exchange(stretch->putInBefore, {});
+    const QString putInAfter = std::exchange(stretch->putInAfter, {});
     // What another writer typed over beside it, taken out again by them
     // alone: what they took out is beside it again, nothing else moved.
     const QString typedBefore = std::exchange(stretch->typedBefore, {});
@@ -299,6 +301,18 @@ void PutBackBeside::follow(std::optional<Stretch> &stretch, qsizetype width, qsi
     }
     if (!typedAfter.isEmpty() && inserted.isEmpty() && at == end && removedText == typedAfter)
         return;
+    // So are their keys put in beside it and taken out again by them.
+    if (!putInBefore.isEmpty() && inserted.isEmpty() && at + removed == start && removedText == putInBefore) {
+        stretch->at -= removed;
+        stretch->putInAfter = putInAfter;
+        stretch->typedAfter = typedAfter;
+        return;
+    }
+    if (!putInAfter.isEmpty() && inserted.isEmpty() && at == end && removedText == putInAfter) {
+        stretch->putInBefore = putInBefore;
+        stretch->typedBefore = typedBefore;
+        return;
+    }
     // This writer's keys standing at the place, or the place alone.
     const bool keysStand = !stretch->typed.isEmpty();
     const bool atThePlace = width == 0 || keysStand;
@@ -396,6 +410,11 @@ void PutBackBeside::follow(std::optional<Stretch> &stretch, qsizetype width, qsi
             stretch->typedBefore = typedBefore;
         if (at < end)
             stretch->typedAfter = typedAfter;
+        if (removed == 0 && at == start)
+            stretch->putInBefore = putInBefore + inserted.toString();
+        else if (at + removed < start - putInBefore.size())
+            stretch->putInBefore = putInBefore;
+        stretch->putInAfter = putInAfter;
     } else if (at < end) {
         stretch.reset(); // the edit meets it
     } else {
@@ -407,6 +426,11 @@ void PutBackBeside::follow(std::optional<Stretch> &stretch, qsizetype width, qsi
         if (at > end + typedAfter.size())
             stretch->typedAfter = typedAfter;
         stretch->typedBefore = typedBefore;
+        if (removed == 0 && !inserted.isEmpty() && at == end + putInAfter.size())
+            stretch->putInAfter = putInAfter + inserted.toString();
+        else if (at > end + putInAfter.size())
+            stretch->putInAfter = putInAfter;
+        stretch->putInBefore = putInBefore;
     }
 }
 

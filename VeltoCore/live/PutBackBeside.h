@@ -81,6 +81,11 @@ public:
         // going beside it: what another writer took out right after them
         // was taken out right after it.
         QString typedOn = {};
+        // Keys another writer put in right before (after) it since, one
+        // after another, standing there alone: their taking them out again
+        // (their Undo of them) takes out nothing beside it.
+        QString putInBefore = {};
+        QString putInAfter = {};
     };
 
     struct Beside;

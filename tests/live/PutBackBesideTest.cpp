@@ -486,6 +486,45 @@ TEST(PutBackBeside, KeysTypedOnRightAfterThePutBackLeaveItToMeetTheOthers)
     EXPECT_EQ(text, QStringLiteral("........abXYZ!!!"));
 }
 
+// The other's removal took "ab" and the "X" the writer took out with "Y";
+// before putting it back, they typed keys right beside the writer's
+// put-back and took them out again (their Undo of those keys): no more
+// went beside it than before, and only the writer's "X" goes once their
+// put-back comes, whichever side their keys stood on.
+TEST(PutBackBeside, KeysTheOtherPutInBesideThePutBackAndTookOutAgainLeaveItToMeetTheirs)
+{
+    const struct {
+        const char *name;
+        qsizetype keysAt; // where the other's keys go in, the put-back at 8
+        QString typedOn; // the writer's keys typed right after its put-back
+        QString left;
+    } cases[] = {
+        {"their keys right before it", 8, u"Z"_qs, u"........abXYZ!!!"_qs},
+        {"their keys right after it", 10, {}, u"........abXY!!!"_qs},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        PutBackBeside writer;
+        writer.localEdit(11, u"Y", u"");
+        writer.localEdit(10, u"X", u"");
+        writer.remoteEdit(8, 2, u"", u"ab"); // theirs took "abX"
+        writer.localEdit(8, u"", u"XY");
+        if (!c.typedOn.isEmpty())
+            writer.localEdit(10, u"", c.typedOn);
+        writer.remoteEdit(c.keysAt, 0, u"P");
+        writer.remoteEdit(c.keysAt + 1, 0, u"Q");
+        writer.remoteEdit(c.keysAt, 2, u"", u"PQ");
+        ASSERT_TRUE(writer.putBack());
+        EXPECT_EQ(writer.putBack()->at, 8);
+        EXPECT_EQ(writer.remoteEdit(8, 0, u"abX"), std::optional<qsizetype>(8));
+        ASSERT_TRUE(writer.putBack());
+        QString text = u"........abXXY"_qs + c.typedOn + u"!!!"_qs;
+        for (const PutBackEdit &edit : keepOnce(*writer.putBack(), u"abX", true, true))
+            text.replace(edit.at, edit.removed, edit.inserted);
+        EXPECT_EQ(text, c.left);
+    }
+}
+
 // So do keys typed right after it before anything was seen going beside
 // it, once another's removal that ran over it unheard of is seen right
 // around the two (right after the keys is right after it), whichever side
