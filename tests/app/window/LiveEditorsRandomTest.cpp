@@ -5251,6 +5251,71 @@ TEST_F(LiveWindowsTest, KeysTypedOnFromAnUndoUnheardOfTheOthersRemovalAndOneTake
     EXPECT_TRUE(second->conflicts.isEmpty());
 }
 
+// The second writer takes "湚湛" out of "亝亞湚湛" with Backspace while
+// the first, unheard, takes out "亝亞湚"; having heard both, the second
+// puts theirs back with Undo and types "湜" on from it, while the first,
+// unheard of that, types "亡亢" where their removal stood. The first takes
+// their keys back with Undo, then their removal: every key is there once.
+// Whichever session has the higher id keeps them once. Off for now: where
+// that is the first window's, its session let go of its removal once its
+// writer typed at its place, and taking those keys back does not bring it
+// back, so both copies of "湚" stay (the second window's session, seeing
+// the first writer's keys come and go right beside its put-back, now keeps
+// them once).
+TEST_F(LiveWindowsTest, DISABLED_KeysBothTookOutAreThereOnceWhereOneTypedAtTheirRemovalAndTookThatBackBeforeTheirUndo)
+{
+    SlowLine firstLine;
+    SlowLine secondLine;
+    ASSERT_NO_FATAL_FAILURE(openBothThrough(firstLine, secondLine));
+    const QString keys = u"亝亞湚湛"_qs;
+    const QString whole = u"bring"_qs + keys + u'.';
+    const QString typed = QString(seedText).replace(u"bring."_qs, whole);
+    typeAfterBring(*second, *second->view->panes().editor(), keys);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText() == typed; }, 10000)) << roomText().toStdString();
+    const std::array<Writer, 2> writers = bothWriters();
+    const Writer &a = writers[0];
+    const Writer &b = writers[1];
+    for (SlowLine *line : {&firstLine, &secondLine})
+        line->shut(true);
+    turnTo(b);
+    b.second->setSelectedRange(TextRange(b.second->editorText().indexOf(whole) + 9, 0));
+    for (int i = 0; i < 2; ++i)
+        QTest::keyClick(b.second, Qt::Key_Backspace);
+    turnTo(a);
+    a.second->setSelectedRange(TextRange(a.second->editorText().indexOf(whole) + 5, 3));
+    QTest::keyClick(a.second, Qt::Key_Backspace);
+    for (SlowLine *line : {&firstLine, &secondLine})
+        line->shut(false);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(u"bring."); }, 10000))
+        << roomText().toStdString();
+    for (SlowLine *line : {&firstLine, &secondLine})
+        line->shut(true);
+    turnTo(b);
+    QTest::keyClick(b.second, Qt::Key_Z, Qt::ControlModifier);
+    turnTo(a);
+    a.second->setSelectedRange(TextRange(a.second->editorText().indexOf(u"bring.") + 5, 0));
+    press(*a.second, u"亡亢"_qs);
+    turnTo(b);
+    press(*b.second, u"湜"_qs);
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"湜") && roomText().contains(u"亢"); }, 10000))
+        << roomText().toStdString();
+    for (SlowLine *line : {&firstLine, &secondLine})
+        line->shut(false);
+    ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000)) << roomText().toStdString();
+    turnTo(a);
+    QTest::keyClick(a.second, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && !roomText().contains(u"亢"); }, 10000))
+        << roomText().toStdString();
+    QTest::keyClick(a.second, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(u"亞"); }, 10000))
+        << roomText().toStdString();
+    const QString text = roomText();
+    for (const QChar key : keys + u"湜"_qs)
+        EXPECT_EQ(text.count(key), 1) << QString(key).toStdString() << " in " << text.toStdString();
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty());
+}
+
 void LiveWindowsTest::keysInsideTheOthersRemovalUndone(bool typedUnheard)
 {
     SlowLine firstLine;
