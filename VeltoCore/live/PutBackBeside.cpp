@@ -283,14 +283,22 @@ void PutBackBeside::follow(std::optional<Stretch> &stretch, qsizetype width, qsi
     const std::optional<Stretch::TakenFurther> further = std::exchange(stretch->takenFurtherAfter, std::nullopt);
     const bool reachesFurther = further && inserted.isEmpty() && at + removed == end + further->gap;
     const QString furtherText = reachesFurther ? further->text : QString();
+    // Keys another writer put in right beside it, some taken out again by
+    // them (their Undo, Backspace or Delete): nothing of it or beside it.
+    const QString putInBefore = std::exchange(stretch->putInBefore, {});
+    const QString putInAfter = std::exchange(stretch->putInAfter, {});
+    const qsizetype putInFrom = start - putInBefore.size();
+    const bool outOfPutInBefore = removed > 0 && inserted.isEmpty() && at >= putInFrom && at + removed <= start
+                                  && QStringView(putInBefore).mid(at - putInFrom, removed) == removedText;
+    const bool outOfPutInAfter = removed > 0 && inserted.isEmpty() && at >= end
+                                 && at + removed <= end + putInAfter.size()
+                                 && QStringView(putInAfter).mid(at - end, removed) == removedText;
     // Right after this writer's keys typed on from it is right after it.
     const bool afterTypedOn = !stretch->typedOn.isEmpty() && at == end + stretch->typedOn.size();
-    if (removed > 0 && inserted.isEmpty() && told && at > end && !afterTypedOn)
+    if (removed > 0 && inserted.isEmpty() && told && at > end && !afterTypedOn && !outOfPutInAfter)
         stretch->takenFurtherAfter = Stretch::TakenFurther{at - end, removedText.toString() + furtherText};
     else if (further && at > end + further->gap)
         stretch->takenFurtherAfter = further;
-    const QString putInBefore = std::exchange(stretch->putInBefore, {});
-    const QString putInAfter = std::exchange(stretch->putInAfter, {});
     // What another writer typed over beside it, taken out again by them
     // alone: what they took out is beside it again, nothing else moved.
     const QString typedBefore = std::exchange(stretch->typedBefore, {});
@@ -301,14 +309,15 @@ void PutBackBeside::follow(std::optional<Stretch> &stretch, qsizetype width, qsi
     }
     if (!typedAfter.isEmpty() && inserted.isEmpty() && at == end && removedText == typedAfter)
         return;
-    // So are their keys put in beside it and taken out again by them.
-    if (!putInBefore.isEmpty() && inserted.isEmpty() && at + removed == start && removedText == putInBefore) {
+    if (outOfPutInBefore) {
+        stretch->putInBefore = QString(putInBefore).remove(at - putInFrom, removed);
         stretch->at -= removed;
         stretch->putInAfter = putInAfter;
         stretch->typedAfter = typedAfter;
         return;
     }
-    if (!putInAfter.isEmpty() && inserted.isEmpty() && at == end && removedText == putInAfter) {
+    if (outOfPutInAfter) {
+        stretch->putInAfter = QString(putInAfter).remove(at - end, removed);
         stretch->putInBefore = putInBefore;
         stretch->typedBefore = typedBefore;
         return;

@@ -488,19 +488,32 @@ TEST(PutBackBeside, KeysTypedOnRightAfterThePutBackLeaveItToMeetTheOthers)
 
 // The other's removal took "ab" and the "X" the writer took out with "Y";
 // before putting it back, they typed keys right beside the writer's
-// put-back and took them out again (their Undo of those keys): no more
-// went beside it than before, and only the writer's "X" goes once their
-// put-back comes, whichever side their keys stood on.
+// put-back and took them out again (their Undo of those keys, or
+// Backspaces or Deletes one key at a time): no more went beside it than
+// before, and only the writer's "X" goes once their put-back comes,
+// whichever side their keys stood on.
 TEST(PutBackBeside, KeysTheOtherPutInBesideThePutBackAndTookOutAgainLeaveItToMeetTheirs)
 {
+    struct Out {
+        qsizetype at; // from where their keys start
+        qsizetype removed;
+    };
+    const std::vector<Out> undo{{0, 2}};
+    const std::vector<Out> backspaces{{1, 1}, {0, 1}};
+    const std::vector<Out> deletes{{0, 1}, {0, 1}};
     const struct {
         const char *name;
         qsizetype keysAt; // where the other's keys go in, the put-back at 8
         QString typedOn; // the writer's keys typed right after its put-back
+        std::vector<Out> out;
         QString left;
     } cases[] = {
-        {"their keys right before it", 8, u"Z"_qs, u"........abXYZ!!!"_qs},
-        {"their keys right after it", 10, {}, u"........abXY!!!"_qs},
+        {"their keys right before it", 8, u"Z"_qs, undo, u"........abXYZ!!!"_qs},
+        {"their keys right after it", 10, {}, undo, u"........abXY!!!"_qs},
+        {"their keys right before it, Backspaces", 8, u"Z"_qs, backspaces, u"........abXYZ!!!"_qs},
+        {"their keys right after it, Backspaces", 10, {}, backspaces, u"........abXY!!!"_qs},
+        {"their keys right before it, Deletes", 8, {}, deletes, u"........abXY!!!"_qs},
+        {"their keys right after it, Deletes", 10, {}, deletes, u"........abXY!!!"_qs},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -513,7 +526,11 @@ TEST(PutBackBeside, KeysTheOtherPutInBesideThePutBackAndTookOutAgainLeaveItToMee
             writer.localEdit(10, u"", c.typedOn);
         writer.remoteEdit(c.keysAt, 0, u"P");
         writer.remoteEdit(c.keysAt + 1, 0, u"Q");
-        writer.remoteEdit(c.keysAt, 2, u"", u"PQ");
+        QString keys = u"PQ"_qs;
+        for (const Out &out : c.out) {
+            writer.remoteEdit(c.keysAt + out.at, out.removed, u"", keys.mid(out.at, out.removed));
+            keys.remove(out.at, out.removed);
+        }
         ASSERT_TRUE(writer.putBack());
         EXPECT_EQ(writer.putBack()->at, 8);
         EXPECT_EQ(writer.remoteEdit(8, 0, u"abX"), std::optional<qsizetype>(8));
