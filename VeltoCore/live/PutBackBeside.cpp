@@ -148,12 +148,27 @@ void PutBackBeside::followOthersRemoval(qsizetype at, qsizetype removed, QString
         theirs.reset(); // the edit reaches the place
 }
 
+void PutBackBeside::followTypedOn(qsizetype at, qsizetype removed, QStringView inserted)
+{
+    if (!m_typedOn)
+        return;
+    const qsizetype start = m_typedOn->at;
+    const qsizetype end = start + m_typedOn->text.size() + m_typedOn->typedOn.size();
+    if (removed == 0 && at == end)
+        m_typedOn->typedOn += inserted; // typed on one key after another
+    else if (at + removed < start)
+        m_typedOn->at += inserted.size() - removed;
+    else if (at <= end)
+        m_typedOn.reset();
+}
+
 std::optional<PutBackBeside::Beside> PutBackBeside::localEdit(qsizetype at, QStringView removed,
                                                               QStringView inserted)
 {
     // Taken in by the removal below where it goes on from theirs.
     const std::optional<OthersRemoval> othersRemoval = m_othersRemoval;
     followOthersRemoval(at, removed.size(), inserted, removed, true);
+    followTypedOn(at, removed.size(), inserted);
     if (m_removal && !m_removal->typed.isEmpty())
         return typedOverEdit(at, removed, inserted);
     m_keysTaken.reset();
@@ -200,6 +215,10 @@ std::optional<PutBackBeside::Beside> PutBackBeside::localEdit(qsizetype at, QStr
         typedAway = std::move(m_putBack);
         typedAway->text.chop(removed.size());
         typedAway->textAfter.clear();
+    }
+    if (m_putBack && !putsBack && !typedAway && removed.isEmpty() && !inserted.isEmpty() && at == putBackEnd) {
+        m_typedOn = std::move(m_putBack);
+        m_typedOn->typedOn = inserted.toString();
     }
     m_putBack.reset();
     std::optional<Beside> beside;
@@ -264,7 +283,19 @@ void PutBackBeside::follow(std::optional<Stretch> &stretch, qsizetype width, qsi
     const std::optional<Stretch::TakenFurther> further = std::exchange(stretch->takenFurtherAfter, std::nullopt);
     const bool reachesFurther = further && inserted.isEmpty() && at + removed == end + further->gap;
     const QString furtherText = reachesFurther ? further->text : QString();
-    if (removed > 0 && inserted.isEmpty() && told && at > end)
+    // Keys another writer put in right beside it, some taken out again by
+    // them (their Undo, Backspace or Delete): nothing of it or beside it.
+    const QString putInBefore = std::exchange(stretch->putInBefore, {});
+    const QString putInAfter = std::exchange(stretch->putInAfter, {});
+    const qsizetype putInFrom = start - putInBefore.size();
+    const bool outOfPutInBefore = removed > 0 && inserted.isEmpty() && at >= putInFrom && at + removed <= start
+                                  && QStringView(putInBefore).mid(at - putInFrom, removed) == removedText;
+    const bool outOfPutInAfter = removed > 0 && inserted.isEmpty() && at >= end
+                                 && at + removed <= end + putInAfter.size()
+                                 && QStringView(putInAfter).mid(at - end, removed) == removedText;
+    // Right after this writer's keys typed on from it is right after it.
+    const bool afterTypedOn = !stretch->typedOn.isEmpty() && at == end + stretch->typedOn.size();
+    if (removed > 0 && inserted.isEmpty() && told && at > end && !afterTypedOn && !outOfPutInAfter)
         stretch->takenFurtherAfter = Stretch::TakenFurther{at - end, removedText.toString() + furtherText};
     else if (further && at > end + further->gap)
         stretch->takenFurtherAfter = further;
@@ -278,6 +309,19 @@ void PutBackBeside::follow(std::optional<Stretch> &stretch, qsizetype width, qsi
     }
     if (!typedAfter.isEmpty() && inserted.isEmpty() && at == end && removedText == typedAfter)
         return;
+    if (outOfPutInBefore) {
+        stretch->putInBefore = QString(putInBefore).remove(at - putInFrom, removed);
+        stretch->at -= removed;
+        stretch->putInAfter = putInAfter;
+        stretch->typedAfter = typedAfter;
+        return;
+    }
+    if (outOfPutInAfter) {
+        stretch->putInAfter = QString(putInAfter).remove(at - end, removed);
+        stretch->putInBefore = putInBefore;
+        stretch->typedBefore = typedBefore;
+        return;
+    }
     // This writer's keys standing at the place, or the place alone.
     const bool keysStand = !stretch->typed.isEmpty();
     const bool atThePlace = width == 0 || keysStand;
@@ -375,10 +419,15 @@ void PutBackBeside::follow(std::optional<Stretch> &stretch, qsizetype width, qsi
             stretch->typedBefore = typedBefore;
         if (at < end)
             stretch->typedAfter = typedAfter;
+        if (removed == 0 && at == start)
+            stretch->putInBefore = putInBefore + inserted.toString();
+        else if (at + removed < start - putInBefore.size())
+            stretch->putInBefore = putInBefore;
+        stretch->putInAfter = putInAfter;
     } else if (at < end) {
         stretch.reset(); // the edit meets it
     } else {
-        if (at == end && inserted.isEmpty() && told) {
+        if ((at == end || afterTypedOn) && inserted.isEmpty() && told) {
             stretch->takenAfter += removedText;
             stretch->takenAfterFurther = furtherText;
             stretch->typedOver = false;
@@ -386,6 +435,11 @@ void PutBackBeside::follow(std::optional<Stretch> &stretch, qsizetype width, qsi
         if (at > end + typedAfter.size())
             stretch->typedAfter = typedAfter;
         stretch->typedBefore = typedBefore;
+        if (removed == 0 && !inserted.isEmpty() && at == end + putInAfter.size())
+            stretch->putInAfter = putInAfter + inserted.toString();
+        else if (at > end + putInAfter.size())
+            stretch->putInAfter = putInAfter;
+        stretch->putInBefore = putInBefore;
     }
 }
 
@@ -508,6 +562,11 @@ std::optional<qsizetype> PutBackBeside::remoteEdit(qsizetype at, qsizetype remov
         m_putInAtRemoval = PutInAtRemoval{*m_removal, at, inserted.toString()};
     follow(m_removal, typed, at, removed, inserted, removedText, replacesPutIn);
     follow(m_keysTaken, 0, at, removed, inserted, removedText);
+    if (m_typedOn) {
+        follow(m_typedOn, m_typedOn->text.size(), at, removed, inserted, removedText);
+        if (m_typedOn && !m_putBack && (!m_typedOn->takenBefore.isEmpty() || !m_typedOn->takenAfter.isEmpty()))
+            m_putBack = std::exchange(m_typedOn, std::nullopt);
+    }
     return copy;
 }
 
@@ -534,6 +593,7 @@ void PutBackBeside::forget()
     m_putInAtRemoval.reset();
     m_removal.reset();
     m_putBack.reset();
+    m_typedOn.reset();
 }
 
 std::vector<PutBackEdit> keepOnce(const PutBackBeside::Stretch &mine, QStringView theirs, bool theirsBefore,

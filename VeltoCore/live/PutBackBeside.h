@@ -77,6 +77,15 @@ public:
         // edit of its own after what they took out right after it: their
         // Backspaces went on before it once they had heard it go.
         bool takenBeforeLater = false;
+        // Keys this writer typed on right after it before anything was seen
+        // going beside it: what another writer took out right after them
+        // was taken out right after it.
+        QString typedOn = {};
+        // Keys another writer put in right before (after) it since, one
+        // after another, standing there alone: their taking them out again
+        // (their Undo of them) takes out nothing beside it.
+        QString putInBefore = {};
+        QString putInAfter = {};
     };
 
     struct Beside;
@@ -139,6 +148,11 @@ private:
     static void follow(std::optional<PutInAtRemoval> &putIn, qsizetype at, qsizetype removed, QStringView inserted);
     std::optional<PutInAtRemoval> m_putInAtRemoval;
     std::optional<Stretch> m_putBack;
+    // This writer's put-back with keys it typed on right after it, nothing
+    // seen going beside it: it is one again once another writer's removal
+    // that ran over it unheard of is seen right around the two.
+    std::optional<Stretch> m_typedOn;
+    void followTypedOn(qsizetype at, qsizetype removed, QStringView inserted);
     // The last keys this writer took off the end of its keys typed over a
     // stretch (its Undo of keys typed on there): its Redo of them is a
     // put-back another's may go in beside.

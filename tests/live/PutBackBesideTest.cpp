@@ -486,6 +486,93 @@ TEST(PutBackBeside, KeysTypedOnRightAfterThePutBackLeaveItToMeetTheOthers)
     EXPECT_EQ(text, QStringLiteral("........abXYZ!!!"));
 }
 
+// The other's removal took "ab" and the "X" the writer took out with "Y";
+// before putting it back, they typed keys right beside the writer's
+// put-back and took them out again (their Undo of those keys, or
+// Backspaces or Deletes one key at a time): no more went beside it than
+// before, and only the writer's "X" goes once their put-back comes,
+// whichever side their keys stood on.
+TEST(PutBackBeside, KeysTheOtherPutInBesideThePutBackAndTookOutAgainLeaveItToMeetTheirs)
+{
+    struct Out {
+        qsizetype at; // from where their keys start
+        qsizetype removed;
+    };
+    const std::vector<Out> undo{{0, 2}};
+    const std::vector<Out> backspaces{{1, 1}, {0, 1}};
+    const std::vector<Out> deletes{{0, 1}, {0, 1}};
+    const struct {
+        const char *name;
+        qsizetype keysAt; // where the other's keys go in, the put-back at 8
+        QString typedOn; // the writer's keys typed right after its put-back
+        std::vector<Out> out;
+        QString left;
+    } cases[] = {
+        {"their keys right before it", 8, u"Z"_qs, undo, u"........abXYZ!!!"_qs},
+        {"their keys right after it", 10, {}, undo, u"........abXY!!!"_qs},
+        {"their keys right before it, Backspaces", 8, u"Z"_qs, backspaces, u"........abXYZ!!!"_qs},
+        {"their keys right after it, Backspaces", 10, {}, backspaces, u"........abXY!!!"_qs},
+        {"their keys right before it, Deletes", 8, {}, deletes, u"........abXY!!!"_qs},
+        {"their keys right after it, Deletes", 10, {}, deletes, u"........abXY!!!"_qs},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        PutBackBeside writer;
+        writer.localEdit(11, u"Y", u"");
+        writer.localEdit(10, u"X", u"");
+        writer.remoteEdit(8, 2, u"", u"ab"); // theirs took "abX"
+        writer.localEdit(8, u"", u"XY");
+        if (!c.typedOn.isEmpty())
+            writer.localEdit(10, u"", c.typedOn);
+        writer.remoteEdit(c.keysAt, 0, u"P");
+        writer.remoteEdit(c.keysAt + 1, 0, u"Q");
+        QString keys = u"PQ"_qs;
+        for (const Out &out : c.out) {
+            writer.remoteEdit(c.keysAt + out.at, out.removed, u"", keys.mid(out.at, out.removed));
+            keys.remove(out.at, out.removed);
+        }
+        ASSERT_TRUE(writer.putBack());
+        EXPECT_EQ(writer.putBack()->at, 8);
+        EXPECT_EQ(writer.remoteEdit(8, 0, u"abX"), std::optional<qsizetype>(8));
+        ASSERT_TRUE(writer.putBack());
+        QString text = u"........abXXY"_qs + c.typedOn + u"!!!"_qs;
+        for (const PutBackEdit &edit : keepOnce(*writer.putBack(), u"abX", true, true))
+            text.replace(edit.at, edit.removed, edit.inserted);
+        EXPECT_EQ(text, c.left);
+    }
+}
+
+// So do keys typed right after it before anything was seen going beside
+// it, once another's removal that ran over it unheard of is seen right
+// around the two (right after the keys is right after it), whichever side
+// is heard first.
+TEST(PutBackBeside, KeysTypedOnRightAfterThePutBackUnheardOfTheOthersRemovalLeaveItToMeetTheirs)
+{
+    for (const bool beforeFirst : {true, false}) {
+        SCOPED_TRACE(beforeFirst ? "what went before it heard first" : "what went after the keys heard first");
+        // "........abXYZcd!!!", the writer's "Z" typed on from its "XY".
+        PutBackBeside writer;
+        writer.localEdit(10, u"XY", u"");
+        writer.localEdit(10, u"", u"XY");
+        writer.localEdit(12, u"", u"Z");
+        EXPECT_FALSE(writer.putBack());
+        if (beforeFirst) {
+            writer.remoteEdit(8, 2, u"", u"ab");
+            writer.remoteEdit(11, 2, u"", u"cd");
+        } else {
+            writer.remoteEdit(13, 2, u"", u"cd");
+            writer.remoteEdit(8, 2, u"", u"ab");
+        }
+        ASSERT_TRUE(writer.putBack());
+        EXPECT_EQ(writer.remoteEdit(8, 0, u"abXYcd"), std::optional<qsizetype>(8));
+        ASSERT_TRUE(writer.putBack());
+        QString text = QStringLiteral("........abXYcdXYZ!!!");
+        for (const PutBackEdit &edit : keepOnce(*writer.putBack(), u"abXYcd", true, false))
+            text.replace(edit.at, edit.removed, edit.inserted);
+        EXPECT_EQ(text, QStringLiteral("........abXYcdZ!!!"));
+    }
+}
+
 // The writer takes "d", "c" and "b" out of "abcde" with Backspaces while
 // the other, unheard, takes out "e" and "d"; having heard the writer's, the
 // other takes out "a" too (one step of its history with its others). The

@@ -1057,6 +1057,58 @@ TEST(YDocSession, ReportsAfterARemovalMadeBeforeHearingRunFromTheOwnersText)
     }
 }
 
+// The owner takes "XY" out of "abXYcd" while the other, unheard, takes
+// out all of "abXYcd"; the owner puts "XY" back with Undo and types "ZW" on
+// from it before hearing of that, then hears it and takes "W" out again,
+// before taking in that report or after. Once the other, having heard it
+// all, puts "abXYcd" back, every key is there once and the owner's "Z"
+// stays after the keys: the owner's copy of "XY" goes.
+TEST(YDocSession, KeysTypedOnFromAPutBackUnheardOfTheOthersRemovalLeaveOneCopyOnceTheyPutTheirsBack)
+{
+    const QString whole = u"........abXYcd!!!"_qs;
+    for (const bool madeBeforeHearing : {true, false}) {
+        SCOPED_TRACE(madeBeforeHearing ? "the Backspace made before hearing" : "the Backspace made after");
+        SessionBesideAnother room(62);
+        ASSERT_TRUE(room.join(whole));
+        PlainSession &plain = room.plain;
+        const std::size_t heardUpTo = plain.line->sent.size();
+        const QByteArray theirs = room.held([&] { room.other.text().remove(8, 6); });
+        QString own = whole;
+        const auto edit = [&](const LocalTextEdit &change) {
+            const QString basedOn = own;
+            own.replace(qsizetype(change.position), qsizetype(change.removed), change.inserted);
+            plain.session->applyLocalEdit(basedOn, own, change);
+            settle();
+        };
+        edit(LocalTextEdit{10, 2, {}});
+        edit(LocalTextEdit{10, 0, u"XY"_qs});
+        edit(LocalTextEdit{12, 0, u"Z"_qs});
+        edit(LocalTextEdit{13, 0, u"W"_qs});
+        plain.pushMessage(YWireMessage::update(theirs));
+        ASSERT_EQ(plain.texts.back(), u"........XYZW!!!"_qs);
+        if (!madeBeforeHearing)
+            own = plain.texts.back();
+        const std::size_t reports = plain.reports.size();
+        edit(LocalTextEdit{std::uint64_t(own.indexOf(u'W')), 1, {}});
+        ASSERT_EQ(plain.session->currentText(), u"........XYZ!!!"_qs);
+        if (madeBeforeHearing) {
+            // The report runs from the owner's text, their removal past it.
+            ASSERT_EQ(plain.reports.size(), reports + 1);
+            EXPECT_TRUE(plain.fromOwnText.back());
+            ASSERT_TRUE(plain.reports.back().second);
+            QString shown = own;
+            for (const crdt::TextEdit &theirEdit : *plain.reports.back().second)
+                shown.replace(qsizetype(theirEdit.position), qsizetype(theirEdit.removed), theirEdit.inserted);
+            EXPECT_EQ(shown, plain.texts.back());
+        }
+        ASSERT_TRUE(room.deliver(heardUpTo, plain.line->sent.size()));
+        ASSERT_EQ(room.other.text().toString(), u"........XYZ!!!"_qs);
+        room.push([&] { room.other.text().insert(8, u"abXYcd"_qs); });
+        EXPECT_EQ(plain.session->currentText(), u"........abXYcdZ!!!"_qs);
+        room.expectEveryCopyReads(heardUpTo, u"........abXYcdZ!!!"_qs);
+    }
+}
+
 // Two writers take the same suggestion at once, each in their own copy of
 // the shared text: the markup goes once and its words stay once, as the
 // words already there, whichever way it was taken and whatever else either

@@ -5162,13 +5162,158 @@ TEST_F(LiveWindowsTest, KeysOneWriterTookOutInsideTheOthersRemovalAreThereOnceAf
 }
 
 // As above, the first writer typing on right after its Undo before hearing
-// of the other's removal. Both copies stay yet: that session lets go of
-// its put-back once keys are typed right after it with nothing seen going
-// beside it, and the other's followed nothing of its removal once text
-// went in at its place.
-TEST_F(LiveWindowsTest, DISABLED_KeysOneWriterTookOutInsideTheOthersRemovalAndTypedOnUnheardAreThereOnceAfterBothUndos)
+// of the other's removal: every key is there once.
+TEST_F(LiveWindowsTest, KeysOneWriterTookOutInsideTheOthersRemovalAndTypedOnUnheardAreThereOnceAfterBothUndos)
 {
     keysInsideTheOthersRemovalUndone(true);
+}
+
+// As above, the first writer typing on from its Undo before hearing of the
+// other's removal; its session hears that removal before its window does,
+// and its writer takes the last key typed on out with Backspace meanwhile.
+// The caret stays right after the writer's key left, and once the other
+// takes their removal back, every key is there once, whichever window's
+// writer is which.
+TEST_F(LiveWindowsTest, KeysTypedOnFromAnUndoUnheardOfTheOthersRemovalAndOneTakenOutBeforeTheWindowHeardAreThereOnce)
+{
+    SlowLine firstLine;
+    SlowLine secondLine;
+    std::array<ReportHolder, 2> reports;
+    reports[0].postThrough(*first->live);
+    reports[1].postThrough(*second->live);
+    ASSERT_NO_FATAL_FAILURE(openBothThrough(firstLine, secondLine));
+    const QString keys = u"港渰渱渲"_qs;
+    const QString whole = u"bring"_qs + keys + u'.';
+    const QString typed = QString(seedText).replace(u"bring."_qs, whole);
+    typeAfterBring(*second, *second->view->panes().editor(), keys);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText() == typed; }, 10000)) << roomText().toStdString();
+
+    const std::array<Writer, 2> writers = bothWriters();
+    const struct {
+        const char *name;
+        int keysWriter;
+        QString typedOn; // the last taken out again
+    } rounds[] = {
+        {"the first window's writer takes out keys", 0, u"丿乀"_qs},
+        {"the second window's writer takes out keys", 1, u"乁乂"_qs},
+    };
+    QString keptOn;
+    for (const auto &round : rounds) {
+        SCOPED_TRACE(round.name);
+        const Writer &keysWriter = writers[round.keysWriter];
+        const Writer &stretchWriter = writers[1 - round.keysWriter];
+        SlowLine &keysLine = round.keysWriter == 0 ? firstLine : secondLine;
+        SlowLine &stretchLine = round.keysWriter == 0 ? secondLine : firstLine;
+        ReportHolder &keysReports = reports[round.keysWriter];
+        for (SlowLine *line : {&firstLine, &secondLine})
+            line->shut(true);
+        turnTo(keysWriter);
+        keysWriter.second->setSelectedRange(TextRange(keysWriter.second->editorText().indexOf(whole) + 8, 0));
+        for (int i = 0; i < 2; ++i)
+            QTest::keyClick(keysWriter.second, Qt::Key_Backspace);
+        turnTo(stretchWriter);
+        const QString shown = stretchWriter.second->editorText();
+        const qsizetype from = shown.indexOf(u" ferry");
+        stretchWriter.second->setSelectedRange(TextRange(from, shown.indexOf(whole) + whole.size() + 1 - from));
+        QTest::keyClick(stretchWriter.second, Qt::Key_Backspace);
+        ASSERT_TRUE(waitUntil([&] { return !roomText().contains(u"ferry"); }, 10000)) << roomText().toStdString();
+        turnTo(keysWriter);
+        QTest::keyClick(keysWriter.second, Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_TRUE(waitUntil([&] { return roomText().contains(keys.mid(1, 2)); }, 10000)) << roomText().toStdString();
+        press(*keysWriter.second, round.typedOn);
+        ASSERT_TRUE(waitUntil([&] { return roomText().contains(round.typedOn); }, 10000)) << roomText().toStdString();
+        // Its session hears the other's removal, its window not yet.
+        keysReports.hold();
+        keysLine.shut(false);
+        ASSERT_TRUE(waitUntil([&] { return keysReports.holdsReportWith(u"The"_qs + keys.mid(1, 2)); }, 10000))
+            << roomText().toStdString();
+        turnTo(keysWriter);
+        ASSERT_TRUE(keysWriter.second->editorText().contains(u"ferry")) << keysWriter.second->editorText().toStdString();
+        QTest::keyClick(keysWriter.second, Qt::Key_Backspace);
+        keysReports.release();
+        stretchLine.shut(false);
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && !roomText().contains(round.typedOn.back()); }, 10000))
+            << roomText().toStdString();
+        EXPECT_EQ(keysWriter.second->selectedRange().location,
+                  keysWriter.second->editorText().indexOf(round.typedOn.front()) + 1)
+            << keysWriter.second->editorText().toStdString();
+        turnTo(stretchWriter);
+        QTest::keyClick(stretchWriter.second, Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(u"ferry"); }, 10000))
+            << roomText().toStdString();
+        keptOn += round.typedOn.front();
+        const QString text = roomText();
+        for (const QChar key : keys + keptOn)
+            EXPECT_EQ(text.count(key), 1) << QString(key).toStdString() << " in " << text.toStdString();
+        EXPECT_FALSE(text.contains(round.typedOn.back())) << text.toStdString();
+    }
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty());
+}
+
+// The second writer takes "湚湛" out of "亝亞湚湛" with Backspace while
+// the first, unheard, takes out "亝亞湚"; having heard both, the second
+// puts theirs back with Undo and types "湜" on from it, while the first,
+// unheard of that, types "亡亢" where their removal stood. The first takes
+// their keys back with Undo, then their removal: every key is there once.
+// Whichever session has the higher id keeps them once. Off for now: where
+// that is the first window's, its session let go of its removal once its
+// writer typed at its place, and taking those keys back does not bring it
+// back, so both copies of "湚" stay (the second window's session, seeing
+// the first writer's keys come and go right beside its put-back, now keeps
+// them once).
+TEST_F(LiveWindowsTest, DISABLED_KeysBothTookOutAreThereOnceWhereOneTypedAtTheirRemovalAndTookThatBackBeforeTheirUndo)
+{
+    SlowLine firstLine;
+    SlowLine secondLine;
+    ASSERT_NO_FATAL_FAILURE(openBothThrough(firstLine, secondLine));
+    const QString keys = u"亝亞湚湛"_qs;
+    const QString whole = u"bring"_qs + keys + u'.';
+    const QString typed = QString(seedText).replace(u"bring."_qs, whole);
+    typeAfterBring(*second, *second->view->panes().editor(), keys);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText() == typed; }, 10000)) << roomText().toStdString();
+    const std::array<Writer, 2> writers = bothWriters();
+    const Writer &a = writers[0];
+    const Writer &b = writers[1];
+    for (SlowLine *line : {&firstLine, &secondLine})
+        line->shut(true);
+    turnTo(b);
+    b.second->setSelectedRange(TextRange(b.second->editorText().indexOf(whole) + 9, 0));
+    for (int i = 0; i < 2; ++i)
+        QTest::keyClick(b.second, Qt::Key_Backspace);
+    turnTo(a);
+    a.second->setSelectedRange(TextRange(a.second->editorText().indexOf(whole) + 5, 3));
+    QTest::keyClick(a.second, Qt::Key_Backspace);
+    for (SlowLine *line : {&firstLine, &secondLine})
+        line->shut(false);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(u"bring."); }, 10000))
+        << roomText().toStdString();
+    for (SlowLine *line : {&firstLine, &secondLine})
+        line->shut(true);
+    turnTo(b);
+    QTest::keyClick(b.second, Qt::Key_Z, Qt::ControlModifier);
+    turnTo(a);
+    a.second->setSelectedRange(TextRange(a.second->editorText().indexOf(u"bring.") + 5, 0));
+    press(*a.second, u"亡亢"_qs);
+    turnTo(b);
+    press(*b.second, u"湜"_qs);
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"湜") && roomText().contains(u"亢"); }, 10000))
+        << roomText().toStdString();
+    for (SlowLine *line : {&firstLine, &secondLine})
+        line->shut(false);
+    ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000)) << roomText().toStdString();
+    turnTo(a);
+    QTest::keyClick(a.second, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && !roomText().contains(u"亢"); }, 10000))
+        << roomText().toStdString();
+    QTest::keyClick(a.second, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(u"亞"); }, 10000))
+        << roomText().toStdString();
+    const QString text = roomText();
+    for (const QChar key : keys + u"湜"_qs)
+        EXPECT_EQ(text.count(key), 1) << QString(key).toStdString() << " in " << text.toStdString();
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty());
 }
 
 void LiveWindowsTest::keysInsideTheOthersRemovalUndone(bool typedUnheard)
