@@ -880,6 +880,14 @@ protected:
                       << (session ? session->localChangesApplied() : 0) << ", text " << window->text().size()
                       << " units, editors behind " << DocumentViews::of(*window->model).isBehind()
                       << ", editors show it " << shown << "\n";
+            // The document's own text where an editor shows another: which
+            // of the two a change went wrong in (the session's text or the
+            // editors' catching up) is told by it. Its lines begin with the
+            // bracket, so the trace's readers pass over it.
+            if (!shown)
+                std::cerr << "[document " << (window == first.get() ? "A" : "B") << "] "
+                          << QString(window->text()).replace(u'\n', QStringLiteral("\n[document] ")).toStdString()
+                          << "\n";
         }
     }
 
