@@ -880,6 +880,14 @@ protected:
                       << (session ? session->localChangesApplied() : 0) << ", text " << window->text().size()
                       << " units, editors behind " << DocumentViews::of(*window->model).isBehind()
                       << ", editors show it " << shown << "\n";
+            // The document's own text where an editor shows another: which
+            // of the two a change went wrong in (the session's text or the
+            // editors' catching up) is told by it. Its lines begin with the
+            // bracket, so the trace's readers pass over it.
+            if (!shown)
+                std::cerr << "[document " << (window == first.get() ? "A" : "B") << "] "
+                          << QString(window->text()).replace(u'\n', QStringLiteral("\n[document] ")).toStdString()
+                          << "\n";
         }
     }
 
@@ -2056,6 +2064,72 @@ TEST_F(LiveWindowsTest, KeysTheOtherTypedWhileTheWriterCameAndWentBeforeItsSessi
             EXPECT_EQ(roomText().count(keys), 1) << keys.toStdString() << " in " << roomText().toStdString();
         for (MarkdownEditor *shown : first->editors() + second->editors())
             EXPECT_EQ(shown->textView()->editorText().count(mine), 1)
+                << shown->textView()->editorText().toStdString();
+    }
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
+// As above, the second window's chapter changed each time by another hand
+// (the in-app endpoint, a review import) instead of its writer's keys,
+// before its session is ready, and the writer turning away twice, so that
+// the ordinary push takes that text to the server each time. The first
+// writer's keys, typed meanwhile and never shown there, stay once.
+TEST_F(LiveWindowsTest, KeysTheOtherTypedStayWhenAnotherHandChangedTheChapterBeforeTheSessionWasReady)
+{
+    enum class By { endpoint, reviewImport };
+    const struct {
+        const char *name;
+        By hand;
+        QString firstKeys;
+        QStringList words; // what the other hand puts in, or comments on, turn by turn
+    } cases[] = {
+        {"the in-app endpoint", By::endpoint, QStringLiteral("亦产"),
+         {QStringLiteral("踀"), QStringLiteral("踁")}},
+        {"a review import", By::reviewImport, QStringLiteral("京亭"),
+         {QStringLiteral("cottage"), QStringLiteral("amber")}},
+    };
+    CitationTextView &firstView = *first->view->panes().editor()->textView();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        second->model->selectItem(second->notes.id);
+        ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
+        firstView.setFocus();
+        DocumentViews::of(*first->model).catchUp();
+        firstView.setSelectedRange(TextRange(firstView.editorText().indexOf(u"stone."), 0));
+        press(firstView, c.firstKeys);
+        ASSERT_TRUE(waitUntil([&] { return roomText().contains(c.firstKeys); }, 10000)) << roomText().toStdString();
+        for (const QString &word : c.words) {
+            second->model->selectItem(second->chapter.id);
+            ASSERT_TRUE(second->live->liveDocPendingRelative());
+            const QString current = second->text();
+            if (c.hand == By::endpoint) {
+                QString changed = current;
+                changed.insert(current.indexOf(u"third"), word + u' ');
+                (void)LocalMCPProjects::applyLiveEdit(*second->model, second->chapter.id, current, changed);
+            } else {
+                const std::optional<QString> changed =
+                    WorkspaceServices::insertComment(current, TextRange(current.indexOf(word), word.size()),
+                                                     QStringLiteral("Claude"), second->clock.now(),
+                                                     QStringLiteral("Why?"));
+                ASSERT_TRUE(changed);
+                const DocumentTextEvents::OutsideEdit outside(*second->model);
+                second->model->setDocumentText(*changed, second->chapter.id);
+            }
+            ASSERT_NE(second->text(), current);
+            ASSERT_FALSE(second->live->liveDocReady());
+            second->model->selectItem(second->notes.id);
+            ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
+        }
+        second->model->selectItem(second->chapter.id);
+        ASSERT_TRUE(waitUntil([&] { return second->live->liveDocReady() && allAgree(); }, 10000))
+            << disagreement();
+        EXPECT_EQ(roomText().count(c.firstKeys), 1) << roomText().toStdString();
+        for (const QString &word : c.words)
+            EXPECT_TRUE(roomText().contains(c.hand == By::endpoint ? word + u' ' : QStringLiteral("{==") + word))
+                << word.toStdString() << " in " << roomText().toStdString();
+        for (MarkdownEditor *shown : first->editors() + second->editors())
+            EXPECT_EQ(shown->textView()->editorText().count(c.firstKeys), 1)
                 << shown->textView()->editorText().toStdString();
     }
     EXPECT_TRUE(first->conflicts.isEmpty());
