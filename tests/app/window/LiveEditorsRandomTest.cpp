@@ -2062,6 +2062,84 @@ TEST_F(LiveWindowsTest, KeysTheOtherTypedWhileTheWriterCameAndWentBeforeItsSessi
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
 }
 
+// The second writer types while the chapter's session opens and turns away
+// before it is ready, three times over, the room's first text slow each
+// time: each leaving hands the document to the ordinary push. The first
+// push lands; the second may fail, and the session ready at last withdraws
+// what of it is still queued. The first writer types in the paragraph
+// meanwhile. Every key is in the chapter once: the keys of the push that
+// landed, which the room holds, are common ground of the join.
+TEST_F(LiveWindowsTest, KeysTypedOverThreeOpeningsThatWereNeverReadyAreThereOnce)
+{
+    const struct {
+        const char *name;
+        bool toTheLongText; // else to the notes
+        bool secondPushFails;
+    } cases[] = {
+        {"notes, both pushes landed", false, false},
+        {"notes, the second push failed", false, true},
+        {"long text, both pushes landed", true, false},
+        {"long text, the second push failed", true, true},
+    };
+    ReportHolder reports;
+    reports.openThrough(*second->live, ownerLink(server, project));
+    CitationTextView &view = *second->view->panes().editor()->textView();
+    const auto typeBeforeThird = [&](const QString &keys) {
+        view.setFocus();
+        DocumentViews::of(*second->model).catchUp();
+        view.setSelectedRange(TextRange(view.editorText().indexOf(u"third"), 0));
+        press(view, keys);
+    };
+    char16_t mine = 0x6E40;
+    char16_t theirs = 0x4E40;
+    const auto two = [](char16_t &next) {
+        QString keys;
+        keys.append(QChar(next++));
+        keys.append(QChar(next++));
+        return keys;
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const BinderItem &away = c.toTheLongText ? second->longer : second->notes;
+        second->model->selectItem(second->notes.id);
+        ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
+        QString typed;
+        reports.hold();
+        for (int turn = 0; turn < 3; ++turn) {
+            second->model->selectItem(second->chapter.id);
+            const QString keys = two(mine);
+            typeBeforeThird(keys);
+            typed += keys;
+            ASSERT_FALSE(second->live->liveDocReady());
+            if (turn == 2)
+                break;
+            const bool fails = turn == 1 && c.secondPushFails;
+            if (fails)
+                server.fail(QJsonObject{{"route", "PUT /api/p/:id/doc"}, {"status", 503}, {"text", "busy"},
+                                        {"path", "Draft/chapter.md"}, {"count", 1}});
+            const QString docRoute = QStringLiteral("/api/p/%1/doc").arg(project.id);
+            const qsizetype pushesBefore = server.requestsTo(docRoute).size();
+            second->model->selectItem(away.id);
+            if (fails) {
+                ASSERT_TRUE(waitUntil([&] { return server.requestsTo(docRoute).size() > pushesBefore; }, 10000));
+            } else {
+                ASSERT_TRUE(waitUntil([&] { return roomText().contains(typed); }, 10000)) << roomText().toStdString();
+            }
+        }
+        CitationTextView &firstView = *first->view->panes().editor()->textView();
+        firstView.setFocus();
+        DocumentViews::of(*first->model).catchUp();
+        firstView.setSelectedRange(TextRange(firstView.editorText().indexOf(u"stone."), 0));
+        press(firstView, two(theirs));
+        reports.release();
+        ASSERT_TRUE(waitUntil([&] { return second->live->liveDocReady() && allAgree(); }, 20000)) << disagreement();
+        for (const QChar key : std::as_const(typed))
+            EXPECT_EQ(roomText().count(key), 1) << roomText().toStdString();
+    }
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
 // The line of the second writer's session breaks and, while the session
 // opens again (the room's messages delayed), the second writer types before
 // "third" and the first writer before "cottage", in the same paragraph;
