@@ -3342,6 +3342,65 @@ TEST_F(LiveWindowsTest, KeysTypedOnStayTogetherWhereTheOtherWriterTypedOverARema
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
 }
 
+// Another program suggested another word for "ferry"; the first writer's
+// keys stand right after it, and after those maybe a comment whose words
+// are gone. Both writers accept the suggestion, neither hearing the
+// other: the suggested key and the writer's keys are in every copy once.
+TEST_F(LiveWindowsTest, ASuggestionBothWritersAcceptedUnheardBesideTheOthersKeysLeavesEachKeyOnce)
+{
+    const struct {
+        const char *name;
+        QString word;
+        QString after; // what follows the first writer's keys
+        QString key; // the suggested one
+        QString firstKeys;
+    } cases[] = {
+        {"beside an emptied comment", QStringLiteral("ferry"), QStringLiteral("{====}{>>Claude (2024-05-06 12:00): Why?<<}"),
+         QStringLiteral("\u8E10"), QStringLiteral("\u4E0C\u4E14")},
+        {"alone", QStringLiteral("suitcases"), QString(), QStringLiteral("\u8E11"), QStringLiteral("\u4E15\u4E16")},
+    };
+    SlowLine firstLine;
+    SlowLine secondLine;
+    ASSERT_NO_FATAL_FAILURE(openBothThrough(firstLine, secondLine));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString suggested = QStringLiteral("{~~") + c.word + QStringLiteral("~>") + c.key + QStringLiteral("~~}{>>@Claude<<}");
+        {
+            QString imported = second->text();
+            const qsizetype at = imported.indexOf(c.word);
+            ASSERT_GE(at, 0) << imported.toStdString();
+            imported.replace(at, c.word.size(), suggested + c.firstKeys + c.after);
+            const DocumentTextEvents::OutsideEdit outside(*second->model);
+            second->model->setDocumentText(imported, second->chapter.id);
+        }
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(suggested + c.firstKeys); }, 10000))
+            << disagreement();
+        firstLine.shut(true);
+        secondLine.shut(true);
+        for (Window *window : {second.get(), first.get()}) {
+            CitationTextView &view = *window->view->panes().editor()->textView();
+            view.setFocus();
+            DocumentViews::of(*window->model).catchUp();
+            view.setSelectedRange(TextRange(view.editorText().indexOf(c.word), 0));
+            EditorCommands &commands = window->view->panes().editor()->commands();
+            ASSERT_TRUE(commands.selectAdjacentChange(true));
+            ASSERT_TRUE(commands.acceptChangeAtCaret());
+            ASSERT_FALSE(window->text().contains(c.word)) << window->text().toStdString();
+        }
+        firstLine.shut(false);
+        secondLine.shut(false);
+        ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000)) << disagreement();
+        const QString room = roomText();
+        for (const QChar each : c.key + c.firstKeys)
+            EXPECT_EQ(room.count(each), 1) << room.toStdString();
+        EXPECT_TRUE(room.contains(c.key + c.firstKeys)) << room.toStdString();
+        for (MarkdownEditor *editor : first->editors() + second->editors())
+            EXPECT_EQ(editor->textView()->editorText().count(c.key), 1) << editor->textView()->editorText().toStdString();
+    }
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
 // A review import in the second window suggests a key for "Nobody" and
 // comments on "cold" while the first writer, not having heard it, types
 // over the words from "bring" to "the light had": the suggestion is left
