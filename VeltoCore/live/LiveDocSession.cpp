@@ -276,6 +276,52 @@ bool sharesHistory(QByteArrayView stateVector, QByteArrayView otherStateVector)
     return false;
 }
 
+namespace {
+
+// A replacement whose new text is what it replaces with only parts of
+// review constructs taken out (a suggestion accepted or rejected, with an
+// emptied comment beside it gone too): the removals of those parts, last
+// first. Every other character stays the shared text's own. None where
+// the new text is not so read, or would take out text outside a construct.
+std::optional<QList<LocalTextEdit>> removalsOfMarkupAlone(const LocalTextEdit &edit, QStringView replaced)
+{
+    const QString &kept = edit.inserted;
+    if (kept.isEmpty() || kept.size() >= replaced.size() || !replaced.contains(u'{'))
+        return std::nullopt;
+    const QList<UnitRange> constructs = reviewConstructs(replaced);
+    const auto inAConstruct = [&](qsizetype at) {
+        return std::any_of(constructs.cbegin(), constructs.cend(),
+                           [&](const UnitRange &construct) { return construct.first <= at && at < construct.second; });
+    };
+    QList<LocalTextEdit> removals;
+    const auto remove = [&](qsizetype from, qsizetype to) {
+        // Never half of a surrogate pair.
+        if ((from > 0 && replaced.at(from - 1).isHighSurrogate())
+            || (to < replaced.size() && replaced.at(to).isLowSurrogate()))
+            return false;
+        removals.prepend({edit.position + std::uint64_t(from), std::uint64_t(to - from), {}});
+        return true;
+    };
+    qsizetype next = 0; // in `kept`
+    qsizetype from = -1; // where the removal under way starts
+    for (qsizetype at = 0; at < replaced.size(); ++at) {
+        if (next < kept.size() && replaced.at(at) == kept.at(next)) {
+            if (from >= 0 && !remove(std::exchange(from, -1), at))
+                return std::nullopt;
+            ++next;
+        } else if (!inAConstruct(at)) {
+            return std::nullopt;
+        } else if (from < 0) {
+            from = at;
+        }
+    }
+    if (next < kept.size() || (from >= 0 && !remove(from, replaced.size())))
+        return std::nullopt;
+    return removals;
+}
+
+} // namespace
+
 QList<LocalTextEdit> LocalTextEdit::keepingWhatStays(const LocalTextEdit &edit, QStringView replaced)
 {
     // A replacement whose new text stands whole in what it replaces (a
@@ -287,8 +333,16 @@ QList<LocalTextEdit> LocalTextEdit::keepingWhatStays(const LocalTextEdit &edit, 
     const qsizetype kept = edit.inserted.isEmpty() || replaced.size() != qsizetype(edit.removed)
                                ? -1
                                : replaced.indexOf(edit.inserted);
-    if (kept < 0)
+    if (kept < 0) {
+        // Kept in pieces, the markup between them taken out: two writers
+        // who accept one suggestion at once, beside other words, still keep
+        // one copy of its words.
+        if (replaced.size() == qsizetype(edit.removed)) {
+            if (std::optional<QList<LocalTextEdit>> removals = removalsOfMarkupAlone(edit, replaced))
+                return *removals;
+        }
         return {edit};
+    }
     const qsizetype after = kept + edit.inserted.size();
     QList<LocalTextEdit> pieces;
     // The last first: the one before stays where it is.

@@ -77,8 +77,9 @@ struct LocalTextEdit {
                           const std::function<bool(qsizetype)> &goesOnFromOwnLast = {});
     // The edit as the pieces that make it on a text whose replaced stretch
     // is `replaced`, last first: a replacement that keeps a stretch of what
-    // it replaces (its new text stands whole in it) is the removals around
-    // that stretch; any other edit is itself.
+    // it replaces (its new text stands whole in it), or keeps all of it but
+    // parts of review constructs, is the removals around what it keeps;
+    // any other edit is itself.
     static QList<LocalTextEdit> keepingWhatStays(const LocalTextEdit &edit, QStringView replaced);
     // Applies it to the document's text in one transaction, the inserted
     // text carrying its author's name and going right after the character

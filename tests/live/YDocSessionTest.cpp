@@ -721,6 +721,43 @@ TEST(LocalTextEdit, AConstructBothGainedOverTwoWordsKeepsTheBlanksBesideIt)
             << stings.toStdString();
 }
 
+// Two writers resolve the same suggestion at once, each by the one edit
+// their editor makes of it: the suggestion's markup (and an emptied
+// comment beside it) replaced by the words that stay, the other writer's
+// keys after it among them. Joined, every word is there once: what stays
+// is the shared text's own characters, only the markup taken out.
+TEST(LocalTextEdit, ASuggestionTwoWritersResolveAtOnceLeavesItsWordsOnce)
+{
+    const QString suggestion = u"{~~ferry~>\u8E03~~}{>>@Claude<<}"_qs;
+    const QString emptied = u"{====}{>>Claude (2024-05-06 12:00): Why?<<}"_qs;
+    const QString keys = u"\u4E0C\u4E14"_qs;
+    const struct {
+        const char *name;
+        QString marked, resolved;
+    } cases[] = {
+        {"accepted beside keys and an emptied comment", suggestion + keys + emptied, u"\u8E03"_qs + keys},
+        {"rejected beside keys and an emptied comment", suggestion + keys + emptied, u"ferry"_qs + keys},
+        {"accepted beside keys", suggestion + keys, u"\u8E03"_qs + keys},
+        {"accepted, the emptied comment before it", emptied + keys + suggestion, keys + u"\u8E03"_qs},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString head = u"The "_qs;
+        const QString tail = u" left Orla on the quay."_qs;
+        crdt::Doc first;
+        LocalTextEdit{0, 0, head + c.marked + tail}.applyTo(first, u"Ann"_qs);
+        crdt::Doc second;
+        ASSERT_TRUE(second.applyUpdate(*first.encodeStateAsUpdate(QByteArray())).ok());
+        const LocalTextEdit resolution{std::uint64_t(head.size()), std::uint64_t(c.marked.size()), c.resolved};
+        resolution.applyTo(first, u"Ann"_qs);
+        resolution.applyTo(second, u"Bo"_qs);
+        ASSERT_TRUE(first.applyUpdate(*second.encodeStateAsUpdate(QByteArray())).ok());
+        ASSERT_TRUE(second.applyUpdate(*first.encodeStateAsUpdate(QByteArray())).ok());
+        EXPECT_EQ(first.text().toString(), head + c.resolved + tail);
+        EXPECT_EQ(second.text().toString(), head + c.resolved + tail);
+    }
+}
+
 // Two suggestions for two words side by side, one in each copy, that the
 // room joined: either copy's change made again on the room's text finds its
 // suggestion there, though the room's other one stands at the edge of its

@@ -2136,6 +2136,84 @@ TEST_F(LiveWindowsTest, KeysTheOtherTypedStayWhenAnotherHandChangedTheChapterBef
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
 }
 
+// The second writer types while the chapter's session opens and turns away
+// before it is ready, three times over, the room's first text slow each
+// time: each leaving hands the document to the ordinary push. The first
+// push lands; the second may fail, and the session ready at last withdraws
+// what of it is still queued. The first writer types in the paragraph
+// meanwhile. Every key is in the chapter once: the keys of the push that
+// landed, which the room holds, are common ground of the join.
+TEST_F(LiveWindowsTest, KeysTypedOverThreeOpeningsThatWereNeverReadyAreThereOnce)
+{
+    const struct {
+        const char *name;
+        bool toTheLongText; // else to the notes
+        bool secondPushFails;
+    } cases[] = {
+        {"notes, both pushes landed", false, false},
+        {"notes, the second push failed", false, true},
+        {"long text, both pushes landed", true, false},
+        {"long text, the second push failed", true, true},
+    };
+    ReportHolder reports;
+    reports.openThrough(*second->live, ownerLink(server, project));
+    CitationTextView &view = *second->view->panes().editor()->textView();
+    const auto typeBeforeThird = [&](const QString &keys) {
+        view.setFocus();
+        DocumentViews::of(*second->model).catchUp();
+        view.setSelectedRange(TextRange(view.editorText().indexOf(u"third"), 0));
+        press(view, keys);
+    };
+    char16_t mine = 0x6E40;
+    char16_t theirs = 0x4E40;
+    const auto two = [](char16_t &next) {
+        QString keys;
+        keys.append(QChar(next++));
+        keys.append(QChar(next++));
+        return keys;
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const BinderItem &away = c.toTheLongText ? second->longer : second->notes;
+        second->model->selectItem(second->notes.id);
+        ASSERT_TRUE(waitUntil([&] { return secondIsAtTheNotes(); }, 10000));
+        QString typed;
+        reports.hold();
+        for (int turn = 0; turn < 3; ++turn) {
+            second->model->selectItem(second->chapter.id);
+            const QString keys = two(mine);
+            typeBeforeThird(keys);
+            typed += keys;
+            ASSERT_FALSE(second->live->liveDocReady());
+            if (turn == 2)
+                break;
+            const bool fails = turn == 1 && c.secondPushFails;
+            if (fails)
+                server.fail(QJsonObject{{"route", "PUT /api/p/:id/doc"}, {"status", 503}, {"text", "busy"},
+                                        {"path", "Draft/chapter.md"}, {"count", 1}});
+            const QString docRoute = QStringLiteral("/api/p/%1/doc").arg(project.id);
+            const qsizetype pushesBefore = server.requestsTo(docRoute).size();
+            second->model->selectItem(away.id);
+            if (fails) {
+                ASSERT_TRUE(waitUntil([&] { return server.requestsTo(docRoute).size() > pushesBefore; }, 10000));
+            } else {
+                ASSERT_TRUE(waitUntil([&] { return roomText().contains(typed); }, 10000)) << roomText().toStdString();
+            }
+        }
+        CitationTextView &firstView = *first->view->panes().editor()->textView();
+        firstView.setFocus();
+        DocumentViews::of(*first->model).catchUp();
+        firstView.setSelectedRange(TextRange(firstView.editorText().indexOf(u"stone."), 0));
+        press(firstView, two(theirs));
+        reports.release();
+        ASSERT_TRUE(waitUntil([&] { return second->live->liveDocReady() && allAgree(); }, 20000)) << disagreement();
+        for (const QChar key : std::as_const(typed))
+            EXPECT_EQ(roomText().count(key), 1) << roomText().toStdString();
+    }
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
 // The line of the second writer's session breaks and, while the session
 // opens again (the room's messages delayed), the second writer types before
 // "third" and the first writer before "cottage", in the same paragraph;
@@ -3334,6 +3412,65 @@ TEST_F(LiveWindowsTest, KeysTypedOnStayTogetherWhereTheOtherWriterTypedOverARema
     for (MarkdownEditor *editor : first->editors() + second->editors())
         EXPECT_TRUE(editor->textView()->editorText().contains(u"The 湒湓乙乚乛乜.\n\n{==Nobody==}"))
             << editor->textView()->editorText().toStdString();
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
+// Another program suggested another word for "ferry"; the first writer's
+// keys stand right after it, and after those maybe a comment whose words
+// are gone. Both writers accept the suggestion, neither hearing the
+// other: the suggested key and the writer's keys are in every copy once.
+TEST_F(LiveWindowsTest, ASuggestionBothWritersAcceptedUnheardBesideTheOthersKeysLeavesEachKeyOnce)
+{
+    const struct {
+        const char *name;
+        QString word;
+        QString after; // what follows the first writer's keys
+        QString key; // the suggested one
+        QString firstKeys;
+    } cases[] = {
+        {"beside an emptied comment", QStringLiteral("ferry"), QStringLiteral("{====}{>>Claude (2024-05-06 12:00): Why?<<}"),
+         QStringLiteral("\u8E10"), QStringLiteral("\u4E0C\u4E14")},
+        {"alone", QStringLiteral("suitcases"), QString(), QStringLiteral("\u8E11"), QStringLiteral("\u4E15\u4E16")},
+    };
+    SlowLine firstLine;
+    SlowLine secondLine;
+    ASSERT_NO_FATAL_FAILURE(openBothThrough(firstLine, secondLine));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString suggested = QStringLiteral("{~~") + c.word + QStringLiteral("~>") + c.key + QStringLiteral("~~}{>>@Claude<<}");
+        {
+            QString imported = second->text();
+            const qsizetype at = imported.indexOf(c.word);
+            ASSERT_GE(at, 0) << imported.toStdString();
+            imported.replace(at, c.word.size(), suggested + c.firstKeys + c.after);
+            const DocumentTextEvents::OutsideEdit outside(*second->model);
+            second->model->setDocumentText(imported, second->chapter.id);
+        }
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(suggested + c.firstKeys); }, 10000))
+            << disagreement();
+        firstLine.shut(true);
+        secondLine.shut(true);
+        for (Window *window : {second.get(), first.get()}) {
+            CitationTextView &view = *window->view->panes().editor()->textView();
+            view.setFocus();
+            DocumentViews::of(*window->model).catchUp();
+            view.setSelectedRange(TextRange(view.editorText().indexOf(c.word), 0));
+            EditorCommands &commands = window->view->panes().editor()->commands();
+            ASSERT_TRUE(commands.selectAdjacentChange(true));
+            ASSERT_TRUE(commands.acceptChangeAtCaret());
+            ASSERT_FALSE(window->text().contains(c.word)) << window->text().toStdString();
+        }
+        firstLine.shut(false);
+        secondLine.shut(false);
+        ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000)) << disagreement();
+        const QString room = roomText();
+        for (const QChar each : c.key + c.firstKeys)
+            EXPECT_EQ(room.count(each), 1) << room.toStdString();
+        EXPECT_TRUE(room.contains(c.key + c.firstKeys)) << room.toStdString();
+        for (MarkdownEditor *editor : first->editors() + second->editors())
+            EXPECT_EQ(editor->textView()->editorText().count(c.key), 1) << editor->textView()->editorText().toStdString();
+    }
     EXPECT_TRUE(first->conflicts.isEmpty());
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
 }
