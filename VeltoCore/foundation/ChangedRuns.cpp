@@ -43,6 +43,19 @@ Run longestCommonRun(QStringView a, QStringView b)
     return best;
 }
 
+// Whether one side is a single character, not a blank, that the other
+// holds once (`run`): what is left there of a passage taken out around it
+// (a key another hand typed inside it unheard), never the passage written
+// over by that character. A blank or a letter held more than once anchors
+// nothing: which of them it is, no side tells.
+bool heldOnce(QStringView a, QStringView b, const Run &run)
+{
+    const QStringView single = a.size() == 1 ? a : b;
+    const QStringView other = a.size() == 1 ? b : a;
+    return run.length == 1 && single.size() == 1 && !single.front().isSpace() && !single.front().isSurrogate()
+           && other.count(single.front()) == 1;
+}
+
 // The changes of `a` into `b` between their longest runs held whole, each
 // run splitting the stretch in two; with no run long enough, one change.
 // `anchored` tells whether any run did; `pairsLeft` goes below zero where
@@ -62,7 +75,7 @@ void readByRuns(QStringView a, QStringView b, qsizetype aAt, qsizetype bAt, QLis
                               || (run.inBase + run.length < a.size() && a[run.inBase + run.length].isLowSurrogate())
                               || (run.inText > 0 && b[run.inText].isLowSurrogate())
                               || (run.inText + run.length < b.size() && b[run.inText + run.length].isLowSurrogate()));
-    if (run.length < anchorLength || cutsPair) {
+    if ((run.length < anchorLength && !heldOnce(a, b, run)) || cutsPair) {
         out.append({{aAt, aAt + a.size()}, {bAt, bAt + b.size()}});
         return;
     }

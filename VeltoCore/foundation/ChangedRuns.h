@@ -16,7 +16,9 @@ namespace velto {
 // changes lie a letter or two apart and together take out a passage, the
 // stretch is read by its longest runs both sides hold whole instead, if
 // that needs fewer changes: what was put in, taken out and kept is then
-// the text as it was written.
+// the text as it was written. A single character, not a blank, that is all
+// one side holds there and that the other holds once is such a run too (a
+// key left of a passage taken out around it).
 QList<ChangedUnits> changesReadAsRuns(QStringView base, QStringView text, QList<ChangedUnits> changes);
 
 // `changes` (in order, none touching another) with two removals, or two
