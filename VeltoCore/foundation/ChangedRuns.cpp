@@ -43,12 +43,25 @@ Run longestCommonRun(QStringView a, QStringView b)
     return best;
 }
 
+// Whether one side is a single character, not a blank, that the other
+// holds once (`run`): what is left there of a passage taken out around it
+// (a key another hand typed inside it unheard), never the passage written
+// over by that character. A blank or a letter held more than once anchors
+// nothing: which of them it is, no side tells.
+bool heldOnce(QStringView a, QStringView b, const Run &run)
+{
+    const QStringView single = a.size() == 1 ? a : b;
+    const QStringView other = a.size() == 1 ? b : a;
+    return run.length == 1 && single.size() == 1 && !single.front().isSpace() && !single.front().isSurrogate()
+           && other.count(single.front()) == 1;
+}
+
 // The changes of `a` into `b` between their longest runs held whole, each
 // run splitting the stretch in two; with no run long enough, one change.
 // `anchored` tells whether any run did; `pairsLeft` goes below zero where
 // the searches would read more pairs than it holds.
 void readByRuns(QStringView a, QStringView b, qsizetype aAt, qsizetype bAt, QList<ChangedUnits> &out, bool &anchored,
-                qsizetype &pairsLeft)
+                qsizetype &pairsLeft, SingleKeys singleKeys)
 {
     if ((a.isEmpty() && b.isEmpty()) || pairsLeft < 0)
         return;
@@ -62,20 +75,21 @@ void readByRuns(QStringView a, QStringView b, qsizetype aAt, qsizetype bAt, QLis
                               || (run.inBase + run.length < a.size() && a[run.inBase + run.length].isLowSurrogate())
                               || (run.inText > 0 && b[run.inText].isLowSurrogate())
                               || (run.inText + run.length < b.size() && b[run.inText + run.length].isLowSurrogate()));
-    if (run.length < anchorLength || cutsPair) {
+    if ((run.length < anchorLength && !(singleKeys == SingleKeys::anchor && heldOnce(a, b, run))) || cutsPair) {
         out.append({{aAt, aAt + a.size()}, {bAt, bAt + b.size()}});
         return;
     }
     anchored = true;
-    readByRuns(a.left(run.inBase), b.left(run.inText), aAt, bAt, out, anchored, pairsLeft);
+    readByRuns(a.left(run.inBase), b.left(run.inText), aAt, bAt, out, anchored, pairsLeft, singleKeys);
     const qsizetype aAfter = run.inBase + run.length;
     const qsizetype bAfter = run.inText + run.length;
-    readByRuns(a.mid(aAfter), b.mid(bAfter), aAt + aAfter, bAt + bAfter, out, anchored, pairsLeft);
+    readByRuns(a.mid(aAfter), b.mid(bAfter), aAt + aAfter, bAt + bAfter, out, anchored, pairsLeft, singleKeys);
 }
 
 } // namespace
 
-QList<ChangedUnits> changesReadAsRuns(QStringView base, QStringView text, QList<ChangedUnits> changes)
+QList<ChangedUnits> changesReadAsRuns(QStringView base, QStringView text, QList<ChangedUnits> changes,
+                                      SingleKeys singleKeys)
 {
     if (changes.size() < scatterChanges)
         return changes;
@@ -100,7 +114,7 @@ QList<ChangedUnits> changesReadAsRuns(QStringView base, QStringView text, QList<
         if (scattered)
             readByRuns(base.mid(inBase.first, inBase.second - inBase.first),
                        text.mid(inText.first, inText.second - inText.first), inBase.first, inText.first, runs,
-                       anchored, pairsLeft);
+                       anchored, pairsLeft, singleKeys);
         // A reading with no run held whole would take the stretch for
         // rewritten: keys typed here and there in it are no scatter.
         if (anchored && pairsLeft >= 0 && runs.size() < count)

@@ -16,8 +16,13 @@ namespace velto {
 // changes lie a letter or two apart and together take out a passage, the
 // stretch is read by its longest runs both sides hold whole instead, if
 // that needs fewer changes: what was put in, taken out and kept is then
-// the text as it was written.
-QList<ChangedUnits> changesReadAsRuns(QStringView base, QStringView text, QList<ChangedUnits> changes);
+// the text as it was written. With `singleKeys`, a single character, not a
+// blank, that is all one side holds there and that the other holds once is
+// such a run too (a key left of a passage taken out around it): a caret
+// after it stays after it.
+enum class SingleKeys { anchorNothing, anchor };
+QList<ChangedUnits> changesReadAsRuns(QStringView base, QStringView text, QList<ChangedUnits> changes,
+                                      SingleKeys singleKeys = SingleKeys::anchorNothing);
 
 // `changes` (in order, none touching another) with two removals, or two
 // insertions, that a stretch of letters both sides hold splits made one

@@ -79,7 +79,9 @@ QList<ChangedUnits> unitChanges(QStringView a, QStringView b)
     changes.reserve(runs->size());
     for (const ChangedRun &run : *runs)
         changes.append({{run.aFrom, run.aTo}, {run.bFrom, run.bTo}});
-    return changesReadAsRuns(a, b, std::move(changes));
+    // A key left of a passage taken out around it is kept: a caret or a
+    // mark after it stays after it.
+    return changesReadAsRuns(a, b, std::move(changes), SingleKeys::anchor);
 }
 
 void searchStretchUnits(const UnitStretch &s, QList<Hunk> &out)

@@ -40,6 +40,36 @@ TEST(CharacterDiff, FindsSmallHunksThatRebuildTheNewText)
     }
 }
 
+// Another hand took out a passage around a key they had not heard of (K),
+// maybe typing a key of their own before it (X): the key is read as kept,
+// the passage as taken out on either side of it, never as written over by
+// that key, which would move a caret after it to before it.
+TEST(CharacterDiff, AKeyLeftOfAPassageTakenOutAroundItIsReadAsKept)
+{
+    const QString from = QStringLiteral("The ferry left Orla on the quay with two suitcases and K a box of seed "
+                                        "packets, the way cold.\n");
+    const struct {
+        const char *name;
+        QString to;
+    } cases[] = {
+        {"beside the words before", QStringLiteral("The ferry leftK way cold.\n")},
+        {"beside the words before, their key before", QStringLiteral("The ferry X leftK way cold.\n")},
+        {"beside the words after, their key before", QStringLiteral("The ferry X left Kway cold.\n")},
+    };
+    const qsizetype key = from.indexOf(u'K');
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QList<CharacterDiff::Hunk> found = CharacterDiff::hunks(from, c.to);
+        EXPECT_EQ(CharacterDiff::apply(from, c.to, found), c.to);
+        qsizetype inserted = 0;
+        for (const CharacterDiff::Hunk &hunk : found) {
+            EXPECT_FALSE(hunk.location <= key && key < hunk.end()) << hunk.location << " " << hunk.removed;
+            inserted += hunk.inserted;
+        }
+        EXPECT_EQ(inserted, c.to.contains(u'X') ? 2 : 0); // their key and its blank alone
+    }
+}
+
 TEST(CharacterDiff, RandomEditsRebuildExactly)
 {
     QRandomGenerator random(7);

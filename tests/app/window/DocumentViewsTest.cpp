@@ -1868,6 +1868,62 @@ TEST_F(DocumentViewsTest, ACaretLeftAfterAKeyTheWordsAroundWentFromStaysAfterItB
     }
 }
 
+// A collaborator takes out a passage of two paragraphs, not knowing of the
+// key the writer typed inside it, and maybe types a key of their own before
+// it; the text comes in as a whole (the room's text joined with a change
+// of the window's own not yet handed over), not as the room's edits. A
+// caret left right after the key, the main pane at another document, comes
+// back after the key, not before it as if the passage were written over by
+// it.
+TEST_F(DocumentViewsTest, ACaretLeftAfterAKeyInAStretchTakenOutComesBackAfterItWhenTheTextComesWhole)
+{
+    ProjectContentView &content = makeView();
+    MarkdownEditor *main = content.panes().editor();
+    const QString start = QStringLiteral(
+        "The ferry left Orla on the quay with two suitcases and K a box of {==seed==}{>>Claude (2024-05-06 12:00): "
+        "Why?<<} packets.\n\nNobody met her, and still it stung a little, the way cold water stings.\n");
+    const struct {
+        const char *way;
+        QString after;
+    } cases[] = {
+        {"the key left beside the words before", QStringLiteral("The ferry leftK way cold water stings.\n")},
+        {"the key left beside the words after", QStringLiteral("The ferry left Kway cold water stings.\n")},
+        {"theirs before, the key by the words before", QStringLiteral("The ferry X leftK way cold water stings.\n")},
+        {"theirs before, the key by the words after", QStringLiteral("The ferry X left Kway cold water stings.\n")},
+    };
+    for (const bool splitShowsIt : {false, true}) {
+        if (splitShowsIt) {
+            model->selectItem(one.id);
+            content.toggleSplitEditor();
+        }
+        ASSERT_EQ(content.panes().splitPane() != nullptr, splitShowsIt);
+        for (const bool away : {true, false}) {
+            for (const auto &c : cases) {
+                SCOPED_TRACE(std::string(c.way) + (away ? ", remembered" : ", shown")
+                             + (splitShowsIt ? ", the split pane shows it" : ", no other pane shows it"));
+                model->selectItem(one.id);
+                QCoreApplication::processEvents();
+                model->setDocumentText(start, one.id);
+                const QString left = text(main).editorText();
+                text(main).setSelectedRange(TextRange(left.indexOf(u'K') + 1, 0));
+                if (away)
+                    model->selectItem(two.id);
+                QCoreApplication::processEvents();
+
+                model->setApplyingRemoteEdit(true);
+                model->setDocumentText(c.after, one.id);
+                model->setApplyingRemoteEdit(false);
+
+                model->selectItem(one.id);
+                QCoreApplication::processEvents();
+                const QString back = text(main).editorText();
+                ASSERT_EQ(back, c.after);
+                EXPECT_EQ(caret(main), back.indexOf(u'K') + 1) << back.toStdString();
+            }
+        }
+    }
+}
+
 // A collaborator's key completes a suggestion's opening marks: the pane
 // shows the suggestion as text, markup and all, which a buffer made anew
 // for the document shows as marks. A caret left after it comes back
