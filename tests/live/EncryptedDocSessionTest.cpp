@@ -525,7 +525,7 @@ TEST(EncryptedDocSession, AKeyBothPutBackIsInOnceWhenTheOthersUndoCameBeforeThis
     }
 }
 
-// Each writer types keys right before a word, then takes it out and puts it
+// Each writer types keys right beside a word, then takes it out and puts it
 // back with Undo, all before hearing anything of the other: each copy of it
 // goes back beside its own writer's keys, the other's keys between the two.
 // The word is there once, each key once, in both copies.
@@ -534,7 +534,13 @@ TEST(EncryptedDocSession, AStretchBothPutBackBesideKeysTheOtherHadNotHeardIsTher
     const struct {
         const char *name;
         QString takenOut;
-    } shapes[] = {{"a word and the key after it", QStringLiteral("stone滲")}, {"a word alone", QStringLiteral("stone")}};
+        bool firstTypesAfter, secondTypesAfter; // right after the stretch, else right before it
+    } shapes[] = {
+        {"a word and the key after it, keys before it", QStringLiteral("stone滲"), false, false},
+        {"a word alone, keys before it", QStringLiteral("stone"), false, false},
+        {"a word and the key after it, keys after it", QStringLiteral("stone滲"), true, true},
+        {"a word and the key after it, keys on either side", QStringLiteral("stone滲"), false, true},
+    };
     const QString typed[] = {QStringLiteral("滴滵"), QStringLiteral("滶滷")};
     const crdt::Attributes bo{{u"author"_qs, QJsonValue(u"Bo"_qs)}};
     for (const auto &shape : shapes)
@@ -554,16 +560,19 @@ TEST(EncryptedDocSession, AStretchBothPutBackBesideKeysTheOtherHadNotHeardIsTher
             for (int w = 0; w < 2; ++w) {
                 SealedSession &writer = *writers[swapped ? 1 - w : w];
                 const QString &keys = typed[w];
-                const QString withKeys = QString(whole).insert(at, keys);
-                const QString without = QString(withKeys).remove(at + keys.size(), shape.takenOut.size());
+                const bool after = w == 0 ? shape.firstTypesAfter : shape.secondTypesAfter;
+                const qsizetype keysAt = after ? at + shape.takenOut.size() : at;
+                const qsizetype stretchAt = after ? at : at + keys.size();
+                const QString withKeys = QString(whole).insert(keysAt, keys);
+                const QString without = QString(withKeys).remove(stretchAt, shape.takenOut.size());
                 const auto edit = [&](const QString &from, const QString &to, LocalTextEdit exact) {
                     writer.session->applyLocalEdit(from, to, std::move(exact));
                     settle();
                 };
-                edit(whole, withKeys, LocalTextEdit{std::uint64_t(at), 0, keys});
-                edit(withKeys, without, LocalTextEdit{std::uint64_t(at + keys.size()),
-                                                      std::uint64_t(shape.takenOut.size()), {}});
-                edit(without, withKeys, LocalTextEdit{std::uint64_t(at + keys.size()), 0, shape.takenOut});
+                edit(whole, withKeys, LocalTextEdit{std::uint64_t(keysAt), 0, keys});
+                edit(withKeys, without,
+                     LocalTextEdit{std::uint64_t(stretchAt), std::uint64_t(shape.takenOut.size()), {}});
+                edit(without, withKeys, LocalTextEdit{std::uint64_t(stretchAt), 0, shape.takenOut});
             }
             std::size_t moved = 1;
             for (int round = 0; moved > 0 && round < 4; ++round)
