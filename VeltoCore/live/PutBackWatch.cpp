@@ -87,6 +87,8 @@ bool PutBackWatch::keepOnce(const crdt::Text &shared, const std::function<void(c
     const std::optional<PutBackBeside::Stretch> mine = m_putBack.putBack();
     if (beside && mine && keepBesideOnce(shared, *beside, *mine, applyOwn))
         return true;
+    if (mine && (beside || m_othersPutIn) && keepAcrossKeysOnce(shared, *mine, applyOwn))
+        return true;
     if (putDisplacedKeysBack(shared, applyOwn))
         return true;
     if (!beside && mine && std::exchange(m_othersPutIn, false))
@@ -139,6 +141,68 @@ bool PutBackWatch::keepPartOnce(const crdt::Text &shared, const PutBackBeside::S
     };
     const std::vector<PutBackEdit> edits = velto::keepPartOnce(mine, text, othersAt);
     return applyOwnAndForget(edits, applyOwn);
+}
+
+bool PutBackWatch::keepAcrossKeysOnce(const crdt::Text &shared, const PutBackBeside::Stretch &mine,
+                                      const std::function<void(const LocalTextEdit &)> &applyOwn)
+{
+    // A few keys typed at one place: farther away, the other copy is text of
+    // its own.
+    constexpr qsizetype widestGap = 16;
+    const QStringView own(mine.text);
+    const qsizetype n = own.size();
+    // A typing-over undone is told apart from the other's text beside it
+    // only right beside it (keepBesideOnce). White space or a mark alone
+    // could be anybody's.
+    if (n == 0 || mine.typingUndone
+        || std::none_of(own.cbegin(), own.cend(), [](QChar c) { return c.isLetterOrNumber(); }))
+        return false;
+    const QString text = shared.toString();
+    const auto oneHand = [&](qsizetype at) -> std::optional<std::uint64_t> {
+        const std::optional<std::uint64_t> hand = shared.clientAt(std::uint64_t(at));
+        for (qsizetype i = 1; hand && i < n; ++i)
+            if (shared.clientAt(std::uint64_t(at + i)) != hand)
+                return std::nullopt;
+        return hand;
+    };
+    const std::optional<std::uint64_t> ownHand = oneHand(mine.at);
+    if (!ownHand || QStringView(text).mid(mine.at, n) != own)
+        return false;
+    for (const bool theirsBefore : {true, false}) {
+        const qsizetype from = theirsBefore ? std::max(qsizetype(0), mine.at - widestGap - n) : mine.at + n;
+        const qsizetype to = theirsBefore ? mine.at : std::min(text.size(), mine.at + n + widestGap + n);
+        if (to - from <= n)
+            continue;
+        const QStringView near = QStringView(text).mid(from, to - from);
+        const qsizetype found = theirsBefore ? near.lastIndexOf(own) : near.indexOf(own);
+        if (found < 0)
+            continue;
+        const qsizetype theirs = from + found;
+        const QStringView gap = theirsBefore ? QStringView(text).mid(theirs + n, mine.at - theirs - n)
+                                             : QStringView(text).mid(mine.at + n, theirs - mine.at - n);
+        // Right beside it, or the two sharing a key: not this case.
+        if (gap.isEmpty() || std::any_of(gap.cbegin(), gap.cend(), [&](QChar c) { return own.contains(c); }))
+            continue;
+        const std::optional<std::uint64_t> otherHand = oneHand(theirs);
+        if (!otherHand || *otherHand == *ownHand)
+            continue;
+        // Keys of the two writers alone stand between: text that was there
+        // before parts copies that are no one removal's.
+        const qsizetype gapAt = theirsBefore ? theirs + n : mine.at + n;
+        bool keysBetween = true;
+        for (qsizetype i = 0; keysBetween && i < gap.size(); ++i) {
+            const std::optional<std::uint64_t> hand = shared.clientAt(std::uint64_t(gapAt + i));
+            keysBetween = hand == ownHand || hand == otherHand;
+        }
+        if (!keysBetween)
+            continue;
+        // Both sessions see the two copies alike: the one with the higher id
+        // takes its own out, the other leaves the text as it is.
+        if (*ownHand < *otherHand)
+            return false;
+        return applyOwnAndForget({{mine.at, n, {}}}, applyOwn);
+    }
+    return false;
 }
 
 bool PutBackWatch::putDisplacedKeysBack(const crdt::Text &shared,

@@ -70,6 +70,13 @@ private:
     // among the text around it, away from this one (keepPartOnce).
     bool keepPartOnce(const crdt::Text &shared, const PutBackBeside::Stretch &mine,
                       const std::function<void(const LocalTextEdit &)> &applyOwn);
+    // Another writer's put-back of the very stretch this writer put back,
+    // a few keys away from it: keys typed at the removal's edge, unheard of
+    // by the other writer, stand between the two, each Undo having put its
+    // copy back beside its own writer's keys. One removal undone twice: one
+    // copy goes, as where the two lie right beside each other.
+    bool keepAcrossKeysOnce(const crdt::Text &shared, const PutBackBeside::Stretch &mine,
+                            const std::function<void(const LocalTextEdit &)> &applyOwn);
 
     PutBackBeside m_putBack;
     DisplacedKeys m_displaced;

@@ -525,6 +525,70 @@ TEST(EncryptedDocSession, AKeyBothPutBackIsInOnceWhenTheOthersUndoCameBeforeThis
     }
 }
 
+// Each writer types keys right beside a word, then takes it out and puts it
+// back with Undo, all before hearing anything of the other: each copy of it
+// goes back beside its own writer's keys, the other's keys between the two.
+// The word is there once, each key once, in both copies.
+TEST(EncryptedDocSession, AStretchBothPutBackBesideKeysTheOtherHadNotHeardIsThereOnce)
+{
+    const struct {
+        const char *name;
+        QString takenOut;
+        bool firstTypesAfter, secondTypesAfter; // right after the stretch, else right before it
+    } shapes[] = {
+        {"a word and the key after it, keys before it", QStringLiteral("stone滲"), false, false},
+        {"a word alone, keys before it", QStringLiteral("stone"), false, false},
+        {"a word and the key after it, keys after it", QStringLiteral("stone滲"), true, true},
+        {"a word and the key after it, keys on either side", QStringLiteral("stone滲"), false, true},
+    };
+    const QString typed[] = {QStringLiteral("滴滵"), QStringLiteral("滶滷")};
+    const crdt::Attributes bo{{u"author"_qs, QJsonValue(u"Bo"_qs)}};
+    for (const auto &shape : shapes)
+        for (const bool swapped : {false, true}) {
+            SCOPED_TRACE(std::string(shape.name) + (swapped ? ", swapped" : ""));
+            const QString whole = u"the third stone滲."_qs;
+            const qsizetype at = whole.indexOf(u"stone");
+            crdt::Doc room(70);
+            room.text().insert(0, whole, bo);
+            const E2EE::Key key = E2EE::Key::generate();
+            SealedSession a(key);
+            SealedSession b(key);
+            SealedSession *writers[] = {&a, &b};
+            for (SealedSession *writer : writers)
+                ASSERT_TRUE(writer->start(WebSocketFrame::makeText(logOf(*writer, room))).ok());
+            std::size_t passed[] = {a.line->sent.size(), b.line->sent.size()};
+            for (int w = 0; w < 2; ++w) {
+                SealedSession &writer = *writers[swapped ? 1 - w : w];
+                const QString &keys = typed[w];
+                const bool after = w == 0 ? shape.firstTypesAfter : shape.secondTypesAfter;
+                const qsizetype keysAt = after ? at + shape.takenOut.size() : at;
+                const qsizetype stretchAt = after ? at : at + keys.size();
+                const QString withKeys = QString(whole).insert(keysAt, keys);
+                const QString without = QString(withKeys).remove(stretchAt, shape.takenOut.size());
+                const auto edit = [&](const QString &from, const QString &to, LocalTextEdit exact) {
+                    writer.session->applyLocalEdit(from, to, std::move(exact));
+                    settle();
+                };
+                edit(whole, withKeys, LocalTextEdit{std::uint64_t(keysAt), 0, keys});
+                edit(withKeys, without,
+                     LocalTextEdit{std::uint64_t(stretchAt), std::uint64_t(shape.takenOut.size()), {}});
+                edit(without, withKeys, LocalTextEdit{std::uint64_t(stretchAt), 0, shape.takenOut});
+            }
+            std::size_t moved = 1;
+            for (int round = 0; moved > 0 && round < 4; ++round)
+                moved = passOn(a, passed[0], b) + passOn(b, passed[1], a);
+            EXPECT_EQ(moved, 0u);
+            const QString text = a.session->currentText();
+            EXPECT_EQ(b.session->currentText(), text);
+            for (const QString &each : {typed[0], typed[1], shape.takenOut, u"滲"_qs})
+                EXPECT_EQ(text.count(each), 1) << each.toStdString() << " in " << text.toStdString();
+            for (SealedSession *writer : writers) {
+                ASSERT_FALSE(writer->texts.empty());
+                EXPECT_EQ(writer->texts.back(), text);
+            }
+        }
+}
+
 // The other writer types keys and, not having heard that this writer typed
 // over a stretch holding them, takes them out and puts them back (Undo,
 // Redo). This writer's Undo, made after hearing of that or before, puts the

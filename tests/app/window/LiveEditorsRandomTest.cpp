@@ -9181,6 +9181,67 @@ TEST_F(LiveWindowsTest, ACommentOnAWordTheRoomReplacedMeanwhileDoesNotBringItBac
     }
 }
 
+// Each writer types keys right before a word, unheard of by the other, then
+// takes out the word (with a key typed after it) and takes that back: each
+// Undo puts its copy back beside its own writer's keys, the other's keys
+// between the two. The word and its key are there once, in every copy.
+TEST_F(LiveWindowsTest, AWordBothWritersTookOutBesideKeysTheOtherHadNotHeardAndBothPutBackIsThereOnce)
+{
+    const struct {
+        const char *name;
+        QString word;
+        bool keyAfter; // a key typed right after the word goes out with it
+        bool bothDeaf; // the second window is not heard either, only not hearing
+    } cases[] = {
+        {"the word and its key, neither window heard", QStringLiteral("stone"), true, true},
+        {"the word alone, neither window heard", QStringLiteral("amber"), false, true},
+        {"the word and its key, the first window heard", QStringLiteral("cottage"), true, false},
+    };
+    SlowLine line;
+    reopenSecondThrough(line);
+    if (HasFatalFailure())
+        return;
+    char16_t next = u'\u4E00';
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::array<Writer, 2> writers = bothWriters();
+        QString takenOut = c.word;
+        QStringList keys;
+        if (c.keyAfter) {
+            turnTo(writers[0]);
+            CitationTextView &view = *writers[0].second;
+            keys.append(QString(QChar(next++)));
+            view.setSelectedRange(TextRange(view.editorText().indexOf(c.word) + c.word.size(), 0));
+            press(view, keys.back());
+            takenOut += keys.back();
+            ASSERT_TRUE(waitUntil([&] { return allAgree() && first->text().contains(takenOut); }, 10000));
+        }
+        line.shut(true, c.bothDeaf);
+        for (const Writer &writer : writers) {
+            turnTo(writer);
+            CitationTextView &view = *writer.second;
+            keys.append(QString(QChar(next)) + QChar(char16_t(next + 1)));
+            next += 2;
+            view.setSelectedRange(TextRange(view.editorText().indexOf(takenOut), 0));
+            press(view, keys.back());
+            view.setSelectedRange(TextRange(view.editorText().indexOf(takenOut), takenOut.size()));
+            QTest::keyClick(&view, Qt::Key_Backspace);
+            ASSERT_FALSE(view.editorText().contains(takenOut)) << view.editorText().toStdString();
+            QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier);
+            ASSERT_TRUE(view.editorText().contains(keys.back() + takenOut)) << view.editorText().toStdString();
+        }
+        line.shut(false);
+        ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000)) << roomText().toStdString();
+        ASSERT_NO_FATAL_FAILURE(bothHeardEachOther(QString(QChar(next)) + QChar(char16_t(next + 1))));
+        next += 2;
+        const QString room = roomText();
+        for (const QString &each : keys + QStringList{c.word})
+            EXPECT_EQ(room.count(each), 1) << each.toStdString() << " in " << room.toStdString();
+    }
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty());
+}
+
 } // namespace
 
 } // namespace velto::testing
