@@ -4764,6 +4764,56 @@ TEST_F(LiveWindowsTest, AnUndoOfATypingOverWhoseSuggestionTheOtherPutBackPastThe
     typingOverUndoneWhereTheOtherPutASuggestionBack(true);
 }
 
+// Another program suggests 踉 for "quay" and the second writer accepts it.
+// Neither window hearing the other, the first writer types "亡亢亣" over a
+// long stretch holding 踉, and the second takes the acceptance back with
+// Undo. Once both heard, the first writer's Undo (in the main pane, then
+// in the split pane) puts the stretch back: 踉 is in every editor once,
+// inside the suggestion again.
+TEST_F(LiveWindowsTest, AnUndoOfATypingOverAnAcceptanceTheOtherTookBackLeavesTheSuggestedKeyOnce)
+{
+    SlowLine line;
+    ASSERT_NO_FATAL_FAILURE(reopenSecondThrough(line));
+    const QString seen = first->text();
+    ASSERT_FALSE(LocalMCPProjects::applyLiveEdit(*first->model, first->chapter.id, seen,
+                                                 suggested(seen, QStringLiteral("quay"), QStringLiteral("踉")))
+                     .has_value());
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(u"~>踉~~}"); }, 10000)) << disagreement();
+
+    CitationTextView &secondView = *second->view->panes().editor()->textView();
+    secondView.setFocus();
+    DocumentViews::of(*second->model).catchUp();
+    secondView.setSelectedRange(TextRange(secondView.editorText().indexOf(u"quay"), 0));
+    EditorCommands &commands = second->view->panes().editor()->commands();
+    ASSERT_TRUE(commands.selectAdjacentChange(true));
+    ASSERT_TRUE(commands.acceptChangeAtCaret());
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(u"the 踉 with"); }, 10000)) << disagreement();
+
+    line.shut(true, true);
+    CitationTextView &firstView = *first->view->panes().editor()->textView();
+    ASSERT_NO_FATAL_FAILURE(typeOver(*first, firstView, QStringLiteral("on the 踉 with two suitcases"),
+                                     QStringLiteral("亡亢亣")));
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"Orla 亡亢亣 and"); }, 10000)) << roomText().toStdString();
+    secondView.setFocus();
+    QTest::keyClick(&secondView, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(secondView.editorText().contains(u"the quay踉 with")) << secondView.editorText().toStdString();
+    line.shut(false);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(u"{~~quay~>"); }, 10000)) << disagreement();
+
+    firstView.setFocus();
+    QTest::keyClick(&firstView, Qt::Key_Z, Qt::ControlModifier);
+    if (firstView.editorText().contains(u'亡')) {
+        CitationTextView &splitView = *first->view->panes().splitPane()->editor()->textView();
+        splitView.setFocus();
+        QTest::keyClick(&splitView, Qt::Key_Z, Qt::ControlModifier);
+    }
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && !roomText().contains(u'亡'); }, 10000)) << disagreement();
+    expectEveryEditorHoldsOnce(QStringLiteral("with two suitcases"), QStringLiteral("踉"));
+    EXPECT_EQ(roomText().count(u'踉'), 1) << roomText().toStdString();
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
 // Another program comments on "amber" in the first writer's file, and the
 // first writer types "乱乲乳" over "key was "; the second, having heard
 // neither, types "渽渾渿" over "cottage ... under the " around both. Joined,
