@@ -4766,10 +4766,10 @@ TEST_F(LiveWindowsTest, AnUndoOfATypingOverWhoseSuggestionTheOtherPutBackPastThe
 
 // Another program suggests 踉 for "quay" and the second writer accepts it.
 // Neither window hearing the other, the first writer types "亡亢亣" over a
-// long stretch holding 踉, and the second takes the acceptance back with
-// Undo. Once both heard, the first writer's Undo (in the main pane, then
-// in the split pane) puts the stretch back: 踉 is in every editor once,
-// inside the suggestion again.
+// long stretch holding 踉 in the main pane, and the second takes the
+// acceptance back with Undo. Once both heard, the first writer's Undo in
+// the split pane puts the stretch back: 踉 is in every editor and the room
+// once.
 TEST_F(LiveWindowsTest, AnUndoOfATypingOverAnAcceptanceTheOtherTookBackLeavesTheSuggestedKeyOnce)
 {
     SlowLine line;
@@ -4800,13 +4800,10 @@ TEST_F(LiveWindowsTest, AnUndoOfATypingOverAnAcceptanceTheOtherTookBackLeavesThe
     line.shut(false);
     ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(u"{~~quay~>"); }, 10000)) << disagreement();
 
-    firstView.setFocus();
-    QTest::keyClick(&firstView, Qt::Key_Z, Qt::ControlModifier);
-    if (firstView.editorText().contains(u'亡')) {
-        CitationTextView &splitView = *first->view->panes().splitPane()->editor()->textView();
-        splitView.setFocus();
-        QTest::keyClick(&splitView, Qt::Key_Z, Qt::ControlModifier);
-    }
+    CitationTextView &splitView = *first->view->panes().splitPane()->editor()->textView();
+    splitView.setFocus();
+    QTest::keyClick(&splitView, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(splitView.editorText().contains(u"Orla on the 踉 with")) << splitView.editorText().toStdString();
     ASSERT_TRUE(waitUntil([&] { return allAgree() && !roomText().contains(u'亡'); }, 10000)) << disagreement();
     expectEveryEditorHoldsOnce(QStringLiteral("with two suitcases"), QStringLiteral("踉"));
     EXPECT_EQ(roomText().count(u'踉'), 1) << roomText().toStdString();
