@@ -578,6 +578,33 @@ bool isWholeConstructs(QStringView text)
     return !constructs.isEmpty() && constructs.front().first == 0 && constructs.back().second == text.size();
 }
 
+bool holdsReviewMarks(QStringView text);
+
+// A construct written around the very words it replaces (an acceptance or
+// a rejection taken back with Undo) as the marks put in on either side,
+// last first: the words stay the shared text's own characters, as they
+// stayed when the construct went, so another writer who took them out
+// meanwhile and puts them back finds none of them written anew beside.
+std::optional<QList<LocalTextEdit>> marksPutAround(const LocalTextEdit &edit, QStringView replaced)
+{
+    if (replaced.isEmpty() || holdsReviewMarks(replaced) || !isWholeConstructs(edit.inserted))
+        return std::nullopt;
+    const qsizetype at = edit.inserted.indexOf(replaced);
+    if (at <= 0 || edit.inserted.lastIndexOf(replaced) != at)
+        return std::nullopt;
+    const QStringView before = QStringView(edit.inserted).left(at);
+    const QStringView after = QStringView(edit.inserted).mid(at + replaced.size());
+    static const QStringView openings[] = {u"{++", u"{--", u"{~~", u"{==", u"~>"};
+    static const QStringView closings[] = {u"++}", u"--}", u"~~}", u"==}", u"~>"};
+    const auto endsWithOne = [&](QStringView mark) { return before.endsWith(mark); };
+    const auto startsWithOne = [&](QStringView mark) { return after.startsWith(mark); };
+    if (!std::any_of(std::begin(openings), std::end(openings), endsWithOne)
+        || !std::any_of(std::begin(closings), std::end(closings), startsWithOne))
+        return std::nullopt;
+    return QList<LocalTextEdit>{{edit.position + std::uint64_t(replaced.size()), 0, after.toString()},
+                                {edit.position, 0, before.toString()}};
+}
+
 // `pieces` (last first, on `shared`) with those inside a review construct
 // of `shared` that together only add whole constructs before or after it
 // made one piece that puts those in at its edge: a join that wrote a new
@@ -1516,8 +1543,12 @@ void LocalTextEdit::applyTo(crdt::Doc &document, const QString &author) const
         // among them meanwhile stay where they were typed, never moved
         // past the whole of it (a comment and a suggestion far apart, a
         // whole text taken in).
-        if (pieces.size() == 1 && !pieces.front().inserted.isEmpty())
-            pieces = keptBesideConstructs(changedPieces(whole, replaced), shared);
+        if (pieces.size() == 1 && !pieces.front().inserted.isEmpty()) {
+            if (std::optional<QList<LocalTextEdit>> around = marksPutAround(whole, replaced))
+                pieces = std::move(*around);
+            else
+                pieces = keptBesideConstructs(changedPieces(whole, replaced), shared);
+        }
     }
     // Typed right after another writer's latest key while theirs may still
     // be on the way: their keys go first, so neither word is split.

@@ -1179,6 +1179,41 @@ TEST(LocalTextEdit, TheSameSuggestionTakenByBothLeavesItsWordsOnce)
     }
 }
 
+// A writer takes a suggestion (accepts or rejects it) and takes that back
+// with Undo while another writer, who heard of the taking alone, takes out
+// the words it left. The construct's marks come back around those very
+// characters: the other writer's removal stands, no word is written anew.
+TEST(LocalTextEdit, ASuggestionTakenBackPutsItsMarksAroundTheWordsItLeft)
+{
+    const struct {
+        const char *base, *taken, *left, *expected;
+    } cases[] = {
+        {"a {~~old~>new~~}{>>@Claude<<} b", "a new b", "new", "a {~~old~>~~}{>>@Claude<<} b"},
+        {"a {~~old~>new~~}{>>@Claude<<} b", "a old b", "old", "a {~~~>new~~}{>>@Claude<<} b"},
+        {"a {++new++}{>>@Claude<<} b", "a new b", "new", "a {++++}{>>@Claude<<} b"},
+        {"a {--old--}{>>@Claude<<} b", "a old b", "old", "a {----}{>>@Claude<<} b"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.base) + " / " + c.taken);
+        const QString base = QString::fromUtf8(c.base);
+        const QString taken = QString::fromUtf8(c.taken);
+        crdt::Doc undoer(1);
+        crdt::Doc other(2);
+        LocalTextEdit{0, 0, base}.applyTo(undoer, u"Ann"_qs);
+        LocalTextEdit::between(base, taken)->applyTo(undoer, u"Ann"_qs);
+        ASSERT_TRUE(other.applyUpdate(undoer.encodeStateAsUpdate().value_or(QByteArray())).ok());
+        ASSERT_EQ(other.text().toString(), taken);
+        LocalTextEdit::between(taken, base)->applyTo(undoer, u"Ann"_qs);
+        EXPECT_EQ(undoer.text().toString(), base);
+        LocalTextEdit::between(taken, QString(taken).remove(QString::fromUtf8(c.left)))->applyTo(other, u"Bo"_qs);
+        const QByteArray fromUndoer = undoer.encodeStateAsUpdate().value_or(QByteArray());
+        ASSERT_TRUE(undoer.applyUpdate(other.encodeStateAsUpdate().value_or(QByteArray())).ok());
+        ASSERT_TRUE(other.applyUpdate(fromUndoer).ok());
+        EXPECT_EQ(undoer.text().toString(), QString::fromUtf8(c.expected));
+        EXPECT_EQ(other.text().toString(), QString::fromUtf8(c.expected));
+    }
+}
+
 // A writer joins the room (a program restarted, say) and starts typing at
 // the chapter's end, where another writer is in the middle of a word. Their
 // two keys cross on the way: each side typed its key after "ka0" before it

@@ -4975,6 +4975,101 @@ TEST_F(LiveWindowsTest, AnUndoOfATypingOverWhoseSuggestionTheOtherPutBackPastThe
     typingOverUndoneWhereTheOtherPutASuggestionBack(true);
 }
 
+// Another program suggests 踉 for "quay" and the second writer accepts it.
+// Neither window hearing the other, the first writer types "亡亢亣" over a
+// long stretch holding 踉 in the main pane, and the second takes the
+// acceptance back with Undo. Once both heard, the first writer's Undo in
+// the split pane puts the stretch back: 踉 is in every editor and the room
+// once.
+TEST_F(LiveWindowsTest, AnUndoOfATypingOverAnAcceptanceTheOtherTookBackLeavesTheSuggestedKeyOnce)
+{
+    SlowLine line;
+    ASSERT_NO_FATAL_FAILURE(reopenSecondThrough(line));
+    const QString seen = first->text();
+    ASSERT_FALSE(LocalMCPProjects::applyLiveEdit(*first->model, first->chapter.id, seen,
+                                                 suggested(seen, QStringLiteral("quay"), QStringLiteral("踉")))
+                     .has_value());
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(u"~>踉~~}"); }, 10000)) << disagreement();
+
+    CitationTextView &secondView = *second->view->panes().editor()->textView();
+    secondView.setFocus();
+    DocumentViews::of(*second->model).catchUp();
+    secondView.setSelectedRange(TextRange(secondView.editorText().indexOf(u"quay"), 0));
+    EditorCommands &commands = second->view->panes().editor()->commands();
+    ASSERT_TRUE(commands.selectAdjacentChange(true));
+    ASSERT_TRUE(commands.acceptChangeAtCaret());
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(u"the 踉 with"); }, 10000)) << disagreement();
+
+    line.shut(true, true);
+    CitationTextView &firstView = *first->view->panes().editor()->textView();
+    ASSERT_NO_FATAL_FAILURE(typeOver(*first, firstView, QStringLiteral("on the 踉 with two suitcases"),
+                                     QStringLiteral("亡亢亣")));
+    ASSERT_TRUE(waitUntil([&] { return roomText().contains(u"Orla 亡亢亣 and"); }, 10000)) << roomText().toStdString();
+    secondView.setFocus();
+    QTest::keyClick(&secondView, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(secondView.editorText().contains(u"the quay踉 with")) << secondView.editorText().toStdString();
+    line.shut(false);
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(u"{~~quay~>"); }, 10000)) << disagreement();
+
+    CitationTextView &splitView = *first->view->panes().splitPane()->editor()->textView();
+    splitView.setFocus();
+    QTest::keyClick(&splitView, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(splitView.editorText().contains(u"Orla on the 踉 with")) << splitView.editorText().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && !roomText().contains(u'亡'); }, 10000)) << disagreement();
+    expectEveryEditorHoldsOnce(QStringLiteral("with two suitcases"), QStringLiteral("踉"));
+    EXPECT_EQ(roomText().count(u'踉'), 1) << roomText().toStdString();
+    EXPECT_TRUE(first->conflicts.isEmpty());
+    EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
+}
+
+// Another program suggests 踁 for "cottage". Neither window hearing the
+// other, the second writer types over a stretch holding the suggestion and
+// takes that back with Undo, while the first rejects the suggestion in the
+// split pane, takes the rejection back in the main pane and accepts it in
+// the split pane. Joined, 踁 is in every editor once.
+// Disabled: the second writer's put-back writes the suggestion anew and the
+// first writer's Undo of its rejection wrote 踁 anew too; the two copies
+// stand apart ("the {~~cottage~>踁~~}{>>@Claude<<} the 踁light") and
+// neither session tells the one from the other yet.
+TEST_F(LiveWindowsTest, DISABLED_ASuggestionRejectedTakenBackAndAcceptedWhileTheOtherPutBackAStretchHoldingItIsOnce)
+{
+    SlowLine line;
+    ASSERT_NO_FATAL_FAILURE(reopenSecondThrough(line));
+    const QString seen = first->text();
+    ASSERT_FALSE(LocalMCPProjects::applyLiveEdit(*first->model, first->chapter.id, seen,
+                                                 suggested(seen, QStringLiteral("cottage"), QStringLiteral("踁")))
+                     .has_value());
+    ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(u"~>踁~~}"); }, 10000)) << disagreement();
+    line.shut(true, true);
+    CitationTextView &secondView = *second->view->panes().editor()->textView();
+    secondView.setFocus();
+    DocumentViews::of(*second->model).catchUp();
+    const qsizetype from = secondView.editorText().indexOf(u"two suitcases");
+    secondView.setSelectedRange(TextRange(from, secondView.editorText().indexOf(u"light") - from));
+    press(secondView, QStringLiteral("渄清"));
+    QTest::keyClick(&secondView, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(secondView.editorText().contains(u"cottage踁")) << secondView.editorText().toStdString();
+    CitationTextView &splitView = *first->view->panes().splitPane()->editor()->textView();
+    EditorCommands &commands = first->view->panes().splitPane()->editor()->commands();
+    splitView.setFocus();
+    splitView.setSelectedRange(TextRange(splitView.editorText().indexOf(u"cottage"), 0));
+    ASSERT_TRUE(commands.selectAdjacentChange(true));
+    ASSERT_TRUE(commands.rejectChangeAtCaret());
+    ASSERT_FALSE(splitView.editorText().contains(u'踁'));
+    CitationTextView &firstView = *first->view->panes().editor()->textView();
+    firstView.setFocus();
+    QTest::keyClick(&firstView, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(firstView.editorText().contains(u"cottage踁")) << firstView.editorText().toStdString();
+    splitView.setFocus();
+    splitView.setSelectedRange(TextRange(splitView.editorText().indexOf(u"cottage"), 0));
+    ASSERT_TRUE(commands.selectAdjacentChange(true));
+    ASSERT_TRUE(commands.acceptChangeAtCaret());
+    ASSERT_FALSE(splitView.editorText().contains(u"cottage")) << splitView.editorText().toStdString();
+    line.shut(false);
+    ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000)) << disagreement();
+    expectEveryEditorHoldsOnce(QStringLiteral("two suitcases"), QStringLiteral("踁"));
+}
+
 // Another program comments on "amber" in the first writer's file, and the
 // first writer types "乱乲乳" over "key was "; the second, having heard
 // neither, types "渽渾渿" over "cottage ... under the " around both. Joined,
