@@ -931,6 +931,27 @@ bool removalKnown(const OtherEdit &edit)
 // overlap so that they cannot be.
 std::optional<QList<OtherEdit>> inTextOrder(QList<OtherEdit> edits)
 {
+    // One ending right at the other's start goes first, but text put in
+    // where a removal took text out stays after it.
+    const auto before = [](const BufferEdit &next, const BufferEdit &first) {
+        return next.removedEnd() < first.at
+               || (next.removedEnd() == first.at && (next.removed > 0 || !first.inserted.isEmpty()));
+    };
+    // A whole new text's edits, last place first, are turned round at once.
+    bool reversed = edits.size() > 2;
+    for (qsizetype i = 0; reversed && i + 1 < edits.size(); ++i)
+        reversed = before(edits.at(i + 1).edit, edits.at(i).edit);
+    if (reversed) {
+        QList<OtherEdit> turned;
+        turned.reserve(edits.size());
+        qint64 shift = 0;
+        for (qsizetype i = edits.size() - 1; i >= 0; --i) {
+            turned.append(edits.at(i));
+            turned.last().edit.at += shift;
+            shift += edits.at(i).edit.delta();
+        }
+        edits = std::move(turned);
+    }
     const qsizetype passes = edits.size() * edits.size() + 1;
     bool swapped = true;
     for (qsizetype pass = 0; swapped && pass < passes; ++pass) {
@@ -938,11 +959,7 @@ std::optional<QList<OtherEdit>> inTextOrder(QList<OtherEdit> edits)
         for (qsizetype i = 0; i + 1 < edits.size(); ++i) {
             BufferEdit &first = edits[i].edit;
             const BufferEdit &next = edits[i + 1].edit;
-            // One ending right at the other's start goes first, but text
-            // put in where a removal took text out stays after it.
-            const bool before = next.removedEnd() < first.at
-                                || (next.removedEnd() == first.at && (next.removed > 0 || !first.inserted.isEmpty()));
-            if (!before)
+            if (!before(next, first))
                 continue;
             first.at += next.delta();
             edits.swapItemsAt(i, i + 1);

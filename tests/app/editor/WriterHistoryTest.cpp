@@ -1227,11 +1227,11 @@ TEST(WriterHistoryTest, AChangeOfTwoPlacesMovesTheWritersStepAlikeInEitherOrder)
 }
 
 // Random runs of the writer's and other hands' edits, then one change of
-// another hand's at two places, told in the order of the text or last
-// place first (the second place right after the first's text, or further
-// on, their text there often what went out before): every Undo and Redo
-// after it does the same either way.
-TEST(WriterHistoryTest, RandomChangesOfTwoPlacesMoveTheHistoryAlikeInEitherOrder)
+// another hand's at two or three places, told in the order of the text or
+// last place first (each place right after the text of the one before, or
+// further on, their text there often what went out before): every Undo
+// and Redo after it does the same either way.
+TEST(WriterHistoryTest, RandomChangesOfSeveralPlacesMoveTheHistoryAlikeInEitherOrder)
 {
     int reports = 0;
     for (unsigned seed = 1; seed <= 20000; ++seed) {
@@ -1270,17 +1270,23 @@ TEST(WriterHistoryTest, RandomChangesOfTwoPlacesMoveTheHistoryAlikeInEitherOrder
                 buffer.redo();
             }
         }
-        const qint64 size = buffer.text.size();
-        const qint64 firstAt = pick(size);
-        const qint64 firstRemoved = std::min<qint64>(pick(3), size - firstAt);
-        const QString firstText = someText();
-        const qint64 secondFrom = firstAt + firstRemoved + pick(size - firstAt - firstRemoved);
-        const qint64 secondRemoved = std::min<qint64>(pick(3), size - secondFrom);
-        const QString secondText = someText();
-        if ((firstRemoved == 0 && firstText.isEmpty()) || (secondRemoved == 0 && secondText.isEmpty()))
+        // Each place right after the text the one before put in, or
+        // further on.
+        BufferEditList theirs;
+        qint64 from = 0;
+        qint64 shift = 0;
+        const int places = 2 + int(random() % 2);
+        for (int place = 0; place < places; ++place) {
+            const qint64 at = from + pick(buffer.text.size() - from);
+            const qint64 removed = std::min<qint64>(pick(3), buffer.text.size() - at);
+            const QString inserted = someText();
+            if (removed > 0 || !inserted.isEmpty())
+                theirs.append({at + shift, removed, inserted});
+            from = at + removed;
+            shift += inserted.size() - removed;
+        }
+        if (theirs.size() < 2)
             continue;
-        const BufferEditList theirs{{firstAt, firstRemoved, firstText},
-                                    {secondFrom + firstText.size() - firstRemoved, secondRemoved, secondText}};
         const BufferEdits::Caret caret = random() % 2 ? BufferEdits::Caret::follows : BufferEdits::Caret::staysBefore;
         Buffer inOrder = buffer;
         Buffer reversed = buffer;
