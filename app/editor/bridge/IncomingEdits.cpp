@@ -104,6 +104,9 @@ void apply(MarkdownEditor &editor, const Change &change, Hand hand, Pass pass)
     if (other)
         hands.emplace(view);
 
+    // Another hand's edits reach the writer's history as one change,
+    // however it was told.
+    QList<WriterHistory::OtherEdit> othersEdits;
     QTextCursor cursor(document);
     // Text and marks of a change made elsewhere by the writer: one step.
     cursor.beginEditBlock();
@@ -156,8 +159,9 @@ void apply(MarkdownEditor &editor, const Change &change, Hand hand, Pass pass)
                  && std::min(selection.anchor, selection.position) == done.insertedEnd())
             typingPoint = done.at;
         if (other)
-            view.noteOtherEdit(done, caret, removedText);
+            othersEdits.append({done, caret, removedText});
     }
+    view.noteOtherEdits(othersEdits);
     QList<TextRange> clear = change.clearMarks;
     QList<TrackedMarks::Mark> set = change.setMarks;
     if (change.marks && (TrackedDocument::mayHoldMarks(document) || !change.marks->isEmpty())) {

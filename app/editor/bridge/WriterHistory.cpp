@@ -916,6 +916,104 @@ void WriterHistory::otherEdit(const BufferEdit &edit, BufferEdits::Caret caret, 
     transformStack(m_redo, touch, caret);
 }
 
+namespace {
+
+using OtherEdit = WriterHistory::OtherEdit;
+
+// What a removal took out, where known.
+bool removalKnown(const OtherEdit &edit)
+{
+    return edit.removedText.size() == edit.edit.removed;
+}
+
+// The edits in the order of the text, each after the text the one before
+// put in: an edit before another's place goes first. None where some
+// overlap so that they cannot be.
+std::optional<QList<OtherEdit>> inTextOrder(QList<OtherEdit> edits)
+{
+    // One ending right at the other's start goes first, but text put in
+    // where a removal took text out stays after it.
+    const auto before = [](const BufferEdit &next, const BufferEdit &first) {
+        return next.removedEnd() < first.at
+               || (next.removedEnd() == first.at && (next.removed > 0 || !first.inserted.isEmpty()));
+    };
+    // A whole new text's edits, last place first, are turned round at once.
+    bool reversed = edits.size() > 2;
+    for (qsizetype i = 0; reversed && i + 1 < edits.size(); ++i)
+        reversed = before(edits.at(i + 1).edit, edits.at(i).edit);
+    if (reversed) {
+        QList<OtherEdit> turned;
+        turned.reserve(edits.size());
+        qint64 shift = 0;
+        for (qsizetype i = edits.size() - 1; i >= 0; --i) {
+            turned.append(edits.at(i));
+            turned.last().edit.at += shift;
+            shift += edits.at(i).edit.delta();
+        }
+        edits = std::move(turned);
+    }
+    const qsizetype passes = edits.size() * edits.size() + 1;
+    bool swapped = true;
+    for (qsizetype pass = 0; swapped && pass < passes; ++pass) {
+        swapped = false;
+        for (qsizetype i = 0; i + 1 < edits.size(); ++i) {
+            BufferEdit &first = edits[i].edit;
+            const BufferEdit &next = edits[i + 1].edit;
+            if (!before(next, first))
+                continue;
+            first.at += next.delta();
+            edits.swapItemsAt(i, i + 1);
+            swapped = true;
+        }
+    }
+    for (qsizetype i = 0; i + 1 < edits.size(); ++i) {
+        if (edits.at(i + 1).edit.at < edits.at(i).edit.insertedEnd())
+            return std::nullopt;
+    }
+    return edits;
+}
+
+// Text put in right where a removal took text out, either told first: one
+// replacement.
+QList<OtherEdit> joinedAtRemovals(const QList<OtherEdit> &edits)
+{
+    QList<OtherEdit> out;
+    out.reserve(edits.size());
+    for (const OtherEdit &each : edits) {
+        if (!out.isEmpty() && each.edit.at == out.last().edit.insertedEnd()) {
+            OtherEdit &last = out.last();
+            const bool removalFirst = last.edit.inserted.isEmpty() && each.edit.removed == 0;
+            const bool removalNext = last.edit.removed == 0 && each.edit.inserted.isEmpty();
+            if (removalFirst || removalNext) {
+                const OtherEdit &removal = removalFirst ? last : each;
+                const OtherEdit &insertion = removalFirst ? each : last;
+                last = OtherEdit{{last.edit.at, removal.edit.removed, insertion.edit.inserted},
+                                 insertion.caret,
+                                 removalKnown(removal) ? removal.removedText : QString()};
+                continue;
+            }
+        }
+        out.append(each);
+    }
+    return out;
+}
+
+} // namespace
+
+void WriterHistory::otherEdits(const QList<OtherEdit> &edits)
+{
+    QList<OtherEdit> some;
+    some.reserve(edits.size());
+    for (const OtherEdit &each : edits) {
+        if (each.edit.removed > 0 || !each.edit.inserted.isEmpty())
+            some.append(each);
+    }
+    if (std::optional<QList<OtherEdit>> ordered = inTextOrder(some))
+        some = joinedAtRemovals(*ordered);
+    for (const OtherEdit &each : std::as_const(some))
+        otherEdit(each.edit, each.caret, each.removedText);
+}
+
 void WriterHistory::otherMarks(TextRange range)
 {
     if (range.length <= 0)

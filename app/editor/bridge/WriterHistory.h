@@ -124,6 +124,18 @@ public:
     // the edit took out, where the caller knows it.
     void otherEdit(const BufferEdit &edit, BufferEdits::Caret caret = BufferEdits::Caret::follows,
                    const QString &removedText = QString());
+    // Another hand's edits of one change, each on the text the ones before
+    // it left, in whatever order they came (a whole new text's last place
+    // first): the history takes them in the order of the text, so the same
+    // change moves its places the same way however it was told. A removal
+    // and text put in right where it was are one replacement: which side
+    // of what went out the text stood on, the order no longer tells.
+    struct OtherEdit {
+        BufferEdit edit;
+        BufferEdits::Caret caret = BufferEdits::Caret::follows;
+        QString removedText = {};
+    };
+    void otherEdits(const QList<OtherEdit> &edits);
     // Another hand changed the marks of a range and nothing else.
     void otherMarks(TextRange range);
     // The writer's change shown from another view of the same text (the

@@ -373,6 +373,14 @@ void CitationTextView::noteOtherEdit(const BufferEdit &edit, BufferEdits::Caret 
     tellHistoryChanged();
 }
 
+void CitationTextView::noteOtherEdits(const QList<WriterHistory::OtherEdit> &edits)
+{
+    if (edits.isEmpty())
+        return;
+    m_history.otherEdits(edits);
+    tellHistoryChanged();
+}
+
 void CitationTextView::typeAtTypingPoint()
 {
     const qint64 at = *std::exchange(m_typingPoint, std::nullopt);

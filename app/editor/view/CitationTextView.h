@@ -223,6 +223,8 @@ public:
     // `removedText`: what the edit took out, where known).
     void noteOtherEdit(const BufferEdit &edit, BufferEdits::Caret caret = BufferEdits::Caret::follows,
                        const QString &removedText = QString());
+    // The edits of one change of another hand's, told together.
+    void noteOtherEdits(const QList<WriterHistory::OtherEdit> &edits);
     void noteOtherMarks(TextRange range);
     // Where keys typed over the selection go: another hand wrote right at
     // its start, which the selection did not take in, and keys typed there

@@ -3,6 +3,7 @@
 #include "VeltoCore/text/review/CriticMarkup.h"
 #include "app/editor/assist/EditorAssist.h"
 #include "app/editor/bridge/EditorTextMerge.h"
+#include "app/editor/bridge/IncomingEdits.h"
 #include "app/editor/format/EditorCommands.h"
 #include "app/editor/review/TrackedDocument.h"
 #include "app/editor/review/TrackedEditing.h"
@@ -333,6 +334,42 @@ TEST_F(ReviewTypingTest, AnotherHandsDeletionThatEmptiesAHighlightLeavesTheWrite
         EXPECT_EQ(text(), QString(after).remove(QStringLiteral("Z")));
         QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         EXPECT_EQ(text(), after);
+    }
+}
+
+// Another hand's change of two places beside one another, right before
+// the words the writer took out with Backspace (their word typed before
+// one they then took out), told in the order of the text or last place
+// first: Ctrl+Z puts the writer's words back after their word, where they
+// stood, and Ctrl+Shift+Z takes them out again.
+TEST_F(ReviewTypingTest, UndoPutsBackTheWritersWordsBesideAnotherHandsChangeOfTwoPlacesEitherWayItIsTold)
+{
+    const struct {
+        const char *how;
+        BufferEditList theirs;
+    } tellings[] = {
+        {"in the order of the text", {{6, 0, QStringLiteral("glow")}, {10, 5, QString()}}},
+        {"last place first", {{6, 5, QString()}, {6, 0, QStringLiteral("glow")}}},
+    };
+    for (const auto &telling : tellings) {
+        SCOPED_TRACE(telling.how);
+        open(QStringLiteral("Amber light here."), false);
+        view->setFocus();
+        caret(16);
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(view, Qt::Key_Backspace);
+        ASSERT_EQ(text(), QStringLiteral("Amber light."));
+        IncomingEdits::Change change;
+        change.edits = telling.theirs;
+        IncomingEdits::apply(*editor, change, IncomingEdits::Hand::other, IncomingEdits::Pass::asTyped);
+        drainEvents();
+        ASSERT_EQ(text(), QStringLiteral("Amber glow."));
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(text(), QStringLiteral("Amber glow here."));
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(text(), QStringLiteral("Amber glow."));
+        editor.reset();
+        drainEvents();
     }
 }
 

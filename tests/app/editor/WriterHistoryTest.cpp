@@ -164,6 +164,17 @@ struct Buffer {
         replace(at, length, plain(inserted));
         history.otherEdit({at, length, inserted}, caret, removed);
     }
+    // One change of another hand's: edits each on the text the ones before
+    // it left.
+    void report(const BufferEditList &edits, BufferEdits::Caret caret = BufferEdits::Caret::follows)
+    {
+        QList<WriterHistory::OtherEdit> told;
+        for (const BufferEdit &edit : edits) {
+            told.append({edit, caret, text.mid(edit.at, edit.removed)});
+            replace(edit.at, edit.removed, plain(edit.inserted));
+        }
+        history.otherEdits(told);
+    }
     bool undo()
     {
         const auto plan = history.undo([this](qint64 at, qint64 length) { return read(at, length); });
@@ -1159,6 +1170,140 @@ TEST(WriterHistoryTest, AKeyPutBackWithWhatWentOutOnBothSidesOfItIsNotWrittenInT
         ASSERT_TRUE(buffer.redo());
         EXPECT_EQ(buffer.text, QString::fromUtf16(c.redone));
     }
+}
+
+
+// The same edits from the reverse end: each on the text the ones before it
+// left, the last place first.
+BufferEditList lastPlaceFirst(const BufferEditList &edits)
+{
+    BufferEditList reversed;
+    qint64 shift = 0;
+    for (qsizetype i = 0; i < edits.size(); ++i) {
+        reversed.prepend({edits.at(i).at - shift, edits.at(i).removed, edits.at(i).inserted});
+        shift += edits.at(i).delta();
+    }
+    return reversed;
+}
+
+// Another hand's change of two places right beside one another, right
+// where the writer took text out, told in the order of the text or last
+// place first: the writer's Undo puts back what it took out on the same
+// side of their text either way, the side it stood on, and Redo takes it
+// out again.
+TEST(WriterHistoryTest, AChangeOfTwoPlacesMovesTheWritersStepAlikeInEitherOrder)
+{
+    const struct {
+        const char *what;
+        QString text;
+        qint64 deletedAt;
+        qint64 deleted;
+        BufferEditList theirs; // in the order of the text
+        BufferEdits::Caret caret;
+        QString undone;
+    } cases[] = {
+        {"their word typed past the word they took out, right after the deletion",
+         QStringLiteral("one two three four."), 4, 4, {{4, 5, QString()}, {4, 0, QStringLiteral("six")}},
+         BufferEdits::Caret::follows, QStringLiteral("one two six four.")},
+        {"their word typed before the word they took out, right before the deletion",
+         QStringLiteral("Amber light here."), 11, 5, {{6, 0, QStringLiteral("glow")}, {10, 5, QString()}},
+         BufferEdits::Caret::staysBefore, QStringLiteral("Amber glow here.")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const bool textOrder : {true, false}) {
+            SCOPED_TRACE(textOrder ? "in the order of the text" : "last place first");
+            Buffer buffer;
+            buffer.text = c.text;
+            buffer.write(c.deletedAt, c.deleted, plain(QString()), WriterHistory::Key::deleting);
+            buffer.report(textOrder ? c.theirs : lastPlaceFirst(c.theirs), c.caret);
+            const QString reported = buffer.text;
+            ASSERT_TRUE(buffer.undo());
+            EXPECT_EQ(buffer.text, c.undone);
+            ASSERT_TRUE(buffer.redo());
+            EXPECT_EQ(buffer.text, reported);
+        }
+    }
+}
+
+// Random runs of the writer's and other hands' edits, then one change of
+// another hand's at two or three places, told in the order of the text or
+// last place first (each place right after the text of the one before, or
+// further on, their text there often what went out before): every Undo
+// and Redo after it does the same either way.
+TEST(WriterHistoryTest, RandomChangesOfSeveralPlacesMoveTheHistoryAlikeInEitherOrder)
+{
+    int reports = 0;
+    for (unsigned seed = 1; seed <= 20000; ++seed) {
+        RandomKeys keys(seed);
+        std::mt19937 &random = keys.random;
+        const auto pick = [&](qint64 below) { return keys.pick(below); };
+        Buffer buffer;
+        buffer.text = keys.fresh(20);
+        // What went out so far: their text may bring a piece of it back.
+        QStringList gone;
+        const auto someText = [&] {
+            if (!gone.isEmpty() && random() % 2) {
+                const QString &out = gone.at(qsizetype(random() % quint64(gone.size())));
+                const qint64 from = pick(out.size() - 1);
+                return out.mid(from, 1 + pick(out.size() - from - 1));
+            }
+            return keys.fresh(pick(3));
+        };
+        const int rounds = int(random() % 14);
+        for (int round = 0; round < rounds; ++round) {
+            const int what = int(random() % 10);
+            const qint64 at = pick(buffer.text.size());
+            const qint64 length = std::min<qint64>(pick(3), buffer.text.size() - at);
+            if (length > 0)
+                gone.append(buffer.text.mid(at, length));
+            if (what < 5) {
+                const QString inserted = keys.fresh(pick(3));
+                if (!inserted.isEmpty() || length > 0)
+                    buffer.write(at, length, plain(inserted),
+                                 length == 0 ? WriterHistory::Key::typing : WriterHistory::Key::none);
+            } else if (what < 7) {
+                buffer.other(at, length, someText());
+            } else if (what < 9) {
+                buffer.undo();
+            } else {
+                buffer.redo();
+            }
+        }
+        // Each place right after the text the one before put in, or
+        // further on.
+        BufferEditList theirs;
+        qint64 from = 0;
+        qint64 shift = 0;
+        const int places = 2 + int(random() % 2);
+        for (int place = 0; place < places; ++place) {
+            const qint64 at = from + pick(buffer.text.size() - from);
+            const qint64 removed = std::min<qint64>(pick(3), buffer.text.size() - at);
+            const QString inserted = someText();
+            if (removed > 0 || !inserted.isEmpty())
+                theirs.append({at + shift, removed, inserted});
+            from = at + removed;
+            shift += inserted.size() - removed;
+        }
+        if (theirs.size() < 2)
+            continue;
+        const BufferEdits::Caret caret = random() % 2 ? BufferEdits::Caret::follows : BufferEdits::Caret::staysBefore;
+        Buffer inOrder = buffer;
+        Buffer reversed = buffer;
+        inOrder.report(theirs, caret);
+        reversed.report(lastPlaceFirst(theirs), caret);
+        ASSERT_EQ(inOrder.text, reversed.text);
+        ++reports;
+        for (int k = 0; k < 12; ++k) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << ", " << (k < 6 ? "Undo " : "Redo ") << k % 6 + 1);
+            const bool undo = k < 6;
+            const bool tookInOrder = undo ? inOrder.undo() : inOrder.redo();
+            const bool tookReversed = undo ? reversed.undo() : reversed.redo();
+            ASSERT_EQ(tookInOrder, tookReversed);
+            ASSERT_EQ(inOrder.text, reversed.text);
+        }
+    }
+    EXPECT_GT(reports, 10000);
 }
 
 } // namespace
