@@ -220,8 +220,9 @@ bool WriterHistory::takeInPieceBack(Step &step, const Touch &touch)
             return false;
         const BufferContent keysBefore = afterKeys ? place.here : BufferContent{};
         const Place before{place.at, keysBefore, there.mid(0, from)};
-        const Place after{place.at + keysBefore.length() + touch.inserted, afterKeys ? BufferContent{} : place.here,
-                          there.mid(from + touch.inserted, there.length())};
+        Place after{place.at + keysBefore.length() + touch.inserted, afterKeys ? BufferContent{} : place.here,
+                    there.mid(from + touch.inserted, there.length())};
+        after.afterPiece = true;
         step.places[i] = before;
         step.places.insert(i + 1, after);
         for (qsizetype k = i + 2; k < step.places.size(); ++k)
@@ -270,7 +271,8 @@ std::optional<WriterHistory::Touch> WriterHistory::takeInPieceBackPastTheirs(Ste
                                               : Touch{thereAt, moved, moved, false, gap + touch.text + rest,
                                                       there.text.mid(from) + gap};
         const Place before{place.at, place.here, there.mid(0, from)};
-        const Place after{touch.at + touch.inserted, {}, there.mid(from + touch.inserted, there.length())};
+        Place after{touch.at + touch.inserted, {}, there.mid(from + touch.inserted, there.length())};
+        after.afterPiece = true;
         step.places[i] = before;
         if (after.there.length() > 0)
             step.places.insert(i + 1, after);
@@ -652,7 +654,8 @@ std::optional<WriterHistory::Touch> WriterHistory::moveThrough(Step &step, const
     qint64 offset = 0;
     for (Place &place : step.places) {
         const qint64 end = place.at + place.here.length();
-        const bool follows = caret == BufferEdits::Caret::follows && touch.inserted > 0 && touch.removed == 0;
+        const bool follows =
+            caret == BufferEdits::Caret::follows && touch.inserted > 0 && touch.removed == 0 && !place.afterPiece;
         // Their text right after the writer's keys grows by what goes in
         // inside it or at its edges; anything else there ends it.
         const qint64 besideEnd = end + place.besideKeys.size();

@@ -225,6 +225,12 @@ private:
         // there yet: a piece of what went out coming back right past it is
         // still a piece of it.
         QString besideKeys = {};
+        // A piece from the middle of what the writer took out came back
+        // right before the place (another hand's Undo), the last change
+        // there: their keys typed on from it start a run of their own, and
+        // an empty place stays before them as it does before a run they
+        // start.
+        bool afterPiece = false;
         void forgetOut()
         {
             outBefore.clear();
@@ -232,6 +238,7 @@ private:
             inBefore.clear();
             inAfter.clear();
             gapAfter.clear();
+            afterPiece = false;
         }
         void forgetBefore()
         {

@@ -501,6 +501,8 @@ TEST(WriterHistoryTest, WhatAnotherHandPutBackWhereTheWriterTookItOutIsNotWritte
 // typed inside the stretch unheard that stand there. Undo writes the rest
 // of what the writer took out around their keys and "y", never "y" twice;
 // letters that only read as a piece of it are written twice, never dropped.
+// Keys they type right after "y" (a caret there follows them) start a run
+// of their own: the rest goes in before them, never between two of them.
 TEST(WriterHistoryTest, AMarkedPieceAnotherHandPutBackAfterTheWritersKeysIsNotWrittenInTwice)
 {
     struct Edit {
@@ -530,6 +532,10 @@ TEST(WriterHistoryTest, AMarkedPieceAnotherHandPutBackAfterTheWritersKeysIsNotWr
         {"the same unmarked", false, {{4, 0, u"y"}}, u"ab xyzy.", u"ab Qy."},
         {"its marked tail right after the writer's keys", true, {{4, 0, u"z"}}, u"ab xyz.", u"ab Qz.", 5},
         {"the same past their keys", true, {{4, 0, u"R"}, {5, 0, u"z"}}, u"ab xyRz.", u"ab QRz.", 5},
+        {"right after the writer's keys, their keys typed on after it", true, {{4, 0, u"y"}, {5, 0, u"S"}},
+         u"ab xyzS.", u"ab QyS."},
+        {"past their keys, keys typed on after it", true, {{4, 0, u"R"}, {5, 0, u"y"}, {6, 0, u"S"}}, u"ab xRyzS.",
+         u"ab QRyS."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

@@ -1621,8 +1621,10 @@ protected:
     // The second writer types over a stretch holding another program's
     // suggestion; the first, unheard, types inside it (`typesInside`) or
     // not, rejects the suggestion and takes that back; then the second
-    // writer's Undo.
-    void typingOverUndoneWhereTheOtherPutASuggestionBack(bool typesInside);
+    // writer's Undo; with `burstAfterIt`, the first writer types a burst
+    // right after the suggestion first, the second hearing only its first
+    // key before the Undo.
+    void typingOverUndoneWhereTheOtherPutASuggestionBack(bool typesInside, bool burstAfterIt = false);
     // The second writer accepts or rejects the suggestion of 踓 for
     // "stone" its window shows, with the keyboard's review commands.
     void resolveTheSecondWindowsSuggestionOfStone(bool accept);
@@ -4918,7 +4920,10 @@ TEST_F(LiveWindowsTest, AnUndoOfAStretchWhoseMiddleKeyAnotherHandPutBackUnheardO
 // rejection back with Undo. Joined, the suggestion stands right after the
 // second writer's keys, or after "丷" there. The second writer's Undo puts
 // back the rest of what its typing took out around it, never 踄 twice.
-void LiveWindowsTest::typingOverUndoneWhereTheOtherPutASuggestionBack(bool typesInside)
+// Where the first writer typed "乙乚乛" right after the suggestion and the
+// second window has heard only "乙", what comes back after the suggestion
+// goes in before "乙", never between two keys of that burst.
+void LiveWindowsTest::typingOverUndoneWhereTheOtherPutASuggestionBack(bool typesInside, bool burstAfterIt)
 {
     const QString inside = typesInside ? QStringLiteral("丷") : QString();
     SlowLine line;
@@ -4954,13 +4959,27 @@ void LiveWindowsTest::typingOverUndoneWhereTheOtherPutASuggestionBack(bool types
     ASSERT_TRUE(waitUntil([&] { return allAgree() && roomText().contains(u"渠渡渢"); }, 10000)) << disagreement();
     ASSERT_TRUE(secondView.editorText().contains(QStringLiteral("Orla 渠渡渢%1踄 two").arg(inside)))
         << secondView.editorText().toStdString();
+    const QString burst = burstAfterIt ? QStringLiteral("乙乚乛") : QString();
+    if (burstAfterIt) {
+        firstView.setFocus();
+        firstView.setSelectedRange(TextRange(firstView.editorText().indexOf(u'踄') + 1, 0));
+        press(firstView, burst.left(1));
+        ASSERT_TRUE(waitUntil([&] { return allAgree() && secondView.editorText().contains(u"踄乙 two"); }, 10000))
+            << disagreement();
+        line.shut(true);
+        press(firstView, burst.mid(1));
+        ASSERT_TRUE(waitUntil([&] { return roomText().contains(burst); }, 10000)) << roomText().toStdString();
+    }
 
     secondView.setFocus();
     QTest::keyClick(&secondView, Qt::Key_Z, Qt::ControlModifier);
-    const QString undone = QStringLiteral("Orla on the quay%1踄 with two").arg(inside);
+    // Of the burst, the second window has heard the first key alone.
+    const QString undone = QStringLiteral("Orla on the quay%1踄 with%2 two").arg(inside, burst.left(1));
     EXPECT_TRUE(secondView.editorText().contains(undone)) << secondView.editorText().toStdString();
+    line.shut(false);
     ASSERT_TRUE(waitUntil([&] { return allAgree() && !roomText().contains(u'渠'); }, 10000)) << disagreement();
-    expectEveryEditorHoldsOnce(undone, inside + u'踄');
+    expectEveryEditorHoldsOnce(QStringLiteral("Orla on the quay%1踄 with%2 two").arg(inside, burst),
+                               inside + u'踄' + burst);
     EXPECT_TRUE(first->conflicts.isEmpty());
     EXPECT_TRUE(second->conflicts.isEmpty()) << second->conflicts.value(0).toStdString();
 }
@@ -5068,6 +5087,11 @@ TEST_F(LiveWindowsTest, DISABLED_ASuggestionRejectedTakenBackAndAcceptedWhileThe
     line.shut(false);
     ASSERT_TRUE(waitUntil([&] { return allAgree(); }, 10000)) << disagreement();
     expectEveryEditorHoldsOnce(QStringLiteral("two suitcases"), QStringLiteral("踁"));
+}
+
+TEST_F(LiveWindowsTest, AnUndoOfATypingOverWhoseSuggestionTheOtherPutBackLeavesTheirBurstAfterItWhole)
+{
+    typingOverUndoneWhereTheOtherPutASuggestionBack(false, true);
 }
 
 // Another program comments on "amber" in the first writer's file, and the
