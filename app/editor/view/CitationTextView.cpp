@@ -367,12 +367,6 @@ void CitationTextView::clearHistory()
     tellHistoryChanged();
 }
 
-void CitationTextView::noteOtherEdit(const BufferEdit &edit, BufferEdits::Caret caret, const QString &removedText)
-{
-    m_history.otherEdit(edit, caret, removedText);
-    tellHistoryChanged();
-}
-
 void CitationTextView::noteOtherEdits(const QList<WriterHistory::OtherEdit> &edits)
 {
     if (edits.isEmpty())

@@ -217,13 +217,11 @@ public:
                          const std::function<void(const QList<WriterHistory::Change> &)> &show);
     // This view shows what every view recorded so far (it caught up).
     void showedAllRecorded() { m_shownUpTo = WriterHistory::latestSerial(); }
-    // Another hand's edit of the buffer, and another hand's change of the
-    // marks of a range: the history moves the writer's steps through them
-    // (`caret`: whether it went in at the writer's caret held there;
-    // `removedText`: what the edit took out, where known).
-    void noteOtherEdit(const BufferEdit &edit, BufferEdits::Caret caret = BufferEdits::Caret::follows,
-                       const QString &removedText = QString());
-    // The edits of one change of another hand's, told together.
+    // The edits of one change of another hand's, told together, and another
+    // hand's change of the marks of a range: the history moves the writer's
+    // steps through them (each edit's `caret`: whether it went in at the
+    // writer's caret held there; its `removedText`: what it took out, where
+    // known).
     void noteOtherEdits(const QList<WriterHistory::OtherEdit> &edits);
     void noteOtherMarks(TextRange range);
     // Where keys typed over the selection go: another hand wrote right at
